@@ -1,0 +1,8 @@
+#pragma once
+
+namespace velunor {
+
+// True when a network interface other than loopback is up and has an address.
+bool InternetGetConnectedState();
+
+}  // namespace velunor

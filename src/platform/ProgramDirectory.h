@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+namespace velunor {
+
+// The folder that holds the running executable, without a trailing slash.
+std::string ProgramDirectory();
+
+}  // namespace velunor

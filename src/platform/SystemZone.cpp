@@ -1,0 +1,42 @@
+#include "platform/SystemZone.h"
+
+#include <QTimeZone>
+#include <unicode/ucal.h>
+#include <unicode/unistr.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace velunor {
+
+std::string WindowsZoneIdFromIana(const std::string& ianaId)
+{
+    const icu::UnicodeString id = icu::UnicodeString::fromUTF8(ianaId);
+    UChar windowsId[128];
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = ucal_getWindowsTimeZoneID(id.getBuffer(), id.length(), windowsId,
+                                                     static_cast<int32_t>(std::size(windowsId)), &status);
+    if (U_FAILURE(status) || length <= 0)
+        return {};
+    std::string result;
+    icu::UnicodeString(windowsId, length).toUTF8String(result);
+    return result;
+}
+
+TimeZoneInformation SystemZone::GetTimeZoneInformation() const
+{
+    tzset();
+    const QTimeZone zone = QTimeZone::systemTimeZone();
+    TimeZoneInformation info;
+    info.Bias = -zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 60;
+    info.StandardName = WindowsZoneIdFromIana(zone.id().toStdString());
+    return info;
+}
+
+const ISystemZone& DefaultSystemZone()
+{
+    static const SystemZone zone;
+    return zone;
+}
+
+}  // namespace velunor

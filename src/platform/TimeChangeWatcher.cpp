@@ -1,0 +1,72 @@
+#include "platform/TimeChangeWatcher.h"
+
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+
+namespace velunor {
+
+TimeChangeWatcher::TimeChangeWatcher(std::function<void()> onClockSet) : onClockSet_(std::move(onClockSet)) {}
+
+TimeChangeWatcher::~TimeChangeWatcher() { Stop(); }
+
+// A realtime timer far in the future that the kernel cancels when the clock is set.
+bool TimeChangeWatcher::Arm()
+{
+    itimerspec spec{};
+    spec.it_value.tv_sec = INT32_MAX;
+    return timerfd_settime(timerFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+}
+
+bool TimeChangeWatcher::Start()
+{
+    if (thread_.joinable())
+        return true;
+    timerFd_ = timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
+    wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (timerFd_ < 0 || wakeFd_ < 0 || !Arm()) {
+        Stop();
+        return false;
+    }
+    thread_ = std::thread([this] { Run(); });
+    return true;
+}
+
+void TimeChangeWatcher::Stop()
+{
+    if (thread_.joinable()) {
+        const uint64_t one = 1;
+        [[maybe_unused]] const auto written = write(wakeFd_, &one, sizeof one);
+        thread_.join();
+    }
+    if (timerFd_ >= 0)
+        close(timerFd_);
+    if (wakeFd_ >= 0)
+        close(wakeFd_);
+    timerFd_ = wakeFd_ = -1;
+}
+
+void TimeChangeWatcher::Run()
+{
+    for (;;) {
+        pollfd fds[2] = {{timerFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
+        if (poll(fds, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
+        }
+        if (fds[1].revents)
+            return;
+        uint64_t expirations = 0;
+        if (read(timerFd_, &expirations, sizeof expirations) < 0 && errno == ECANCELED) {
+            Arm();
+            onClockSet_();
+        }
+    }
+}
+
+}  // namespace velunor

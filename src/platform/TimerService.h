@@ -1,0 +1,44 @@
+#pragma once
+// Periodic and one-shot callbacks on absolute deadlines of the steady clock (IClock::MonotonicNs).
+// Callbacks run on the service's own thread and must be short.
+#include <cstdint>
+#include <functional>
+
+namespace velunor {
+
+class ITimerService {
+public:
+    using TimerId = uint32_t;  // 0 means "not started"
+    using Callback = std::function<void()>;
+
+    virtual ~ITimerService() = default;
+    // Fires at firstDeadlineNs, then every periodNs after it; a late wake-up fires once and
+    // keeps the grid (missed periods are skipped, never bunched).
+    virtual TimerId StartPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) = 0;
+    virtual TimerId StartOneShot(int64_t deadlineNs, Callback callback) = 0;
+    // When Kill returns, the callback is not running and never runs again (called from the
+    // callback itself it only prevents later runs).
+    virtual void Kill(TimerId id) = 0;
+};
+
+// One thread sleeping to the nearest deadline with clock_nanosleep(TIMER_ABSTIME) on CLOCK_MONOTONIC.
+class TimerService final : public ITimerService {
+public:
+    TimerService();
+    ~TimerService() override;
+    TimerService(const TimerService&) = delete;
+    TimerService& operator=(const TimerService&) = delete;
+
+    TimerId StartPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) override;
+    TimerId StartOneShot(int64_t deadlineNs, Callback callback) override;
+    void Kill(TimerId id) override;
+
+private:
+    struct Impl;
+    Impl* impl_;
+};
+
+// The process-wide service the program's windows share.
+ITimerService& DefaultTimerService();
+
+}  // namespace velunor
