@@ -1,0 +1,13 @@
+#pragma once
+// Fills a zone combo with the table's texts in one language, or relabels it after a language change.
+#include "app/ComboItems.h"
+#include "platform/SystemZone.h"
+
+namespace velunor {
+
+// language: 1 Chinese, anything else English. selection is read and may be replaced: an unusable
+// row is detected from the system, and becomes 0 when nothing matches.
+void FillTimeZoneCombo(IComboItems& combo, int language, int& selection,
+                       const ISystemZone& zone = DefaultSystemZone());
+
+}  // namespace velunor
