@@ -1,0 +1,109 @@
+#include "ui/settings/ServerListEditor.h"
+
+#include <QString>
+
+namespace velunor {
+
+namespace {
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    // Host names may hold non-ASCII letters; compare them as text, not as bytes.
+    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+void ServerListEditor::Select(int line)
+{
+    selected_ = (line >= 0 && line < static_cast<int>(lines_.size())) ? line : -1;
+}
+
+void ServerListEditor::Assign(std::vector<std::string> lines)
+{
+    lines_ = std::move(lines);
+    selected_ = -1;
+}
+
+std::vector<std::string> ServerListEditor::SplitListText(const std::string& text)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find(';', start);
+        if (end == std::string::npos)
+            end = text.size();
+        if (end > start)
+            pieces.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+std::string ServerListEditor::JoinedText() const
+{
+    std::string text;
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        if (i > 0)
+            text += ';';
+        text += lines_[i];
+    }
+    return text;
+}
+
+int ServerListEditor::Find(const std::string& name, int except) const
+{
+    for (int i = 0; i < static_cast<int>(lines_.size()); ++i) {
+        if (i != except && SameName(lines_[i], name))
+            return i;
+    }
+    return -1;
+}
+
+ServerListEditor::Outcome ServerListEditor::Add(const std::string& name)
+{
+    if (const int existing = Find(name); existing >= 0) {
+        selected_ = existing;
+        return Outcome::SelectedExisting;
+    }
+    lines_.push_back(name);
+    selected_ = static_cast<int>(lines_.size()) - 1;
+    return Outcome::Changed;
+}
+
+ServerListEditor::Outcome ServerListEditor::EditSelected(const std::string& name)
+{
+    if (selected_ < 0)
+        return Outcome::SelectedExisting;
+    if (const int existing = Find(name, selected_); existing >= 0) {
+        selected_ = existing;
+        return Outcome::SelectedExisting;
+    }
+    lines_[selected_] = name;
+    return Outcome::Changed;
+}
+
+bool ServerListEditor::DeleteSelected()
+{
+    if (selected_ < 0)
+        return false;
+    lines_.erase(lines_.begin() + selected_);
+    const int count = static_cast<int>(lines_.size());
+    if (selected_ >= count)
+        selected_ = count - 1;  // -1 once the list is empty
+    return true;
+}
+
+void ServerListEditor::RestoreDefaults(std::vector<std::string> defaults)
+{
+    const std::string remembered = selected_ >= 0 ? lines_[selected_] : std::string();
+    const bool hadSelection = selected_ >= 0;
+    lines_ = std::move(defaults);
+    selected_ = -1;
+    if (hadSelection)
+        selected_ = Find(remembered);
+    if (selected_ < 0)
+        Select(0);
+}
+
+}  // namespace velunor
