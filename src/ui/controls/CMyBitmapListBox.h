@@ -1,0 +1,31 @@
+#pragma once
+// The NTP server list: a background picture behind the list and its unselected rows, a second
+// picture behind the selected row, light text. Rows are 16 pixels high.
+#include <QImage>
+#include <QListWidget>
+
+namespace velunor {
+
+class CMyBitmapListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit CMyBitmapListBox(QWidget* parent = nullptr);
+
+    // Loads the background (the first one also sizes the control) and the selected-row picture.
+    // A picture whose load fails keeps the previous one; returns true when both loaded.
+    bool SetSkin(int backgroundId, int selectedRowId);
+    bool SetSkin(const QImage& background, const QImage& selectedRow);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    void DrawRow(QPainter& painter, int row, const QRect& rect, bool selected) const;
+
+    QImage background_;
+    QImage selectedRow_;
+    bool sized_ = false;
+};
+
+}  // namespace velunor
