@@ -12,12 +12,14 @@ namespace velunor {
 
 class ProfileFile {
 public:
-    // Reads the file; a missing or unreadable file gives an empty profile.
-    static ProfileFile Load(const std::filesystem::path& path);
+    // Reads the file; a missing file gives an empty profile, a file that exists but cannot be
+    // read gives nothing (so that a save never replaces what it could not read).
+    static std::optional<ProfileFile> Load(const std::filesystem::path& path);
 
     // The value of the key, blanks around it removed; nothing when the section or key is missing.
     std::optional<std::string> Get(std::string_view section, std::string_view key) const;
-    // Replaces the key's value, or adds the key at the end of its section, or the section at the end.
+    // Replaces the key's value, or adds the key at the end of its section, or the section at the
+    // end. A value is kept to its first line, so it can never add lines of its own.
     void Set(std::string_view section, std::string_view key, std::string_view value);
 
     // Writes a new file beside the old one and renames it over it, so the old file is either
