@@ -8,11 +8,15 @@ namespace velunor {
 
 bool OpenUrl(const std::string& address)
 {
-    const QString text = QString::fromStdString(address);
-    const QUrl url = QUrl::fromUserInput(text);
-    if (url.isValid() && QDesktopServices::openUrl(url))
+    if (address.empty())
         return true;
-    return QProcess::startDetached(QStringLiteral("xdg-open"), {text});
+    const QUrl url = QUrl::fromUserInput(QString::fromStdString(address));
+    if (!url.isValid())
+        return false;
+    if (QDesktopServices::openUrl(url))
+        return true;
+    // The full address carries its scheme, so xdg-open can never read it as an option.
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
 }  // namespace velunor

@@ -1,0 +1,110 @@
+#include "platform/Clock.h"
+#include "platform/ManualResetEvent.h"
+#include "platform/TimerService.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace velunor;
+
+namespace {
+constexpr int64_t kMs = 1'000'000;
+int64_t Now() { return DefaultClock().MonotonicNs(); }
+}  // namespace
+
+TEST(TimerService, OneShotFiresOnceNotBeforeItsDeadline)
+{
+    TimerService service;
+    ManualResetEvent fired;
+    std::atomic<int> calls{0};
+    std::atomic<int64_t> firedAt{0};
+    const int64_t deadline = Now() + 20 * kMs;
+    service.StartOneShot(deadline, [&] {
+        firedAt = Now();
+        ++calls;
+        fired.Set();
+    });
+    ASSERT_TRUE(fired.Wait(5'000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(calls, 1);
+    EXPECT_GE(firedAt, deadline);
+}
+
+TEST(TimerService, PeriodicKeepsItsGridUntilKilled)
+{
+    TimerService service;
+    ManualResetEvent fiveTimes;
+    std::atomic<int> calls{0};
+    std::vector<int64_t> times;
+    std::mutex mutex;
+    const int64_t first = Now() + 10 * kMs;
+    const auto id = service.StartPeriodic(first, 10 * kMs, [&] {
+        std::lock_guard lock(mutex);
+        times.push_back(Now());
+        if (++calls == 5)
+            fiveTimes.Set();
+    });
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(fiveTimes.Wait(5'000));
+    service.Kill(id);
+    const int afterKill = calls;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(calls, afterKill);
+    std::lock_guard lock(mutex);
+    for (size_t i = 0; i < times.size(); ++i)
+        EXPECT_GE(times[i], first + static_cast<int64_t>(i) * 10 * kMs) << "wake-up " << i << " early";
+}
+
+TEST(TimerService, KillWaitsForARunningCallbackAndCancelsPending)
+{
+    TimerService service;
+    ManualResetEvent entered;
+    std::atomic<bool> finished{false};
+    const auto slow = service.StartOneShot(Now(), [&] {
+        entered.Set();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        finished = true;
+    });
+    ASSERT_TRUE(entered.Wait(5'000));
+    service.Kill(slow);
+    EXPECT_TRUE(finished);  // Kill returned only after the callback ended
+
+    std::atomic<bool> ran{false};
+    const auto pending = service.StartOneShot(Now() + 30 * kMs, [&] { ran = true; });
+    service.Kill(pending);
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_FALSE(ran);
+}
+
+TEST(TimerService, CallbackMayKillItself)
+{
+    TimerService service;
+    ManualResetEvent done;
+    std::atomic<int> calls{0};
+    std::atomic<ITimerService::TimerId> id{0};
+    ManualResetEvent started;
+    id = service.StartPeriodic(Now() + kMs, kMs, [&] {
+        started.Wait(-1);
+        ++calls;
+        service.Kill(id);
+        done.Set();
+    });
+    started.Set();
+    ASSERT_TRUE(done.Wait(5'000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(ManualResetEvent, StaysSetUntilResetAndTimesOut)
+{
+    ManualResetEvent event;
+    EXPECT_FALSE(event.Wait(10));
+    std::thread setter([&] { event.Set(); });
+    EXPECT_TRUE(event.Wait(5'000));
+    setter.join();
+    EXPECT_TRUE(event.Wait(0));  // manual reset: still set
+    event.Reset();
+    EXPECT_FALSE(event.Wait(0));
+}
