@@ -93,11 +93,11 @@ void FillAndCut(tShadowImage& image, const std::vector<tShadowSpan>& core,
 
 }  // namespace
 
-uint32_t PremultipliedPixel(uint32_t colour, uint8_t alpha)
+uint32_t PremultipliedPixel(COLORREF colour, uint8_t alpha)
 {
-    const uint32_t red = colour & 0xFF;
-    const uint32_t green = (colour >> 8) & 0xFF;
-    const uint32_t blue = (colour >> 16) & 0xFF;
+    const uint32_t red = GetRValue(colour);
+    const uint32_t green = GetGValue(colour);
+    const uint32_t blue = GetBValue(colour);
     return (uint32_t{alpha} << 24) | ((red * alpha / 255) << 16) | ((green * alpha / 255) << 8) |
            (blue * alpha / 255);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The drop shadow's picture, computed from the owner window's shape. Pixels are 32-bit
 // premultiplied ARGB (alpha in the top byte), rows stored top-down.
+#include "platform/ColorRef.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -19,7 +21,7 @@ struct tShadowParams {
     uint8_t sharpness = 5;   // width of the blurred border in pixels
     int8_t xOffset = 5;      // where the shadow lies relative to its owner
     int8_t yOffset = 5;
-    uint32_t colour = 0x000000;  // 0x00BBGGRR
+    COLORREF colour = 0x000000;
 };
 
 struct tShadowImage {
@@ -34,8 +36,8 @@ struct tShadowImage {
 // Whether the owner's shape covers the point (x, y) of its window.
 using ShapeTest = std::function<bool(int x, int y)>;
 
-// The colour (0x00BBGGRR) at the given alpha, premultiplied, as 0xAARRGGBB.
-uint32_t PremultipliedPixel(uint32_t colour, uint8_t alpha);
+// The colour at the given alpha, premultiplied, as 0xAARRGGBB.
+uint32_t PremultipliedPixel(COLORREF colour, uint8_t alpha);
 
 // First and last covered column of every row, scanned point by point.
 std::vector<tShadowSpan> ScanShapeSpans(int width, int height, const ShapeTest& contains);
