@@ -29,37 +29,37 @@ void QtMessageTarget::Close()
 
 intptr_t QtMessageTarget::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
 {
-    if (QThread::currentThread() == thread()) {
-        {
-            std::lock_guard lock(shared_->mutex);
-            if (shared_->closed)
-                return 0;
-        }
-        return handler_(msg, wParam, lParam);
-    }
+    return Invoke([&] { return handler_(msg, wParam, lParam); });
+}
 
-    // The call is handed over with a shared completion record, so a sender released by Close
-    // never leaves the window thread writing into a record that is gone.
-    struct Call {
-        bool finished = false;
-        intptr_t result = 0;
-    };
-    auto call = std::make_shared<Call>();
+intptr_t QtMessageTarget::Invoke(const std::function<intptr_t()>& function)
+{
     auto shared = shared_;
     {
         std::lock_guard lock(shared->mutex);
         if (shared->closed)
             return 0;
     }
+    if (QThread::currentThread() == thread())
+        return function();
+
+    // The call is handed over with a shared completion record, so a sender released by Close
+    // never leaves the window thread writing into a record that is gone. The function itself
+    // is only run while the sender still waits for it.
+    struct Call {
+        bool finished = false;
+        intptr_t result = 0;
+    };
+    auto call = std::make_shared<Call>();
     QMetaObject::invokeMethod(
         this,
-        [this, call, shared, msg, wParam, lParam] {
+        [call, shared, &function] {
             {
                 std::lock_guard lock(shared->mutex);
                 if (shared->closed)
                     return;
             }
-            const intptr_t result = handler_(msg, wParam, lParam);
+            const intptr_t result = function();
             std::lock_guard lock(shared->mutex);
             call->result = result;
             call->finished = true;

@@ -24,7 +24,11 @@ public:
     intptr_t SendMessage(uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0) override;
     bool PostMessage(uint32_t msg, uintptr_t wParam = 0, intptr_t lParam = 0) override;
 
+    // Runs the function on the owner's thread and returns its result; the same rules as a send.
+    intptr_t Invoke(const std::function<intptr_t()>& function);
+
     // Stops delivery: later sends return 0 at once and senders blocked now are released.
+    // Called on the owner's thread, so no handler is running meanwhile.
     // The owner calls it before it joins threads that may be sending to it.
     void Close();
 
