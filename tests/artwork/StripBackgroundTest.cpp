@@ -1,0 +1,55 @@
+// The date digits and the Chinese weekdays are copied with (60, 60, 60) as the key: their cells
+// sit on that colour, each glyph stays within its own cell, and every cell holds a glyph.
+#include "PixelScan.h"
+#include "platform/BitmapResources.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velunor::test::CountColour;
+
+const QColor kStripBackground(60, 60, 60);
+
+struct Cell {
+    int left;
+    int width;
+};
+
+void ExpectCellsOnBackground(const QImage& strip, const std::vector<Cell>& cells)
+{
+    for (const Cell& cell : cells) {
+        const QRect area(cell.left, 0, cell.width, strip.height());
+        const QRect firstColumn(cell.left, 0, 1, strip.height());
+        const QRect lastColumn(cell.left + cell.width - 1, 0, 1, strip.height());
+        EXPECT_EQ(CountColour(strip, firstColumn, kStripBackground), strip.height()) << "cell at " << cell.left;
+        EXPECT_EQ(CountColour(strip, lastColumn, kStripBackground), strip.height()) << "cell at " << cell.left;
+        EXPECT_LT(CountColour(strip, area, kStripBackground), cell.width * strip.height() * 19 / 20)
+            << "cell at " << cell.left << " holds no glyph";
+        EXPECT_EQ(CountColour(strip, QRect(cell.left, 0, cell.width, 1), kStripBackground), cell.width)
+            << "top row of the cell at " << cell.left;
+    }
+}
+
+TEST(DigitStrip, TenDigitCellsOf14ThenA20PixelDash)
+{
+    const QImage strip = velunor::LoadBitmapResource(162);
+    ASSERT_FALSE(strip.isNull());
+    std::vector<Cell> cells;
+    for (int digit = 0; digit < 10; ++digit)
+        cells.push_back({digit * 14, 14});
+    cells.push_back({140, 20});
+    ExpectCellsOnBackground(strip, cells);
+}
+
+TEST(WeekdayStrip, SevenCellsOf100)
+{
+    const QImage strip = velunor::LoadBitmapResource(151);
+    ASSERT_FALSE(strip.isNull());
+    std::vector<Cell> cells;
+    for (int day = 0; day < 7; ++day)
+        cells.push_back({day * 100, 100});
+    ExpectCellsOnBackground(strip, cells);
+}
+
+}  // namespace

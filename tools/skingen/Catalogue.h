@@ -1,0 +1,36 @@
+#pragma once
+// Every bitmap the program loads, by resource id, with the function that draws it.
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace skingen {
+
+struct Artwork {
+    int id;
+    QString title;  // what the picture is, for the contact sheet
+    std::function<QImage()> draw;
+};
+
+using Catalogue = std::vector<Artwork>;
+
+// Each window's artwork adds its bitmaps.
+void AddMainWindowArt(Catalogue& catalogue);
+void AddMainButtonArt(Catalogue& catalogue);
+void AddProgressArt(Catalogue& catalogue);
+void AddSignalPanelArt(Catalogue& catalogue);
+void AddClockDialArt(Catalogue& catalogue);
+void AddPromptArt(Catalogue& catalogue);
+void AddSettingsDialogArt(Catalogue& catalogue);
+void AddSettingsPageArt(Catalogue& catalogue);
+void AddFormControlArt(Catalogue& catalogue);
+void AddWelcomeArt(Catalogue& catalogue);
+void AddHelpArt(Catalogue& catalogue);
+void AddIconArt(Catalogue& catalogue);
+
+// All of them, sorted by id.
+Catalogue FullCatalogue();
+
+}  // namespace skingen

@@ -1,0 +1,73 @@
+#include "ContactSheet.h"
+
+#include "Drawing.h"
+#include "Fonts.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace skingen {
+namespace {
+
+constexpr int kSheetWidth = 2200;
+constexpr int kPadding = 18;
+constexpr int kCaptionHeight = 20;
+const QColor kSheetBackground(128, 130, 134);
+
+struct Placed {
+    const Artwork* artwork;
+    QPoint at;
+};
+
+// Shelf packing, tallest first.
+std::vector<Placed> Layout(const Catalogue& catalogue, const std::map<int, QImage>& images, int& height)
+{
+    std::vector<const Artwork*> order;
+    for (const Artwork& artwork : catalogue)
+        order.push_back(&artwork);
+    std::stable_sort(order.begin(), order.end(), [&](const Artwork* a, const Artwork* b) {
+        return images.at(a->id).height() > images.at(b->id).height();
+    });
+    std::vector<Placed> placed;
+    int x = kPadding, y = kPadding, shelfHeight = 0;
+    for (const Artwork* artwork : order) {
+        const QSize size = images.at(artwork->id).size();
+        const int width = std::max(size.width(), 150);
+        if (x + width + kPadding > kSheetWidth && x > kPadding) {
+            x = kPadding;
+            y += shelfHeight + kPadding;
+            shelfHeight = 0;
+        }
+        placed.push_back({artwork, QPoint(x, y)});
+        x += width + kPadding;
+        shelfHeight = std::max(shelfHeight, size.height() + kCaptionHeight);
+    }
+    height = y + shelfHeight + kPadding;
+    return placed;
+}
+
+}  // namespace
+
+QImage ContactSheet(const Catalogue& catalogue, const std::map<int, QImage>& images)
+{
+    int height = 0;
+    const std::vector<Placed> placed = Layout(catalogue, images, height);
+    QImage sheet = NewCanvas(QSize(kSheetWidth, height), kSheetBackground);
+    QPainter painter(&sheet);
+    BeginSmooth(painter);
+    const QFont font = UiFont(13, QFont::Bold);
+    for (const Placed& item : placed) {
+        const QImage& image = images.at(item.artwork->id);
+        const QString caption = QStringLiteral("%1  %2x%3  %4")
+                                    .arg(item.artwork->id)
+                                    .arg(image.width())
+                                    .arg(image.height())
+                                    .arg(item.artwork->title);
+        DrawText(painter, QRectF(item.at.x(), item.at.y(), 1200, kCaptionHeight - 3), Qt::AlignLeft | Qt::AlignVCenter,
+                 caption, font, QColor(16, 16, 16));
+        painter.drawImage(item.at + QPoint(0, kCaptionHeight), image);
+    }
+    return sheet;
+}
+
+}  // namespace skingen

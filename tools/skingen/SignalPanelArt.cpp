@@ -1,0 +1,50 @@
+// The signal area's two panels: what the watch sees as dark and light.
+#include "Catalogue.h"
+#include "Drawing.h"
+#include "MainWindowArt.h"
+#include "WorldMap.h"
+
+namespace skingen {
+namespace {
+
+struct PanelColours {
+    QColor fill, grid, map, rim;
+};
+
+QImage DrawPanel(const PanelColours& colours)
+{
+    const QImage host = MainWindowBackground(Language::English).copy(kMainSignalArea);
+    QImage image = host.convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&image);
+    BeginSmooth(painter);
+    const QRectF panel = QRectF(QPointF(0, 0), QSizeF(kMainSignalArea.size())).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QPainterPath shape = RoundedRect(panel, 12);
+    painter.fillPath(shape, colours.fill);
+    painter.save();
+    painter.setClipPath(shape);
+    painter.setPen(QPen(colours.grid, 1));
+    for (int x = 20; x < kMainSignalArea.width(); x += 26)
+        painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kMainSignalArea.height()));
+    for (int y = 24; y < kMainSignalArea.height(); y += 26)
+        painter.drawLine(QPointF(0, y + 0.5), QPointF(kMainSignalArea.width(), y + 0.5));
+    DrawWorldOutline(painter, QRectF(8, 22, 232, 92), colours.map, 1.2);
+    painter.restore();
+    painter.setPen(QPen(colours.rim, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(shape);
+    return image;
+}
+
+}  // namespace
+
+void AddSignalPanelArt(Catalogue& catalogue)
+{
+    catalogue.push_back({145, "signal panel, dark", [] {
+                             return DrawPanel({QColor(12, 13, 15), QColor(36, 38, 42), QColor(92, 98, 106), QColor(70, 73, 78)});
+                         }});
+    catalogue.push_back({146, "signal panel, light", [] {
+                             return DrawPanel({QColor(255, 255, 255), QColor(214, 216, 220), QColor(150, 154, 160), QColor(190, 192, 196)});
+                         }});
+}
+
+}  // namespace skingen
