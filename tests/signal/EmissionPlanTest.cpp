@@ -1,0 +1,77 @@
+#include "signal/EmissionPlan.h"
+
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+namespace velunor::test {
+namespace {
+
+constexpr int64_t kMs = 1'000'000;
+
+SYSTEMTIME ToSystemTime(FILETIME ft)
+{
+    SYSTEMTIME st;
+    EXPECT_TRUE(FileTimeToSystemTime(ft, st));
+    return st;
+}
+
+TEST(EmissionPlan, FirstStepFallsOnTheSecondAfterNext)
+{
+    struct Case {
+        int millisecond;
+        int64_t extraTicks;  // below the millisecond
+        int64_t expectedDelayNs;
+    };
+    const Case cases[] = {
+        {999, 0, 1001 * kMs},
+        {0, 0, 2000 * kMs},
+        {500, 0, 1500 * kMs},
+        {123, 4567, 2000 * kMs - 123 * kMs - 456'700},  // the clock's full resolution counts
+        {999, 9999, 1000 * kMs + 100},
+    };
+    for (const Case& c : cases) {
+        const FILETIME t0 = FixedClock::Utc(2026, 12, 14, 16, 30, 37, c.millisecond) + c.extraTicks;
+        EXPECT_EQ(PlanEmission(t0, 0).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
+        EXPECT_EQ(PlanEmission(t0, 1).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
+    }
+}
+
+TEST(EmissionPlan, LastEdgeFallsOnTheEncodedSecond)
+{
+    for (int frameType : {0, 1}) {
+        for (int millisecond : {0, 1, 500, 999}) {
+            const FILETIME t0 = FixedClock::Utc(2026, 12, 14, 16, 30, 37, millisecond);
+            const EmissionPlan plan = PlanEmission(t0, frameType);
+            // Step lastStep is due (lastStep - 1) bit periods after step 1.
+            const FILETIME lastEdge = t0 + plan.firstStepDelayNs / 100 + (plan.lastStep - 1) * kBitPeriodNs / 100;
+            const FILETIME encodedSecond = plan.encodedTime - plan.encodedTime % kTicksPerSecond;
+            EXPECT_EQ(lastEdge, encodedSecond) << frameType << " " << millisecond;
+            EXPECT_EQ(plan.lastStep, frameType ? 81 : 61);
+        }
+    }
+}
+
+TEST(EmissionPlan, EncodedTimeRollsOverDayMonthAndYear)
+{
+    struct Case {
+        FILETIME t0;
+        int frameType;
+        SYSTEMTIME expected;  // year, month, weekday, day, hour, minute, second, millisecond
+    };
+    const Case cases[] = {
+        {FixedClock::Utc(2026, 3, 14, 23, 59, 55, 250), 0, {2026, 3, 0, 15, 0, 0, 3, 250}},
+        {FixedClock::Utc(2026, 4, 30, 23, 59, 55, 250), 0, {2026, 5, 5, 1, 0, 0, 3, 250}},
+        {FixedClock::Utc(2026, 12, 31, 23, 59, 55, 0), 0, {2027, 1, 5, 1, 0, 0, 3, 0}},
+        {FixedClock::Utc(2028, 2, 28, 23, 59, 55, 999), 1, {2028, 2, 2, 29, 0, 0, 5, 999}},
+        {FixedClock::Utc(2026, 12, 14, 16, 30, 37, 0), 0, {2026, 12, 1, 14, 16, 30, 45, 0}},
+    };
+    for (const Case& c : cases) {
+        const SYSTEMTIME encoded = ToSystemTime(PlanEmission(c.t0, c.frameType).encodedTime);
+        EXPECT_EQ(encoded, c.expected) << encoded.wYear << "-" << encoded.wMonth << "-" << encoded.wDay << " "
+                                       << encoded.wHour << ":" << encoded.wMinute << ":" << encoded.wSecond;
+    }
+}
+
+}  // namespace
+}  // namespace velunor::test
