@@ -1,0 +1,34 @@
+#pragma once
+// The query's own UDP socket, IPv4, closed when it goes. Connected to the server, so that the
+// kernel drops datagrams from any other address or port, and an ICMP "port unreachable" comes
+// back as ECONNREFUSED. Failures leave their reason in errno.
+#include <netinet/in.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <sys/types.h>
+
+namespace velunor {
+
+class CNtpSocket {
+public:
+    CNtpSocket() = default;
+    ~CNtpSocket();
+    CNtpSocket(const CNtpSocket&) = delete;
+    CNtpSocket& operator=(const CNtpSocket&) = delete;
+
+    bool Open();
+    bool Connect(const sockaddr_in& server);
+    bool Send(const uint8_t* data, size_t length);
+
+    enum class WaitResult { Readable, TimedOut, Failed };
+    // Readable also when an error (connection refused) is waiting to be received.
+    WaitResult WaitReadable(unsigned timeoutMs);
+    // The datagram's length, or -1 with errno.
+    ssize_t Receive(uint8_t* buffer, size_t size);
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace velunor

@@ -1,0 +1,274 @@
+#include "nettime/SNTPClient.h"
+
+#include "SntpResponder.h"
+#include "nettime/NtpPacket.h"
+#include "platform/ManualResetEvent.h"
+#include "support/ChronydServer.h"
+#include "support/FakePlatform.h"
+
+#include <arpa/inet.h>
+#include <netdb.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace velunor {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+int64_t MsSince(Steady::time_point start)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start).count();
+}
+
+class SNTPClientTest : public testing::Test {
+protected:
+    SNTPClientTest() { client_.nTimeoutMs = 1000; }
+
+    bool Query(tNtpReply& reply) { return client_.QueryServer("127.0.0.1", reply, responder_.Port()); }
+
+    test::SntpResponder responder_{DefaultClock()};
+    CSNTPClient client_;
+};
+
+TEST_F(SNTPClientTest, TimeoutStartsAtFiveSeconds)
+{
+    EXPECT_EQ(CSNTPClient().nTimeoutMs, 5000u);
+}
+
+struct ShiftCase {
+    const char* name;
+    int64_t shift;  // 100 ns
+    int delayMs;
+};
+
+class SNTPClientShiftTest : public SNTPClientTest, public testing::WithParamInterface<ShiftCase> {};
+
+TEST_P(SNTPClientShiftTest, MeasuresTheServersShift)
+{
+    responder_.SetShift(GetParam().shift);
+    responder_.SetDelayMs(GetParam().delayMs);
+    tNtpReply reply;
+    ASSERT_TRUE(Query(reply)) << CSNTPClient::GetLastError();
+    const double expected = static_cast<double>(GetParam().shift) / kTicksPerSecond;
+    // The server reads the same clock, so only the path's asymmetry on loopback is left.
+    EXPECT_NEAR(reply.dOffset, expected, 0.002);
+    EXPECT_LE(reply.tsOriginate, reply.tsDestination);
+    EXPECT_NEAR(StampDiff(reply.tsTransmit, reply.tsReceive), GetParam().delayMs / 1000.0, 0.02);
+    EXPECT_EQ(responder_.Requests(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shifts, SNTPClientShiftTest,
+    testing::Values(ShiftCase{"Same", 0, 0}, ShiftCase{"AheadHalfASecond", 5'000'000, 0},
+                    ShiftCase{"BehindTwoMinutes", -1'200'000'000, 0},
+                    ShiftCase{"AheadTenYears", 3'155'760'000'000'000, 0},
+                    ShiftCase{"SlowServerAhead", 12'345'678, 300}),
+    [](const testing::TestParamInfo<ShiftCase>& info) { return info.param.name; });
+
+TEST_F(SNTPClientTest, ExampleExchangeGivesTheOffsetOfBothLegs)
+{
+    // The server answers 0.6 s "ahead" on receive and 0.601 s on transmit while no time passes
+    // on the fixed clock: offset = (0.6 + 0.601) / 2.
+    test::FixedClock clock(test::FixedClock::Utc(2024, 5, 6, 7, 8, 10));
+    test::SntpResponder responder(clock);
+    responder.SetMutation([](std::vector<uint8_t>& reply) {
+        const tNtpStamp t2 = StampFromWire(ReadWireStamp(&reply[kNtpReceiveOffset]));
+        WriteWireStamp(&reply[kNtpReceiveOffset], StampToWire(t2 + (tNtpStamp{600} << 24) / 1000));
+        WriteWireStamp(&reply[kNtpTransmitOffset], StampToWire(t2 + (tNtpStamp{601} << 24) / 1000));
+    });
+    CSNTPClient client(clock);
+    tNtpReply reply;
+    ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, responder.Port()));
+    EXPECT_NEAR(reply.dOffset, 0.6005, 1e-6);
+    EXPECT_EQ(reply.tsOriginate, StampNow(clock));
+    EXPECT_EQ(reply.tsDestination, StampNow(clock));
+}
+
+struct EraCase {
+    const char* name;
+    int64_t clientAfterWrap;  // 100 ns after 2036-02-07 06:28:16 UTC
+    int64_t serverShift;
+};
+
+class SNTPClientEraTest : public testing::TestWithParam<EraCase> {};
+
+TEST_P(SNTPClientEraTest, OffsetStaysRightAcrossThe2036Wrap)
+{
+    test::FixedClock clock(test::FixedClock::Utc(2036, 2, 7, 6, 28, 16) + GetParam().clientAfterWrap);
+    test::SntpResponder responder(clock);
+    responder.SetShift(GetParam().serverShift);
+    CSNTPClient client(clock);
+    tNtpReply reply;
+    ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, responder.Port()));
+    EXPECT_NEAR(reply.dOffset, static_cast<double>(GetParam().serverShift) / kTicksPerSecond, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Eras, SNTPClientEraTest,
+                         testing::Values(EraCase{"BothJustAfter", 3 * kTicksPerSecond, 2'500'000},
+                                         EraCase{"ServerAcross", -2'000'000, 4'000'000},
+                                         EraCase{"ServerBehindAcross", 1'000'000, -30'000'000}),
+                         [](const testing::TestParamInfo<EraCase>& info) { return info.param.name; });
+
+struct BadReplyCase {
+    const char* name;
+    void (*corrupt)(std::vector<uint8_t>&);
+};
+
+class SNTPClientBadReplyTest : public SNTPClientTest, public testing::WithParamInterface<BadReplyCase> {};
+
+TEST_P(SNTPClientBadReplyTest, RefusedReplyFailsTheQuery)
+{
+    responder_.SetMutation(GetParam().corrupt);
+    tNtpReply reply;
+    EXPECT_FALSE(Query(reply));
+    EXPECT_EQ(CSNTPClient::GetLastError(), EBADMSG);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rfc4330Section5, SNTPClientBadReplyTest,
+    testing::Values(
+        BadReplyCase{"Truncated", [](std::vector<uint8_t>& r) { r.resize(40); }},
+        BadReplyCase{"ClientMode", [](std::vector<uint8_t>& r) { r[0] = 0x1B; }},
+        BadReplyCase{"Version7", [](std::vector<uint8_t>& r) { r[0] = 0x3C; }},
+        BadReplyCase{"LeapAlarm", [](std::vector<uint8_t>& r) { r[0] |= 0xC0; }},
+        BadReplyCase{"KissOfDeath", [](std::vector<uint8_t>& r) { r[1] = 0; }},
+        BadReplyCase{"Stratum16", [](std::vector<uint8_t>& r) { r[1] = 16; }},
+        BadReplyCase{"OriginateNotOurs", [](std::vector<uint8_t>& r) { r[kNtpOriginateOffset + 6] ^= 0x40; }},
+        BadReplyCase{"TransmitZero",
+                     [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpTransmitOffset], 8, uint8_t{0}); }}),
+    [](const testing::TestParamInfo<BadReplyCase>& info) { return info.param.name; });
+
+TEST_F(SNTPClientTest, ReplyFromAnotherPortDoesNotCount)
+{
+    responder_.SetForgeFromOtherPort(true);
+    responder_.SetDelayMs(50);
+    tNtpReply reply;
+    ASSERT_TRUE(Query(reply)) << CSNTPClient::GetLastError();
+    EXPECT_NEAR(reply.dOffset, 0.0, 0.002);
+}
+
+TEST_F(SNTPClientTest, SilentServerFailsWithTheTimeoutCodeAfterTheTimeout)
+{
+    responder_.SetSilent(true);
+    client_.nTimeoutMs = 300;
+    tNtpReply reply;
+    const auto start = Steady::now();
+    EXPECT_FALSE(Query(reply));
+    const int64_t elapsed = MsSince(start);
+    EXPECT_EQ(CSNTPClient::GetLastError(), ETIMEDOUT);
+    EXPECT_GE(elapsed, 299);
+    EXPECT_LT(elapsed, 300 + 1500) << "the wait for the reply is bounded by nTimeoutMs";
+    EXPECT_EQ(responder_.Requests(), 1);
+}
+
+TEST_F(SNTPClientTest, ReplyLaterThanTheTimeoutFails)
+{
+    responder_.SetDelayMs(400);
+    client_.nTimeoutMs = 150;
+    tNtpReply reply;
+    EXPECT_FALSE(Query(reply));
+    EXPECT_EQ(CSNTPClient::GetLastError(), ETIMEDOUT);
+}
+
+TEST_F(SNTPClientTest, ClosedPortIsRefusedAtOnceWithItsOwnCode)
+{
+    const uint16_t closed = test::ChronydServer::FreeUdpPort();
+    ASSERT_NE(closed, 0);
+    client_.nTimeoutMs = 3000;
+    tNtpReply reply;
+    const auto start = Steady::now();
+    EXPECT_FALSE(client_.QueryServer("127.0.0.1", reply, closed));
+    EXPECT_EQ(CSNTPClient::GetLastError(), ECONNREFUSED);
+    EXPECT_LT(MsSince(start), 3000) << "a refused port must not cost the time-out";
+}
+
+TEST_F(SNTPClientTest, FailureCodeIsKeptPerThread)
+{
+    responder_.SetSilent(true);
+    client_.nTimeoutMs = 100;
+    tNtpReply reply;
+    EXPECT_FALSE(Query(reply));
+    int otherThreadsCode = -1;
+    std::thread([&] { otherThreadsCode = CSNTPClient::GetLastError(); }).join();
+    EXPECT_EQ(otherThreadsCode, 0);
+    EXPECT_EQ(CSNTPClient::GetLastError(), ETIMEDOUT);
+}
+
+// Lookups handed to the client in place of the system's, counting their calls.
+struct CountingResolver {
+    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
+    HostResolver Answering(int result, const char* address) const
+    {
+        return [calls = calls, result, address](const std::string&, in_addr& out) {
+            ++*calls;
+            inet_pton(AF_INET, address, &out);
+            return result;
+        };
+    }
+};
+
+TEST_F(SNTPClientTest, DottedAddressStartsNoLookup)
+{
+    CountingResolver resolver;
+    CSNTPClient client(DefaultClock(), resolver.Answering(0, "127.0.0.1"));
+    tNtpReply reply;
+    ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, responder_.Port()));
+    EXPECT_EQ(*resolver.calls, 0);
+}
+
+TEST_F(SNTPClientTest, HostNameIsLookedUpFirst)
+{
+    CountingResolver resolver;
+    CSNTPClient client(DefaultClock(), resolver.Answering(0, "127.0.0.1"));
+    tNtpReply reply;
+    ASSERT_TRUE(client.QueryServer("time.example.test", reply, responder_.Port()));
+    EXPECT_EQ(*resolver.calls, 1);
+    EXPECT_EQ(responder_.Requests(), 1);
+}
+
+TEST_F(SNTPClientTest, HostThatDoesNotResolveFailsBeforeAnythingIsSent)
+{
+    CountingResolver resolver;
+    CSNTPClient client(DefaultClock(), resolver.Answering(EAI_NONAME, "0.0.0.0"));
+    tNtpReply reply;
+    EXPECT_FALSE(client.QueryServer("no-such-host.invalid", reply, responder_.Port()));
+    EXPECT_EQ(CSNTPClient::GetLastError(), EAI_NONAME);
+    EXPECT_EQ(responder_.Requests(), 0);
+}
+
+TEST_F(SNTPClientTest, LocalhostResolvesThroughTheSystem)
+{
+    tNtpReply reply;
+    ASSERT_TRUE(client_.QueryServer("localhost", reply, responder_.Port())) << CSNTPClient::GetLastError();
+    EXPECT_EQ(responder_.Requests(), 1);
+}
+
+TEST_F(SNTPClientTest, SlowLookupIsAbandonedInTimeAndFinishesHarmlessly)
+{
+    auto finished = std::make_shared<ManualResetEvent>();
+    HostResolver slow = [finished](const std::string&, in_addr& out) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        inet_pton(AF_INET, "127.0.0.1", &out);
+        finished->Set();
+        return 0;
+    };
+    CSNTPClient client(DefaultClock(), slow);
+    client.nTimeoutMs = 100;
+    tNtpReply reply;
+    const auto start = Steady::now();
+    EXPECT_FALSE(client.QueryServer("slow.example.test", reply, responder_.Port()));
+    EXPECT_LT(MsSince(start), 600) << "the query must not wait for the abandoned lookup";
+    EXPECT_EQ(CSNTPClient::GetLastError(), EAI_AGAIN);
+    EXPECT_EQ(responder_.Requests(), 0);
+    // The abandoned lookup finishes after the query's memory is gone (the sanitizers watch it).
+    EXPECT_TRUE(finished->Wait(5000));
+}
+
+}  // namespace
+}  // namespace velunor
