@@ -1,0 +1,59 @@
+#pragma once
+// The analog clock of the main window and of the hand-adjustment page: a dial picture with hour,
+// minute and second hands and centre discs drawn over it by ClockFace. The clock never reads the
+// time; its owner hands it one.
+#include "platform/SystemTime.h"
+#include "ui/main/ClockStyle.h"
+#include "ui/main/RgbImage.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <functional>
+
+namespace velunor {
+
+class CAnalogClock : public QWidget {
+    Q_OBJECT
+public:
+    // Where the dial picture comes from, by bitmap id; a null image when there is none.
+    using DialLoader = std::function<QImage(int bitmapId)>;
+
+    explicit CAnalogClock(QWidget* parent = nullptr, DialLoader loadDial = nullptr);
+
+    // Copies the record (when given) and makes the next paint or Resume rebuild the buffers.
+    void SetStyle(const tClockStyle* style);
+    // Composes dial and hands for the time into the back buffer; a null time, or a parked
+    // clock, shows 12:00:00. Does nothing before the buffers exist. Shows nothing by itself.
+    void DrawTime(const SYSTEMTIME* time);
+    // Puts the back buffer on screen.
+    void Present();
+    // Shows 12:00:00 and keeps showing it whatever DrawTime is given, until Resume.
+    void Park();
+    // Builds the buffers if needed and ends parking; draws nothing. A widget always has its
+    // window, so this returns true.
+    bool Resume();
+    // The hand-adjustment page shows its own times without resuming the clock.
+    void ClearParked() { parked_ = false; }
+
+    bool IsInitialised() const { return initialised_; }
+    bool IsParked() const { return parked_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Loads the dial, sizes the control to it, makes the back buffer and draws 12:00:00.
+    void InitBuffers();
+    // The back buffer as it goes on screen: pure blue is see-through.
+    QImage ScreenImage() const;
+
+    DialLoader loadDial_;
+    tClockStyle style_{};
+    bool initialised_ = false;
+    bool parked_ = true;
+    RgbImage dial_;
+    RgbImage backBuffer_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,74 @@
+#include "ui/main/PolygonArea.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace velunor {
+
+namespace {
+
+// Points closer than this count as the same point, directions closer than this as one direction.
+constexpr double kSamePoint = 1e-9;
+constexpr double kSameDirection = 1e-10;
+
+// Direction from the leftmost point, as a number that grows with the slope: every other point
+// lies at or right of it, so the key runs from -1 (straight up) to 1 (straight down). A point on
+// top of the leftmost one sorts first and adds no area.
+double DirectionKey(ClockPoint from, ClockPoint to)
+{
+    const double dx = to.x - from.x;
+    const double dy = to.y - from.y;
+    const double extent = std::abs(dx) + std::abs(dy);
+    if (extent < kSamePoint)
+        return 2;
+    return dy / extent;
+}
+
+double DistanceSquared(ClockPoint a, ClockPoint b)
+{
+    return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+double Cross(ClockPoint origin, ClockPoint a, ClockPoint b)
+{
+    return (a.x - origin.x) * (b.y - origin.y) - (a.y - origin.y) * (b.x - origin.x);
+}
+
+}  // namespace
+
+double PolygonArea(std::span<ClockPoint> points)
+{
+    if (points.size() < 3)
+        return 0;
+    const auto leftmost = std::min_element(points.begin(), points.end(), [](ClockPoint a, ClockPoint b) {
+        return a.x < b.x || (a.x == b.x && a.y < b.y);
+    });
+    std::swap(points.front(), *leftmost);
+    const ClockPoint origin = points.front();
+    const auto others = points.subspan(1);
+    std::stable_sort(others.begin(), others.end(), [origin](ClockPoint a, ClockPoint b) {
+        return DirectionKey(origin, a) > DirectionKey(origin, b);
+    });
+
+    // A fan of triangles from the leftmost point. Of points in one direction only the farthest
+    // is a corner; a nearer one lies on a side through the leftmost point.
+    double twiceArea = 0;
+    bool haveCorner = false;
+    ClockPoint previous;
+    for (size_t i = 0; i < others.size();) {
+        const double key = DirectionKey(origin, others[i]);
+        ClockPoint farthest = others[i];
+        for (++i; i < others.size() && key - DirectionKey(origin, others[i]) <= kSameDirection; ++i) {
+            if (DistanceSquared(origin, others[i]) > DistanceSquared(origin, farthest))
+                farthest = others[i];
+        }
+        if (haveCorner)
+            twiceArea += std::abs(Cross(origin, previous, farthest));
+        previous = farthest;
+        haveCorner = true;
+    }
+    return twiceArea / 2;
+}
+
+}  // namespace velunor

@@ -1,0 +1,30 @@
+#include "ui/main/RgbImage.h"
+
+namespace velunor {
+
+RgbImage::RgbImage(int width, int height, Rgb fill)
+    : width_(width > 0 && height > 0 ? width : 0), height_(width > 0 && height > 0 ? height : 0)
+{
+    bytes_.resize(size_t(width_) * size_t(height_) * 3);
+    for (size_t i = 0; i < bytes_.size(); i += 3) {
+        bytes_[i] = fill.red;
+        bytes_[i + 1] = fill.green;
+        bytes_[i + 2] = fill.blue;
+    }
+}
+
+Rgb RgbImage::Pixel(int x, int y) const
+{
+    const uint8_t* p = Row(y) + 3 * x;
+    return {p[0], p[1], p[2]};
+}
+
+void RgbImage::SetPixel(int x, int y, Rgb colour)
+{
+    uint8_t* p = Row(y) + 3 * x;
+    p[0] = colour.red;
+    p[1] = colour.green;
+    p[2] = colour.blue;
+}
+
+}  // namespace velunor

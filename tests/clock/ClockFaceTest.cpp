@@ -1,0 +1,121 @@
+// The clock's picture for a time: hand angles and what lands where on a plain dial.
+#include "ui/main/ClockFace.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+using namespace velunor;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr Rgb kDial{20, 30, 40};
+constexpr Rgb kHourColour{208, 208, 208};
+constexpr Rgb kMinuteColour{228, 228, 228};
+constexpr Rgb kSecondColour{51, 166, 209};
+
+struct AnglesCase {
+    int hour, minute, second, milliseconds;
+    double hourAngle, minuteAngle, secondAngle;
+};
+
+class ClockHandAnglesTest : public testing::TestWithParam<AnglesCase> {};
+
+TEST_P(ClockHandAnglesTest, FollowTheTime)
+{
+    const AnglesCase& c = GetParam();
+    const HandAngles angles = ClockHandAngles(c.hour, c.minute, c.second, c.milliseconds);
+    EXPECT_FLOAT_EQ(angles.hour, float(c.hourAngle));
+    EXPECT_FLOAT_EQ(angles.minute, float(c.minuteAngle));
+    EXPECT_FLOAT_EQ(angles.second, float(c.secondAngle));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Times, ClockHandAnglesTest,
+    testing::Values(AnglesCase{0, 0, 0, 0, 0, 0, 0},
+                    AnglesCase{12, 0, 0, 0, 0, 0, 0},
+                    AnglesCase{3, 0, 0, 0, kPi / 2, 0, 0},         // hour hand at 90 degrees
+                    AnglesCase{15, 0, 0, 0, kPi / 2, 0, 0},
+                    AnglesCase{0, 30, 0, 0, kPi / 12, kPi, 0},     // hour hand at 15 degrees
+                    AnglesCase{0, 0, 30, 500, kPi / 720 * 30.5 / 30, kPi * 30.5 / 1800, kPi * 30.5 / 30},
+                    AnglesCase{9, 45, 15, 0, 2 * kPi * (9 + 45.25 / 60) / 12, 2 * kPi * 45.25 / 60, kPi / 2}));
+
+RgbImage PlainDial()
+{
+    return RgbImage(228, 228, kDial);
+}
+
+RgbImage Compose(const tClockStyle& style, int hour, int minute, int second)
+{
+    RgbImage buffer;
+    ComposeClockFace(PlainDial(), style, ClockHandAngles(hour, minute, second, 0), buffer);
+    return buffer;
+}
+
+TEST(ClockFaceTest, TwelveOClockHasAllHandsUp)
+{
+    const RgbImage face = Compose(kMainClockStyle, 0, 0, 0);
+    // Above the minute hand's tip only the second hand, two pixels wide, centred on x = 114.
+    EXPECT_EQ(face.Pixel(112, 34), kDial);
+    EXPECT_EQ(face.Pixel(113, 34), kSecondColour);
+    EXPECT_EQ(face.Pixel(114, 34), kSecondColour);
+    EXPECT_EQ(face.Pixel(115, 34), kDial);
+    // The minute hand, three pixels wide, half covers the pixels beside the second hand.
+    EXPECT_EQ(face.Pixel(112, 50), (Rgb{124, 129, 134}));
+    // Nothing at the right.
+    EXPECT_EQ(face.Pixel(154, 113), kDial);
+}
+
+TEST(ClockFaceTest, ThreeOClockPutsTheHourHandLevelToTheRight)
+{
+    const RgbImage face = Compose(kMainClockStyle, 3, 0, 0);
+    for (int y = 112; y < 116; ++y)
+        EXPECT_EQ(face.Pixel(154, y), kHourColour) << y;
+    EXPECT_EQ(face.Pixel(154, 111), kDial);
+    EXPECT_EQ(face.Pixel(154, 116), kDial);
+    EXPECT_EQ(face.Pixel(104, 113), kHourColour);  // its tail
+    EXPECT_EQ(face.Pixel(90, 113), kDial);
+    EXPECT_EQ(face.Pixel(113, 34), kSecondColour);
+}
+
+TEST(ClockFaceTest, HalfPastTwelveTurnsTheHourHandFifteenDegrees)
+{
+    const RgbImage face = Compose(kMainClockStyle, 0, 30, 0);
+    // 40 pixels out at 15 degrees: (114 + 40 sin 15, 114 - 40 cos 15) = (124.4, 75.4).
+    EXPECT_EQ(face.Pixel(124, 75), kHourColour);
+    EXPECT_EQ(face.Pixel(113, 164), kMinuteColour);  // minute hand straight down
+    EXPECT_EQ(face.Pixel(113, 34), kSecondColour);
+}
+
+TEST(ClockFaceTest, HiddenHandsLoseTheirDiscsAndLeaveOnlyThePin)
+{
+    tClockStyle style = kMainClockStyle;
+    style.hour.bShow = style.minute.bShow = style.second.bShow = 0;
+    const RgbImage face = Compose(style, 3, 0, 0);
+    int changed = 0;
+    for (int y = 0; y < face.Height(); ++y) {
+        for (int x = 0; x < face.Width(); ++x)
+            changed += face.Pixel(x, y) != kDial;
+    }
+    EXPECT_EQ(changed, 12);
+}
+
+TEST(ClockFaceTest, PinLiesOverTheHubs)
+{
+    const RgbImage face = Compose(kMainClockStyle, 0, 0, 0);
+    EXPECT_GT(face.Pixel(113, 113).red, 200);  // the blue second hub has red 51
+    EXPECT_EQ(face.Pixel(115, 116), kSecondColour);  // second hub, radius 4, over the minute tail
+    EXPECT_EQ(face.Pixel(118, 116), kMinuteColour);  // minute hub, radius 6
+}
+
+TEST(ClockFaceTest, RecomposingClearsTheOldHands)
+{
+    RgbImage buffer;
+    ComposeClockFace(PlainDial(), kMainClockStyle, ClockHandAngles(3, 0, 0, 0), buffer);
+    ComposeClockFace(PlainDial(), kMainClockStyle, ClockHandAngles(0, 0, 0, 0), buffer);
+    EXPECT_EQ(buffer, Compose(kMainClockStyle, 0, 0, 0));
+    EXPECT_EQ(buffer.Pixel(154, 113), kDial);
+}
+
+}  // namespace
