@@ -15,7 +15,7 @@ struct tAppSettings {
     bool bDST = false;
     bool bTimeZoneUnset = true;     // no usable zone stored: detect it from the system
     // The user's server list, host names joined by ";"; empty optional while the default table applies.
-    std::optional<std::string> strServers;
+    std::optional<std::string> strServers = std::nullopt;
 
     bool operator==(const tAppSettings&) const = default;
 };

@@ -161,14 +161,18 @@ bool ProfileFile::Save(const std::filesystem::path& path) const
     std::error_code error;
     // Writing through a link must not replace the link by a file.
     std::filesystem::path target = path;
-    if (std::filesystem::is_symlink(path, error))
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::symlink) {
         target = std::filesystem::weakly_canonical(path, error);
-    if (error || target.empty())
+        if (error)
+            return false;
+    }
+    if (target.empty())
         return false;
-    if (target.has_parent_path())
+    if (target.has_parent_path()) {
         std::filesystem::create_directories(target.parent_path(), error);
-    if (error)
-        return false;
+        if (error)
+            return false;
+    }
 
     std::string data;
     for (const auto& line : lines_)

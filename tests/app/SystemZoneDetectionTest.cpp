@@ -1,0 +1,80 @@
+// Zone detection through the real system zone: TZ names a tzdata zone, the platform layer maps
+// it to the system's standard-time name and bias.
+#include "app/NTPServerList.h"
+#include "app/TimeZoneTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace velunor::test {
+namespace {
+
+class ScopedTz {
+public:
+    explicit ScopedTz(const char* zone)
+    {
+        if (const char* old = std::getenv("TZ"))
+            old_ = old;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~ScopedTz()
+    {
+        if (old_)
+            ::setenv("TZ", old_->c_str(), 1);
+        else
+            ::unsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    std::optional<std::string> old_;
+};
+
+struct RealZoneCase {
+    const char* tz;
+    long bias;
+    const char* standardName;
+    int row;
+    int zoneNumber;
+};
+
+class RealSystemZone : public ::testing::TestWithParam<RealZoneCase> {};
+
+TEST_P(RealSystemZone, IsDetected)
+{
+    const RealZoneCase& c = GetParam();
+    const ScopedTz tz(c.tz);
+    const TimeZoneInformation info = DefaultSystemZone().GetTimeZoneInformation();
+    EXPECT_EQ(info.Bias, c.bias);
+    EXPECT_EQ(info.StandardName, c.standardName);
+
+    int selection = -1;
+    MatchSystemTimeZone(selection);
+    EXPECT_EQ(selection, c.row);
+    EXPECT_EQ(ValidOrDetectedZoneRow(-1, true), c.row);
+    EXPECT_EQ(GetLocalZoneNumber(), c.zoneNumber);
+    std::printf("TZ=%-18s bias %5ld  name \"%s\"  row %d \"%s\"  zone number %d\n", c.tz, info.Bias,
+                info.StandardName.c_str(), selection,
+                IsValidZoneRow(selection) ? std::string(TimeZoneTable()[selection].szDisplayEn).c_str() : "",
+                GetLocalZoneNumber());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, RealSystemZone,
+    ::testing::Values(RealZoneCase{"Asia/Shanghai", -480, "China Standard Time", 56, 20},
+                      RealZoneCase{"Europe/Berlin", -60, "W. Europe Standard Time", 30, 13},
+                      RealZoneCase{"America/New_York", 300, "Eastern Standard Time", 12, 7},
+                      RealZoneCase{"Asia/Kolkata", -330, "India Standard Time", 49, 17},
+                      RealZoneCase{"Asia/Kathmandu", -345, "Nepal Standard Time", 50, 17},
+                      RealZoneCase{"Europe/London", 0, "GMT Standard Time", 25, 12},
+                      RealZoneCase{"Asia/Tehran", -210, "Iran Standard Time", 42, 15},
+                      // No row carries this name: the offset decides.
+                      RealZoneCase{"UTC", 0, "UTC", 26, 12}));
+
+}  // namespace
+}  // namespace velunor::test
