@@ -11,6 +11,19 @@ using velunor::test::CountColour;
 
 const QColor kStripBackground(60, 60, 60);
 
+// Glyphs are light on the dark background; a glyph, even the dash, has at least this many
+// clearly light pixels.
+constexpr int kMinimumInk = 8;
+
+int CountInk(const QImage& image, const QRect& area)
+{
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            ink += qGray(image.pixel(x, y)) > 160 ? 1 : 0;
+    return ink;
+}
+
 struct Cell {
     int left;
     int width;
@@ -24,8 +37,7 @@ void ExpectCellsOnBackground(const QImage& strip, const std::vector<Cell>& cells
         const QRect lastColumn(cell.left + cell.width - 1, 0, 1, strip.height());
         EXPECT_EQ(CountColour(strip, firstColumn, kStripBackground), strip.height()) << "cell at " << cell.left;
         EXPECT_EQ(CountColour(strip, lastColumn, kStripBackground), strip.height()) << "cell at " << cell.left;
-        EXPECT_LT(CountColour(strip, area, kStripBackground), cell.width * strip.height() * 19 / 20)
-            << "cell at " << cell.left << " holds no glyph";
+        EXPECT_GE(CountInk(strip, area), kMinimumInk) << "cell at " << cell.left << " holds no glyph";
         EXPECT_EQ(CountColour(strip, QRect(cell.left, 0, cell.width, 1), kStripBackground), cell.width)
             << "top row of the cell at " << cell.left;
     }

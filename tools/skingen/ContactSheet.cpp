@@ -3,6 +3,8 @@
 #include "Drawing.h"
 #include "Fonts.h"
 
+#include <QtMath>
+
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +21,13 @@ struct Placed {
     QPoint at;
 };
 
+QFont CaptionFont() { return UiFont(13, QFont::Bold); }
+
+QString Caption(const Artwork& artwork, const QImage& image)
+{
+    return QStringLiteral("%1  %2x%3  %4").arg(artwork.id).arg(image.width()).arg(image.height()).arg(artwork.title);
+}
+
 // Shelf packing, tallest first.
 std::vector<Placed> Layout(const Catalogue& catalogue, const std::map<int, QImage>& images, int& height)
 {
@@ -31,8 +40,9 @@ std::vector<Placed> Layout(const Catalogue& catalogue, const std::map<int, QImag
     std::vector<Placed> placed;
     int x = kPadding, y = kPadding, shelfHeight = 0;
     for (const Artwork* artwork : order) {
-        const QSize size = images.at(artwork->id).size();
-        const int width = std::max(size.width(), 150);
+        const QImage& image = images.at(artwork->id);
+        const QSize size = image.size();
+        const int width = std::max(size.width(), qCeil(TextWidth(Caption(*artwork, image), CaptionFont())));
         if (x + width + kPadding > kSheetWidth && x > kPadding) {
             x = kPadding;
             y += shelfHeight + kPadding;
@@ -55,16 +65,10 @@ QImage ContactSheet(const Catalogue& catalogue, const std::map<int, QImage>& ima
     QImage sheet = NewCanvas(QSize(kSheetWidth, height), kSheetBackground);
     QPainter painter(&sheet);
     BeginSmooth(painter);
-    const QFont font = UiFont(13, QFont::Bold);
     for (const Placed& item : placed) {
         const QImage& image = images.at(item.artwork->id);
-        const QString caption = QStringLiteral("%1  %2x%3  %4")
-                                    .arg(item.artwork->id)
-                                    .arg(image.width())
-                                    .arg(image.height())
-                                    .arg(item.artwork->title);
         DrawText(painter, QRectF(item.at.x(), item.at.y(), 1200, kCaptionHeight - 3), Qt::AlignLeft | Qt::AlignVCenter,
-                 caption, font, QColor(16, 16, 16));
+                 Caption(*item.artwork, image), CaptionFont(), QColor(16, 16, 16));
         painter.drawImage(item.at + QPoint(0, kCaptionHeight), image);
     }
     return sheet;

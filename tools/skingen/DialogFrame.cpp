@@ -14,8 +14,8 @@ QImage DialogCanvas(QSize size, int titleHeight, const QString& title, const Ico
     DrawTitleBar(painter, size.width(), titleHeight);
     const qreal iconSize = 18;
     const qreal iconTop = (titleHeight - iconSize) / 2;
-    icon(painter, QRectF(12, iconTop, iconSize, iconSize), palette::kAccentLight);
-    DrawText(painter, QRectF(38, 0, size.width() - 120, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title,
+    icon(painter, QRectF(11, iconTop, iconSize, iconSize), palette::kAccentLight);
+    DrawText(painter, QRectF(36, 0, size.width() - 120, titleHeight), Qt::AlignLeft | Qt::AlignVCenter, title,
              UiFont(15, QFont::Bold), palette::kText);
     return image;
 }

@@ -1,5 +1,6 @@
 #include "Drawing.h"
 
+#include "Fonts.h"
 #include "Palette.h"
 
 #include <QFontMetricsF>
@@ -67,7 +68,7 @@ void DrawText(QPainter& painter, const QRectF& rect, int flags, const QString& t
               const QColor& colour)
 {
     painter.save();
-    painter.setFont(font);
+    painter.setFont(FontForText(font, text));
     painter.setPen(colour);
     painter.drawText(rect, flags, text);
     painter.restore();
@@ -75,7 +76,7 @@ void DrawText(QPainter& painter, const QRectF& rect, int flags, const QString& t
 
 qreal TextWidth(const QString& text, const QFont& font)
 {
-    return QFontMetricsF(font).horizontalAdvance(text);
+    return QFontMetricsF(FontForText(font, text)).horizontalAdvance(text);
 }
 
 }  // namespace skingen

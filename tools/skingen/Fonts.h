@@ -7,4 +7,8 @@ namespace skingen {
 
 QFont UiFont(qreal pixelSize, QFont::Weight weight = QFont::Normal);
 
+// `font` made to lead with the Chinese face when `text` holds Chinese, so that the line's metrics
+// (and with them its vertical centre) are those of the glyphs actually drawn.
+QFont FontForText(const QFont& font, const QString& text);
+
 }  // namespace skingen

@@ -32,7 +32,7 @@ void DrawSignalCard(QPainter& painter, Language language)
     const QRectF hint(kSignalCard.left() + 16, kSignalCard.top() + 10, kSignalCard.width() - 32, 56);
     DrawText(painter, hint, Qt::AlignCenter | Qt::TextWordWrap,
              Tr(language, "Hold the watch face flat against the panel below and press Calibrate.",
-                "将手表表盘贴紧下方信号区，然后点击“校时”。"),
+                "请将手表表盘贴紧下方信号区，\n然后点击“校时”。"),
              UiFont(13), palette::kTextSoft);
     // A thin frame around the place of the signal panel.
     painter.save();
@@ -118,7 +118,7 @@ QImage DrawDigitStrip()
     // The dash: the window copies 20 pixels from x 140 and advances by 19, so keep it inside.
     painter.setPen(Qt::NoPen);
     painter.setBrush(kDigitInk);
-    painter.drawRoundedRect(QRectF(144, 9, 12, 2.4), 1.2, 1.2);
+    painter.drawRoundedRect(QRectF(146, 9, 8, 2), 1, 1);
     return strip;
 }
 

@@ -10,9 +10,9 @@ namespace skingen {
 namespace {
 
 constexpr qreal kWestLongitude = -170;
-constexpr qreal kNorthLatitude = 80;
+constexpr qreal kNorthLatitude = 84;
 constexpr qreal kMapWidth = 360;
-constexpr qreal kMapHeight = 138;
+constexpr qreal kMapHeight = 142;
 
 using Outline = std::initializer_list<std::pair<qreal, qreal>>;  // (longitude, latitude)
 
@@ -35,7 +35,6 @@ const Outline kNorthAmerica = {
     {-97, 21}, {-92, 18}, {-87, 21}, {-84, 15}, {-78, 8}, {-83, 8}, {-92, 14}, {-105, 20},
     {-110, 24}, {-112, 30}, {-117, 33}, {-124, 40}, {-124, 48}, {-132, 55}, {-140, 60},
     {-150, 60}, {-158, 57}, {-165, 60}};
-const Outline kArcticIslands = {{-120, 74}, {-80, 73}, {-68, 78}, {-85, 82}, {-115, 78}};
 const Outline kGreenland = {{-55, 60}, {-43, 60}, {-20, 70}, {-18, 80}, {-40, 83}, {-65, 80},
                             {-72, 77}, {-58, 70}};
 const Outline kIceland = {{-24, 64}, {-14, 64}, {-14, 66.5}, {-22, 66.5}};
@@ -86,7 +85,7 @@ QPainterPath WorldLandPath()
     QPainterPath land;
     land.setFillRule(Qt::WindingFill);
     for (const Outline& outline :
-         {kNorthAmerica, kArcticIslands, kGreenland, kIceland, kSouthAmerica, kEurasia, kAfrica,
+         {kNorthAmerica, kGreenland, kIceland, kSouthAmerica, kEurasia, kAfrica,
           kMadagascar, kBritain, kIreland, kJapan, kSumatra, kBorneo, kJava, kNewGuinea, kPhilippines,
           kAustralia, kNewZealand})
         land.addPolygon(ToMap(outline));

@@ -1,5 +1,5 @@
 #pragma once
-// A coarse world map (equirectangular, longitude -170..190, latitude 80..-58), drawn as a grid of
+// A coarse world map (equirectangular, longitude -170..190, latitude 84..-58), drawn as a grid of
 // dots or as a thin outline: the backdrop of the signal panels and the settings pages.
 #include <QColor>
 #include <QPainter>
@@ -8,8 +8,8 @@
 
 namespace skingen {
 
-// The land masses as one path in the map's own units: x 0..360 (longitude + 170), y 0..138
-// (80 - latitude).
+// The land masses as one path in the map's own units: x 0..360 (longitude + 170), y 0..142
+// (84 - latitude).
 QPainterPath WorldLandPath();
 
 // Dots of `dotRadius` every `spacing` pixels over the land parts of the map stretched to `area`.
