@@ -1,12 +1,12 @@
+#include "app/CVelunorApp.h"
+
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char* argv[])
 {
+    // The signal area alone gets a native window; its siblings stay plain widgets.
+    QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("ORVEL"));
-    window.resize(650, 630);
-    window.show();
-    return app.exec();
+    QApplication::setApplicationName(QStringLiteral("Velunor"));
+    return velunor::CVelunorApp().Run();
 }
