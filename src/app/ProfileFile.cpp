@@ -1,13 +1,13 @@
 #include "app/ProfileFile.h"
 
-#include <fcntl.h>
+#include "app/AsciiCase.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace velunor {
@@ -22,14 +22,6 @@ std::string_view Trim(std::string_view text)
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
-}
-
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
 }
 
 // "[name]" gives name; anything else is not a section header.
@@ -67,7 +59,7 @@ std::optional<SectionRange> FindSection(const std::vector<std::string>& lines, s
 {
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto name = SectionName(lines[i]);
-        if (!name || !EqualNoCase(*name, section))
+        if (!name || !EqualIgnoringAsciiCase(*name, section))
             continue;
         size_t end = i + 1;
         while (end < lines.size() && !SectionName(lines[end]))
@@ -81,7 +73,7 @@ std::optional<size_t> FindKey(const std::vector<std::string>& lines, SectionRang
 {
     for (size_t i = range.first; i < range.last; ++i) {
         const auto keyLine = SplitKeyLine(lines[i]);
-        if (keyLine && EqualNoCase(keyLine->key, key))
+        if (keyLine && EqualIgnoringAsciiCase(keyLine->key, key))
             return i;
     }
     return std::nullopt;

@@ -1,6 +1,6 @@
 #include "app/TimeZoneTable.h"
 
-#include <algorithm>
+#include "app/AsciiCase.h"
 
 namespace velunor {
 namespace {
@@ -159,15 +159,6 @@ constexpr tTimeZoneInfo kTimeZones[kTimeZoneCount] = {
      "汤加标准时间", "(GMT+13:00) 努库阿洛法"},  // 74
 };
 
-// Case is ignored for ASCII letters only; the bytes of UTF-8 Chinese names compare as they are.
-bool EqualNoCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) {
-        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-        return lower(x) == lower(y);
-    });
-}
-
 }  // namespace
 
 std::span<const tTimeZoneInfo> TimeZoneTable() { return kTimeZones; }
@@ -183,7 +174,7 @@ void MatchSystemTimeZone(int& selection, const ISystemZone& zone)
         // Equal offsets: the last such row stands unless a name matches.
         if (info.fHours == hours)
             selection = row;
-        if (EqualNoCase(info.szZoneKey, system.StandardName) || EqualNoCase(info.szStandardCn, system.StandardName)) {
+        if (EqualIgnoringAsciiCase(info.szZoneKey, system.StandardName) || EqualIgnoringAsciiCase(info.szStandardCn, system.StandardName)) {
             selection = row;
             return;
         }
