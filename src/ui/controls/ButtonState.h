@@ -16,15 +16,20 @@ int ButtonFrameIndex(ButtonState state, bool enabled, bool hasCheckedFrames, boo
 class ButtonMouseTracker {
 public:
     ButtonState State() const { return state_; }
-    // The pointer moved over the button (or came back onto it).
-    void PointerEntered();
+    // The pointer moved over the control: the first move after entering shows the hover look;
+    // later moves (also while pressed) change nothing.
+    void PointerMoved();
     void PointerLeft();
     void Pressed();
-    // Returns true when the release is a click; the state then follows the pointer.
-    bool Released(bool pointerInside);
+    // A release over the control while it shows the pressed look is a click. The owner is told
+    // before Released, so its handler runs while the pressed look shows.
+    bool ReleaseClicks(bool pointerInside) const;
+    // After a release the state follows the pointer.
+    void Released(bool pointerInside);
 
 private:
     ButtonState state_ = ButtonState::Normal;
+    bool tracking_ = false;
 };
 
 }  // namespace velunor
