@@ -119,6 +119,7 @@ bool CTimeKeeper::Start()
     }
     if (thread_.joinable())
         thread_.join();
+    wake_.Reset();  // a wake-up left by the last Stop; one from a Stop after this must count
     threadState_ = ThreadState::Running;
     try {
         thread_ = std::thread(&CTimeKeeper::TickThread, this);
@@ -163,7 +164,6 @@ bool CTimeKeeper::TickThreadShouldEnd()
 
 void CTimeKeeper::TickThread()
 {
-    wake_.Reset();
     {
         CAlignedTicker ticker(timers_, clock_, [this] { return CorrectedFileTime(); }, [this] { wake_.Set(); });
         ticker.Start();
