@@ -430,6 +430,7 @@ intptr_t CVelunorDlg::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
     switch (msg) {
     case WM_SIGNAL_STARTED:
         EnableCommands(false);
+        emit emissionStarted();
         return 0;
     case WM_SIGNAL_ENDED:
         EnableCommands(true);

@@ -79,6 +79,8 @@ public:
 signals:
     // An update worker ended (its outcome is in the time keeper).
     void updateFinished();
+    // The signal area started a frame.
+    void emissionStarted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
