@@ -1,6 +1,8 @@
 #include "WorldMap.h"
 
+#include <QImage>
 #include <QPolygonF>
+#include <QtMath>
 #include <QTransform>
 
 #include <initializer_list>
@@ -78,24 +80,10 @@ const Outline kBlackSea = {{28, 42}, {41, 42}, {39, 46}, {31, 46.5}};
 const Outline kCaspianSea = {{47, 45}, {53, 45}, {54, 38}, {50, 37}};
 const Outline kBalticSea = {{10, 54}, {22, 55}, {24, 60}, {22, 64}, {18, 60}, {14, 56}};
 
-}  // namespace
-
-QPainterPath WorldLandPath()
-{
-    QPainterPath land;
-    land.setFillRule(Qt::WindingFill);
-    for (const Outline& outline :
-         {kNorthAmerica, kGreenland, kIceland, kSouthAmerica, kEurasia, kAfrica,
-          kMadagascar, kBritain, kIreland, kJapan, kSumatra, kBorneo, kJava, kNewGuinea, kPhilippines,
-          kAustralia, kNewZealand})
-        land.addPolygon(ToMap(outline));
-    QPainterPath seas;
-    for (const Outline& outline : {kHudsonBay, kBlackSea, kCaspianSea, kBalticSea})
-        seas.addPolygon(ToMap(outline));
-    return land.simplified().subtracted(seas.simplified());
-}
-
-namespace {
+const Outline* const kLand[] = {&kNorthAmerica, &kGreenland, &kIceland, &kSouthAmerica, &kEurasia, &kAfrica,
+                                &kMadagascar, &kBritain, &kIreland, &kJapan, &kSumatra, &kBorneo, &kJava,
+                                &kNewGuinea, &kPhilippines, &kAustralia, &kNewZealand};
+const Outline* const kSeas[] = {&kHudsonBay, &kBlackSea, &kCaspianSea, &kBalticSea};
 
 QTransform MapToArea(const QRectF& area)
 {
@@ -105,18 +93,37 @@ QTransform MapToArea(const QRectF& area)
     return transform;
 }
 
+// Land white, sea black, painted polygon by polygon (the painter's fill is exact where path
+// set operations on these hand-made outlines are not).
+QImage LandMask(const QRectF& area, QSize size)
+{
+    QImage mask(size, QImage::Format_Grayscale8);
+    mask.fill(0);
+    QPainter painter(&mask);
+    painter.setTransform(MapToArea(area));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    for (const Outline* outline : kLand)
+        painter.drawPolygon(ToMap(*outline), Qt::WindingFill);
+    painter.setBrush(Qt::black);
+    for (const Outline* outline : kSeas)
+        painter.drawPolygon(ToMap(*outline));
+    return mask;
+}
+
 }  // namespace
 
 void DrawDottedWorldMap(QPainter& painter, const QRectF& area, qreal spacing, qreal dotRadius,
                         const QColor& colour)
 {
-    const QPainterPath land = MapToArea(area).map(WorldLandPath());
+    const QSize size(qCeil(area.right()) + 1, qCeil(area.bottom()) + 1);
+    const QImage land = LandMask(area, size);
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(colour);
     for (qreal y = area.top() + spacing / 2; y < area.bottom(); y += spacing) {
         for (qreal x = area.left() + spacing / 2; x < area.right(); x += spacing) {
-            if (land.contains(QPointF(x, y)))
+            if (qGray(land.pixel(int(x), int(y))) > 127)
                 painter.drawEllipse(QPointF(x, y), dotRadius, dotRadius);
         }
     }
@@ -126,9 +133,13 @@ void DrawDottedWorldMap(QPainter& painter, const QRectF& area, qreal spacing, qr
 void DrawWorldOutline(QPainter& painter, const QRectF& area, const QColor& colour, qreal width)
 {
     painter.save();
+    const QTransform toArea = MapToArea(area);
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
-    painter.drawPath(MapToArea(area).map(WorldLandPath()));
+    for (const Outline* outline : kLand)
+        painter.drawPolygon(toArea.map(ToMap(*outline)));
+    for (const Outline* outline : kSeas)
+        painter.drawPolygon(toArea.map(ToMap(*outline)));
     painter.restore();
 }
 

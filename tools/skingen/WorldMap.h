@@ -3,14 +3,9 @@
 // dots or as a thin outline: the backdrop of the signal panels and the settings pages.
 #include <QColor>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRectF>
 
 namespace skingen {
-
-// The land masses as one path in the map's own units: x 0..360 (longitude + 170), y 0..142
-// (84 - latitude).
-QPainterPath WorldLandPath();
 
 // Dots of `dotRadius` every `spacing` pixels over the land parts of the map stretched to `area`.
 void DrawDottedWorldMap(QPainter& painter, const QRectF& area, qreal spacing, qreal dotRadius,
