@@ -1,5 +1,8 @@
 #include "ui/controls/CWndShadow.h"
 
+#include "ReviewPictures.h"
+
+#include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 #include <QTest>
@@ -15,6 +18,18 @@ namespace {
 
 // What the window system answers in these tests; the shadows ask it through the probe.
 bool g_blendsAlpha = true;
+
+// The shadow as it looks under its parent on a light desk: for review.
+QImage OnDesk(const QImage& shadowPicture, const QRegion& parentShape)
+{
+    QImage desk(shadowPicture.size() + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
+    desk.fill(QColor(232, 228, 220));
+    QPainter painter(&desk);
+    painter.drawImage(QPoint(28, 28), shadowPicture);
+    painter.setClipRegion(parentShape.translated(20, 20));
+    painter.fillRect(desk.rect(), QColor(58, 62, 68));
+    return desk;
+}
 
 struct ShadowFixture : testing::Test {
     std::unique_ptr<QWidget> parent = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
@@ -123,6 +138,7 @@ TEST_F(ShadowFixture, RoundedParentLeavesItsCornersUnshaded)
     parent->setMask(QRegion(path.toFillPolygon().toPolygon()));
     CreateAndShow();
     const QImage picture = shadow.ShadowWindow()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    KeepForReview(OnDesk(picture, parent->mask()), QStringLiteral("shadow-rounded"));
     // Under the parent's rounded lower-right corner the shadow shows; under the parent, none.
     EXPECT_GT(qAlpha(picture.pixel(190, 140)), 0);
     EXPECT_EQ(qAlpha(picture.pixel(100, 70)), 0);
