@@ -49,7 +49,7 @@ RgbImage PlainDial()
 RgbImage Compose(const tClockStyle& style, int hour, int minute, int second)
 {
     RgbImage buffer;
-    ComposeClockFace(PlainDial(), style, ClockHandAngles(hour, minute, second, 0), buffer);
+    ClockFace(style).Compose(PlainDial(), ClockHandAngles(hour, minute, second, 0), buffer);
     return buffer;
 }
 
@@ -109,11 +109,12 @@ TEST(ClockFaceTest, PinLiesOverTheHubs)
     EXPECT_EQ(face.Pixel(118, 116), kMinuteColour);  // minute hub, radius 6
 }
 
-TEST(ClockFaceTest, RecomposingClearsTheOldHands)
+TEST(ClockFaceTest, RecomposingClearsTheOldHandsAndKeepsTheDiscs)
 {
     RgbImage buffer;
-    ComposeClockFace(PlainDial(), kMainClockStyle, ClockHandAngles(3, 0, 0, 0), buffer);
-    ComposeClockFace(PlainDial(), kMainClockStyle, ClockHandAngles(0, 0, 0, 0), buffer);
+    ClockFace face(kMainClockStyle);
+    face.Compose(PlainDial(), ClockHandAngles(3, 0, 0, 0), buffer);
+    face.Compose(PlainDial(), ClockHandAngles(0, 0, 0, 0), buffer);
     EXPECT_EQ(buffer, Compose(kMainClockStyle, 0, 0, 0));
     EXPECT_EQ(buffer.Pixel(154, 113), kDial);
 }

@@ -28,7 +28,7 @@ int CornersInside(ClockPoint centre, double radius, int px, int py)
 TEST(DiscCoverageTest, PinOnAPixelCornerChangesTheFourAroundItAndTheEightBeyond)
 {
     RgbImage image(kSize, kSize, {0, 0, 0});
-    ClockRasterizer(image, {20, 20}).DrawDisc({20, 20}, 1.2, {220, 220, 220});
+    ClockRasterizer({20, 20}).DrawDisc(image, {20, 20}, 1.2, {220, 220, 220});
 
     std::set<std::pair<int, int>> changed;
     for (int y = 0; y < kSize; ++y) {

@@ -67,8 +67,7 @@ double SupersampledCoverage(const Hand& hand, int px, int py)
 
 std::vector<double> CoverageMap(const Hand& hand)
 {
-    RgbImage unused(1, 1);
-    const ClockRasterizer rasterizer(unused, hand.centre);
+    const ClockRasterizer rasterizer(hand.centre);
     std::vector<CoveredPixel> covered;
     HandCoverage(rasterizer.HandCorners(hand.length, hand.tail, hand.width, hand.angle), kImageSize,
                  kImageSize, covered);
@@ -88,8 +87,7 @@ std::vector<double> CoverageMap(const Hand& hand)
 // returns the summed coverage.
 double ExpectMatchesReference(const Hand& hand)
 {
-    RgbImage unused(1, 1);
-    const auto corners = ClockRasterizer(unused, hand.centre).HandCorners(hand.length, hand.tail, hand.width, hand.angle);
+    const auto corners = ClockRasterizer(hand.centre).HandCorners(hand.length, hand.tail, hand.width, hand.angle);
     int left = kImageSize, top = kImageSize, right = -1, bottom = -1;
     for (const ClockPoint& p : corners) {
         left = std::min(left, int(std::floor(p.x)) - 1);

@@ -1,7 +1,6 @@
 #include "ui/main/CAnalogClock.h"
 
 #include "platform/BitmapResources.h"
-#include "ui/main/ClockFace.h"
 
 #include <QPainter>
 
@@ -39,6 +38,7 @@ void CAnalogClock::SetStyle(const tClockStyle* style)
 
 void CAnalogClock::InitBuffers()
 {
+    face_.reset();
     dial_ = {};
     backBuffer_ = {};
     if (style_.nFaceBitmapId == 0)
@@ -50,6 +50,7 @@ void CAnalogClock::InitBuffers()
     resize(dial.size());
     show();
     backBuffer_ = dial_;
+    face_.emplace(style_);
     initialised_ = true;
     DrawTime(nullptr);
 }
@@ -61,7 +62,7 @@ void CAnalogClock::DrawTime(const SYSTEMTIME* time)
     HandAngles angles;
     if (time && !parked_)
         angles = ClockHandAngles(time->wHour, time->wMinute, time->wSecond, time->wMilliseconds);
-    ComposeClockFace(dial_, style_, angles, backBuffer_);
+    face_->Compose(dial_, angles, backBuffer_);
 }
 
 void CAnalogClock::Present()

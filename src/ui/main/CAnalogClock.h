@@ -3,6 +3,7 @@
 // minute and second hands and centre discs drawn over it by ClockFace. The clock never reads the
 // time; its owner hands it one.
 #include "platform/SystemTime.h"
+#include "ui/main/ClockFace.h"
 #include "ui/main/ClockStyle.h"
 #include "ui/main/RgbImage.h"
 
@@ -10,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 namespace velunor {
 
@@ -52,6 +54,7 @@ private:
     tClockStyle style_{};
     bool initialised_ = false;
     bool parked_ = true;
+    std::optional<ClockFace> face_;  // made with the buffers, for the style of the time
     RgbImage dial_;
     RgbImage backBuffer_;
 };

@@ -1,7 +1,5 @@
 #include "ui/main/ClockFace.h"
 
-#include "ui/main/ClockRasterizer.h"
-
 #include <numbers>
 
 namespace velunor {
@@ -18,16 +16,6 @@ Rgb ToRgb(COLORREF colour)
     return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
 }
 
-void DrawHandWithHub(ClockRasterizer& rasterizer, const tHandStyle& hand, ClockPoint centre, float angle)
-{
-    if (!hand.bShow)
-        return;
-    const Rgb colour = ToRgb(hand.crColor);
-    rasterizer.DrawHand(hand.fLength, hand.fTail, hand.fWidth, angle, colour);
-    if (hand.fHubRadius > 0)
-        rasterizer.DrawDisc(centre, hand.fHubRadius, colour);
-}
-
 }  // namespace
 
 HandAngles ClockHandAngles(int hour, int minute, int second, int milliseconds)
@@ -39,16 +27,28 @@ HandAngles ClockHandAngles(int hour, int minute, int second, int milliseconds)
     return angles;
 }
 
-void ComposeClockFace(const RgbImage& dial, const tClockStyle& style, const HandAngles& angles,
-                      RgbImage& buffer)
+ClockFace::ClockFace(const tClockStyle& style)
+    : style_(style), centre_{style.fCenterX, style.fCenterY}, rasterizer_(centre_)
+{
+}
+
+void ClockFace::Compose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer)
 {
     buffer = dial;
-    const ClockPoint centre{style.fCenterX, style.fCenterY};
-    ClockRasterizer rasterizer(buffer, centre);
-    DrawHandWithHub(rasterizer, style.hour, centre, angles.hour);
-    DrawHandWithHub(rasterizer, style.minute, centre, angles.minute);
-    DrawHandWithHub(rasterizer, style.second, centre, angles.second);
-    rasterizer.DrawDisc(centre, kPinRadius, kPinColour);
+    DrawHandWithHub(buffer, style_.hour, angles.hour);
+    DrawHandWithHub(buffer, style_.minute, angles.minute);
+    DrawHandWithHub(buffer, style_.second, angles.second);
+    rasterizer_.DrawDisc(buffer, centre_, kPinRadius, kPinColour);
+}
+
+void ClockFace::DrawHandWithHub(RgbImage& buffer, const tHandStyle& hand, float angle)
+{
+    if (!hand.bShow)
+        return;
+    const Rgb colour = ToRgb(hand.crColor);
+    rasterizer_.DrawHand(buffer, hand.fLength, hand.fTail, hand.fWidth, angle, colour);
+    if (hand.fHubRadius > 0)
+        rasterizer_.DrawDisc(buffer, centre_, hand.fHubRadius, colour);
 }
 
 }  // namespace velunor

@@ -1,5 +1,6 @@
 #pragma once
 // One picture of the clock: the dial with the hands of a given time and their centre discs.
+#include "ui/main/ClockRasterizer.h"
 #include "ui/main/ClockStyle.h"
 #include "ui/main/RgbImage.h"
 
@@ -16,9 +17,21 @@ struct HandAngles {
 
 HandAngles ClockHandAngles(int hour, int minute, int second, int milliseconds);
 
-// The buffer becomes a copy of the dial (the previous hands vanish with it) with the hour, minute
-// and second hands drawn over it, each followed by its hub disc, and a small light pin on top.
-void ComposeClockFace(const RgbImage& dial, const tClockStyle& style, const HandAngles& angles,
-                      RgbImage& buffer);
+class ClockFace {
+public:
+    explicit ClockFace(const tClockStyle& style);
+
+    // The buffer becomes a copy of the dial (the previous hands vanish with it) with the hour,
+    // minute and second hands drawn over it, each followed by its hub disc, and a small light pin
+    // on top.
+    void Compose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer);
+
+private:
+    void DrawHandWithHub(RgbImage& buffer, const tHandStyle& hand, float angle);
+
+    tClockStyle style_;
+    ClockPoint centre_;
+    ClockRasterizer rasterizer_;
+};
 
 }  // namespace velunor

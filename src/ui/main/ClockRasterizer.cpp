@@ -8,11 +8,7 @@
 
 namespace velunor {
 
-ClockRasterizer::ClockRasterizer(RgbImage& target, ClockPoint centre) : target_(target), centre_(centre)
-{
-    constexpr size_t kTypicalPixels = 1024;
-    covered_.reserve(kTypicalPixels);
-}
+ClockRasterizer::ClockRasterizer(ClockPoint centre) : centre_(centre) {}
 
 ClockPoint ClockRasterizer::RotatePoint(ClockPoint p, double angle) const
 {
@@ -30,26 +26,38 @@ std::array<ClockPoint, 4> ClockRasterizer::HandCorners(double length, double tai
             RotatePoint({right, back}, angle), RotatePoint({right, tip}, angle)};
 }
 
-void ClockRasterizer::DrawHand(double length, double tail, double width, double angle, Rgb colour)
+void ClockRasterizer::DrawHand(RgbImage& target, double length, double tail, double width, double angle,
+                               Rgb colour)
 {
     if (!(length + tail > 0 && width > 0))
         return;
-    covered_.clear();
-    HandCoverage(HandCorners(length, tail, width, angle), target_.Width(), target_.Height(), covered_);
-    BlendCovered(colour);
+    handPixels_.clear();
+    HandCoverage(HandCorners(length, tail, width, angle), target.Width(), target.Height(), handPixels_);
+    Blend(target, handPixels_, colour);
 }
 
-void ClockRasterizer::DrawDisc(ClockPoint centre, double radius, Rgb colour)
+void ClockRasterizer::DrawDisc(RgbImage& target, ClockPoint centre, double radius, Rgb colour)
 {
-    covered_.clear();
-    DiscCoverage(centre, radius, target_.Width(), target_.Height(), covered_);
-    BlendCovered(colour);
+    Blend(target, DiscPixels(centre, radius, target.Width(), target.Height()), colour);
 }
 
-void ClockRasterizer::BlendCovered(Rgb colour)
+const std::vector<CoveredPixel>& ClockRasterizer::DiscPixels(ClockPoint centre, double radius, int width,
+                                                             int height)
 {
-    for (const CoveredPixel& pixel : covered_)
-        target_.SetPixel(pixel.x, pixel.y, BlendPixel(target_.Pixel(pixel.x, pixel.y), colour, pixel.alpha));
+    for (const Disc& disc : discs_) {
+        if (disc.centre.x == centre.x && disc.centre.y == centre.y && disc.radius == radius &&
+            disc.width == width && disc.height == height)
+            return disc.pixels;
+    }
+    Disc& disc = discs_.emplace_back(Disc{centre, radius, width, height, {}});
+    DiscCoverage(centre, radius, width, height, disc.pixels);
+    return disc.pixels;
+}
+
+void ClockRasterizer::Blend(RgbImage& target, const std::vector<CoveredPixel>& pixels, Rgb colour)
+{
+    for (const CoveredPixel& pixel : pixels)
+        target.SetPixel(pixel.x, pixel.y, BlendPixel(target.Pixel(pixel.x, pixel.y), colour, pixel.alpha));
 }
 
 }  // namespace velunor

@@ -12,7 +12,7 @@ namespace velunor {
 class ClockRasterizer {
 public:
     // Angles are in radians, clockwise from 12 o'clock, about the given centre.
-    ClockRasterizer(RgbImage& target, ClockPoint centre);
+    explicit ClockRasterizer(ClockPoint centre);
 
     // The point turned clockwise (screen y grows downwards) about the centre.
     ClockPoint RotatePoint(ClockPoint p, double angle) const;
@@ -20,15 +20,24 @@ public:
     // tip left, tail left, tail right, tip right.
     std::array<ClockPoint, 4> HandCorners(double length, double tail, double width, double angle) const;
 
-    void DrawHand(double length, double tail, double width, double angle, Rgb colour);
-    void DrawDisc(ClockPoint centre, double radius, Rgb colour);
+    void DrawHand(RgbImage& target, double length, double tail, double width, double angle, Rgb colour);
+    // A clock's discs never move, so each disc's coverage is worked out once and kept.
+    void DrawDisc(RgbImage& target, ClockPoint centre, double radius, Rgb colour);
 
 private:
-    void BlendCovered(Rgb colour);
+    struct Disc {
+        ClockPoint centre;
+        double radius;
+        int width, height;
+        std::vector<CoveredPixel> pixels;
+    };
 
-    RgbImage& target_;
+    const std::vector<CoveredPixel>& DiscPixels(ClockPoint centre, double radius, int width, int height);
+    static void Blend(RgbImage& target, const std::vector<CoveredPixel>& pixels, Rgb colour);
+
     ClockPoint centre_;
-    std::vector<CoveredPixel> covered_;
+    std::vector<CoveredPixel> handPixels_;
+    std::vector<Disc> discs_;
 };
 
 }  // namespace velunor

@@ -82,69 +82,46 @@ double AreaBelowLine(double Y, double e, double k)
     return d - k / 2;
 }
 
-// Area of the pixel square at (u, r) inside the hand: the convex polygon formed by the hand's
-// corners inside the pixel, the crossings of the hand's sides with the pixel's sides that lie on
-// the hand, and the pixel's corners inside the hand. Everything relative to the pixel's corner.
+// Area of the pixel square at (u, r) inside the hand: the square, relative to its corner, cut by
+// each of the hand's four sides that crosses it, leaves the convex polygon inside the hand.
 double PixelCoverage(const CanonicalHand& hand, int u, int r)
 {
-    constexpr double kOnBoundary = 1e-9;
     const double k = hand.k;
-    // The hand's bounds in pixel-relative coordinates.
-    const double a0 = hand.c0 - r + k * u, a2 = hand.c2 - r + k * u;
-    const double b1 = hand.q1 - u - k * r, b3 = hand.q3 - u - k * r;
-    auto insideLong = [&](double x, double y) {
-        const double v = y - k * x;
-        return v >= a0 - kOnBoundary && v <= a2 + kOnBoundary;
-    };
-    auto insideShort = [&](double x, double y) {
-        const double v = x + k * y;
-        return v >= b1 - kOnBoundary && v <= b3 + kOnBoundary;
-    };
+    // Each side as a half-plane nx * x + ny * y + d >= 0 on the hand's side, pixel-relative.
+    const double y0 = hand.c0 - r + k * u, y2 = hand.c2 - r + k * u;  // long sides y = k*x + y0|y2
+    const double x1 = hand.q1 - u - k * r, x3 = hand.q3 - u - k * r;  // short ends x + k*y = x1|x3
+    const std::array<std::array<double, 3>, 4> sides{{{-k, 1, -y0}, {k, -1, y2}, {1, k, -x1}, {-1, -k, x3}}};
 
-    std::array<ClockPoint, 28> points;
-    size_t count = 0;
-    auto add = [&](double x, double y) { points[count++] = {x, y}; };
-
-    for (const ClockPoint& corner : hand.corners) {
-        const double x = corner.x - u, y = corner.y - r;
-        if (x >= 0 && x <= 1 && y >= 0 && y <= 1)
-            add(x, y);
-    }
-    for (const double a : {a0, a2}) {  // long sides y = k*x + a
-        for (const double x : {0.0, 1.0}) {
-            const double y = k * x + a;
-            if (y > 0 && y < 1 && insideShort(x, y))
-                add(x, y);
+    std::array<ClockPoint, 8> polygon{{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
+    size_t count = 4;
+    for (const auto& [nx, ny, d] : sides) {
+        std::array<double, 8> value;
+        bool allInside = true, allOutside = true;
+        for (size_t i = 0; i < count; ++i) {
+            value[i] = nx * polygon[i].x + ny * polygon[i].y + d;
+            allInside = allInside && value[i] >= 0;
+            allOutside = allOutside && value[i] <= 0;
         }
-        if (k > 0) {
-            for (const double y : {0.0, 1.0}) {
-                const double x = (y - a) / k;
-                if (x >= 0 && x <= 1 && insideShort(x, y))
-                    add(x, y);
+        if (allOutside)
+            return 0;
+        if (allInside)
+            continue;
+        std::array<ClockPoint, 8> kept;
+        size_t keptCount = 0;
+        for (size_t i = 0; i < count; ++i) {
+            const size_t j = (i + 1) % count;
+            if (value[i] >= 0)
+                kept[keptCount++] = polygon[i];
+            if ((value[i] < 0) != (value[j] < 0)) {
+                const double t = value[i] / (value[i] - value[j]);
+                kept[keptCount++] = {polygon[i].x + t * (polygon[j].x - polygon[i].x),
+                                     polygon[i].y + t * (polygon[j].y - polygon[i].y)};
             }
         }
+        polygon = kept;
+        count = keptCount;
     }
-    for (const double b : {b1, b3}) {  // short ends x = b - k*y
-        for (const double y : {0.0, 1.0}) {
-            const double x = b - k * y;
-            if (x >= 0 && x <= 1 && insideLong(x, y))
-                add(x, y);
-        }
-        if (k > 0) {
-            for (const double x : {0.0, 1.0}) {
-                const double y = (b - x) / k;
-                if (y > 0 && y < 1 && insideLong(x, y))
-                    add(x, y);
-            }
-        }
-    }
-    for (const double y : {0.0, 1.0}) {
-        for (const double x : {0.0, 1.0}) {
-            if (insideLong(x, y) && insideShort(x, y))
-                add(x, y);
-        }
-    }
-    return PolygonArea(std::span(points.data(), count));
+    return PolygonArea(std::span(polygon.data(), count));
 }
 
 enum class EndTest { Body, Skip, Clip };

@@ -1,8 +1,8 @@
 #include "ui/main/PolygonArea.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <utility>
 
 namespace velunor {
 
@@ -37,31 +37,43 @@ double Cross(ClockPoint origin, ClockPoint a, ClockPoint b)
 
 }  // namespace
 
-double PolygonArea(std::span<ClockPoint> points)
+double PolygonArea(std::span<const ClockPoint> points)
 {
-    if (points.size() < 3)
+    if (points.size() < 3 || points.size() > kMaxPolygonPoints)
         return 0;
     const auto leftmost = std::min_element(points.begin(), points.end(), [](ClockPoint a, ClockPoint b) {
         return a.x < b.x || (a.x == b.x && a.y < b.y);
     });
-    std::swap(points.front(), *leftmost);
-    const ClockPoint origin = points.front();
-    const auto others = points.subspan(1);
-    std::stable_sort(others.begin(), others.end(), [origin](ClockPoint a, ClockPoint b) {
-        return DirectionKey(origin, a) > DirectionKey(origin, b);
-    });
+    const ClockPoint origin = *leftmost;
+
+    // Steepest first; a handful of points, so a plain insertion sort (ties keep their order).
+    struct Entry {
+        double key;
+        ClockPoint point;
+    };
+    std::array<Entry, kMaxPolygonPoints> sorted;
+    size_t count = 0;
+    for (auto p = points.begin(); p != points.end(); ++p) {
+        if (p == leftmost)
+            continue;
+        const Entry entry{DirectionKey(origin, *p), *p};
+        size_t j = count++;
+        for (; j > 0 && sorted[j - 1].key < entry.key; --j)
+            sorted[j] = sorted[j - 1];
+        sorted[j] = entry;
+    }
 
     // A fan of triangles from the leftmost point. Of points in one direction only the farthest
     // is a corner; a nearer one lies on a side through the leftmost point.
     double twiceArea = 0;
     bool haveCorner = false;
     ClockPoint previous;
-    for (size_t i = 0; i < others.size();) {
-        const double key = DirectionKey(origin, others[i]);
-        ClockPoint farthest = others[i];
-        for (++i; i < others.size() && key - DirectionKey(origin, others[i]) <= kSameDirection; ++i) {
-            if (DistanceSquared(origin, others[i]) > DistanceSquared(origin, farthest))
-                farthest = others[i];
+    for (size_t i = 0; i < count;) {
+        const double key = sorted[i].key;
+        ClockPoint farthest = sorted[i].point;
+        for (++i; i < count && key - sorted[i].key <= kSameDirection; ++i) {
+            if (DistanceSquared(origin, sorted[i].point) > DistanceSquared(origin, farthest))
+                farthest = sorted[i].point;
         }
         if (haveCorner)
             twiceArea += std::abs(Cross(origin, previous, farthest));
