@@ -4,7 +4,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <ctime>
 #include <chrono>
 
 namespace velunor {
@@ -18,7 +21,11 @@ CNtpSocket::~CNtpSocket()
 bool CNtpSocket::Open()
 {
     fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    return fd_ >= 0;
+    if (fd_ < 0)
+        return false;
+    const int on = 1;
+    setsockopt(fd_, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);  // without it, waitedNs stays 0
+    return true;
 }
 
 // A UDP connect only records the peer; it sends nothing and never waits.
@@ -52,12 +59,32 @@ CNtpSocket::WaitResult CNtpSocket::WaitReadable(unsigned timeoutMs)
     }
 }
 
-ssize_t CNtpSocket::Receive(uint8_t* buffer, size_t size)
+ssize_t CNtpSocket::Receive(uint8_t* buffer, size_t size, int64_t& waitedNs)
 {
+    waitedNs = 0;
+    iovec data{buffer, size};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+    msghdr message{};
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
     ssize_t received;
     do {
-        received = recv(fd_, buffer, size, 0);
+        received = recvmsg(fd_, &message, 0);
     } while (received < 0 && errno == EINTR);
+    if (received < 0)
+        return received;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS)
+            continue;
+        timespec arrived;
+        std::memcpy(&arrived, CMSG_DATA(c), sizeof arrived);
+        const int64_t waited = (now.tv_sec - arrived.tv_sec) * int64_t{1'000'000'000} + (now.tv_nsec - arrived.tv_nsec);
+        waitedNs = std::max<int64_t>(waited, 0);
+    }
     return received;
 }
 

@@ -24,8 +24,9 @@ public:
     enum class WaitResult { Readable, TimedOut, Failed };
     // Readable also when an error (connection refused) is waiting to be received.
     WaitResult WaitReadable(unsigned timeoutMs);
-    // The datagram's length, or -1 with errno.
-    ssize_t Receive(uint8_t* buffer, size_t size);
+    // The datagram's length, or -1 with errno. waitedNs: how long the datagram had been waiting
+    // in the kernel (from its receive time stamp) when it was read; 0 when unknown.
+    ssize_t Receive(uint8_t* buffer, size_t size, int64_t& waitedNs);
 
 private:
     int fd_ = -1;

@@ -48,12 +48,15 @@ bool CSNTPClient::QueryServer(const std::string& host, tNtpReply& reply, uint16_
         return Fail(errno);
     if (socket.WaitReadable(nTimeoutMs) != CNtpSocket::WaitResult::Readable)
         return Fail(ETIMEDOUT);
-    const tNtpStamp t4 = StampNow(clock_);
 
     uint8_t buffer[kNtpReplyBufferSize] = {};
-    const ssize_t length = socket.Receive(buffer, sizeof buffer);
+    int64_t waitedNs = 0;
+    const ssize_t length = socket.Receive(buffer, sizeof buffer, waitedNs);
     if (length < 0)
         return Fail(errno);
+    // T4 is when the reply arrived, not when this thread got round to reading it: the kernel's
+    // receive stamp takes the wake-up delay of a busy machine out of the offset.
+    const tNtpStamp t4 = StampFromFileTime(clock_.UtcNow() - waitedNs / 100);
     // RFC 4330 section 5: a client must not use a reply that fails these checks.
     if (CheckNtpReply(buffer, static_cast<size_t>(length), &request[kNtpTransmitOffset]) != NtpReplyFault::None)
         return Fail(EBADMSG);

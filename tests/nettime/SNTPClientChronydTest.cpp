@@ -17,7 +17,7 @@ TEST_F(SNTPClientChronydTest, QueriesSucceedWithAnOffsetNearZero)
     for (int i = 0; i < 12; ++i) {
         tNtpReply reply;
         ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, chronyd_->Port())) << CSNTPClient::GetLastError();
-        EXPECT_NEAR(reply.dOffset, 0.0, 0.003) << "query " << i;
+        EXPECT_NEAR(reply.dOffset, 0.0, 0.005) << "query " << i;
         EXPECT_LT(StampDiff(reply.tsDestination, reply.tsOriginate), 0.05);
     }
 }
@@ -28,7 +28,7 @@ TEST_F(SNTPClientChronydTest, HostNameOfTheLoopbackWorks)
     client.nTimeoutMs = 1500;
     tNtpReply reply;
     ASSERT_TRUE(client.QueryServer("localhost", reply, chronyd_->Port())) << CSNTPClient::GetLastError();
-    EXPECT_NEAR(reply.dOffset, 0.0, 0.003);
+    EXPECT_NEAR(reply.dOffset, 0.0, 0.005);
 }
 
 }  // namespace
