@@ -64,12 +64,12 @@ QImage DrawHandPage(Language language)
     // The three fields: (260, 70) to (295, 100), (305, 70) to (340, 100), (350, 70) to (385, 100).
     DrawLabel(painter, QRectF(250, 36, 145, 28), Qt::AlignHCenter, Tr(language, "Watch Time", "手表时间"));
     for (int left : {260, 305, 350})
-        DrawWell(painter, QRectF(left - 3, 67, 41, 36), 5);
+        DrawWell(painter, QRectF(left - 1, 68, 37, 34), 4);
     painter.setPen(Qt::NoPen);
     painter.setBrush(palette::kAccentLight);
     for (qreal x : {300.0, 345.0}) {
-        painter.drawEllipse(QPointF(x, 79), 2, 2);
-        painter.drawEllipse(QPointF(x, 91), 2, 2);
+        painter.drawEllipse(QPointF(x, 79), 1.8, 1.8);
+        painter.drawEllipse(QPointF(x, 91), 1.8, 1.8);
     }
     return image;
 }
