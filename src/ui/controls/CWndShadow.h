@@ -7,7 +7,6 @@
 #include "platform/WindowSystemAlpha.h"
 #include "ui/controls/ShadowImage.h"
 
-#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
