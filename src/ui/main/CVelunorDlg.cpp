@@ -5,6 +5,7 @@
 #include "app/TimeZoneTable.h"
 #include "platform/BitmapResources.h"
 #include "platform/Connectivity.h"
+#include "platform/IconResource.h"
 #include "platform/Messages.h"
 #include "signal/CCalibTimePromptDlg.h"
 #include "signal/CSignalArea.h"
@@ -83,7 +84,7 @@ CVelunorDlg::CVelunorDlg(MainWindowServices services, QWidget* parent)
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(kTaskBarName));
-    setWindowIcon(QIcon(QPixmap::fromImage(LoadBitmapResource(kAppIconId))));
+    setWindowIcon(QIcon(QPixmap::fromImage(LoadIconResource(kAppIconId))));
     resize(650, 630);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
