@@ -1,6 +1,7 @@
 #include "signal/SignalEmitter.h"
 
 #include "platform/Messages.h"
+#include "platform/RealTimePriority.h"
 #include "signal/EmissionPlan.h"
 
 #include <system_error>
@@ -74,6 +75,9 @@ void SignalEmitter::RunEmission()
 {
     if (retiring_.joinable())
         retiring_.join();
+    // Each step is a wake-up and a paint that the watch sees; where the system allows, this
+    // thread is not kept waiting behind busy ones.
+    RaiseToRealTimePriority();
     // No step before the parent knows the emission has started.
     started_.Wait(-1);
     stepEvent_.Reset();

@@ -1,0 +1,207 @@
+// Times the signal area's panel changes on a real X server: for every change of the shown panel,
+// when it reached the server's framebuffer against the ideal schedule (step k at S + 2 s +
+// (k - 1) x 100 ms, the last light-to-dark edge on the whole second the frame announces).
+// Both ways of painting, idle, with the other core busy, and with the window thread busy.
+//   xvfb-run -a bench/emission_probe [emissions per case, default 4]
+#include "platform/BitmapResources.h"
+#include "platform/Clock.h"
+#include "platform/ManualResetEvent.h"
+#include "platform/Messages.h"
+#include "platform/QtMessageTarget.h"
+#include "signal/CSignalArea.h"
+#include "support/ProbeStats.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/PanelSampler.h"  // last: Xlib's macros clash with Qt's names
+
+using namespace velunor;
+
+namespace {
+
+using Path = CSignalArea::PanelPath;
+
+// Runs f on the window thread and waits for it.
+void OnWindowThread(QObject* context, const std::function<void()>& f)
+{
+    QMetaObject::invokeMethod(context, f, Qt::BlockingQueuedConnection);
+}
+
+QImage PlainPanel(const QColor& colour)
+{
+    QImage image(248, 360, QImage::Format_RGB888);
+    image.fill(colour);
+    return image;
+}
+
+struct Figures {
+    std::vector<double> latenessMs;
+    std::vector<double> finalEdgeMs;
+    int missedChanges = 0;
+};
+
+class Probe {
+public:
+    Probe(QWidget& dialog, int emissions) : dialog_(dialog), emissions_(emissions) {}
+
+    void RunCase(Path path, const std::string& label, const std::function<void()>& begin,
+                 const std::function<void()>& end)
+    {
+        CSignalArea* area = nullptr;
+        OnWindowThread(&dialog_, [&] {
+            area = new CSignalArea(&dialog_, &target_, DefaultClock(), DefaultSystemZone(), DefaultTimerService(), path);
+            area->move(32, 154);
+            if (!area->LoadPanels(kDarkPanelId, kLightPanelId))
+                area->LoadPanelImages(PlainPanel(QColor(16, 18, 22)), PlainPanel(QColor(240, 240, 240)));
+            area->show();
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));  // mapped and exposed
+        QPoint probePoint;
+        bool native = false;
+        OnWindowThread(&dialog_, [&] {
+            probePoint = area->mapToGlobal(QPoint(area->width() / 2, area->height() / 2));
+            native = area->PaintsNatively();
+        });
+
+        bench::PanelSampler sampler(probePoint.x(), probePoint.y());
+        if (!sampler.Start()) {
+            std::fprintf(stderr, "cannot reach the X server\n");
+            std::exit(1);
+        }
+        Figures figures;
+        begin();
+        for (int i = 0; i < emissions_; ++i)
+            RunEmission(*area, sampler, figures);
+        end();
+        const double interval = sampler.MeanIntervalMs();
+        sampler.Stop();
+        OnWindowThread(&dialog_, [&] { delete area; });
+
+        const std::string name = std::string(native ? "native X11 window, " : "window-thread repaint, ") + label;
+        bench::PrintSummary(name + ", lateness of every change", figures.latenessMs);
+        bench::PrintSummary(name + ", final edge minus its whole second", figures.finalEdgeMs);
+        std::printf("%s: %d changes not seen, screen read every %.3f ms\n\n", name.c_str(), figures.missedChanges,
+                    interval);
+        std::fflush(stdout);
+    }
+
+private:
+    void RunEmission(CSignalArea& area, bench::PanelSampler& sampler, Figures& figures)
+    {
+        const IClock& clock = DefaultClock();
+        ended_.Reset();
+        sampler.TakeTransitions();
+        // The wall clock and the steady clock read together, to place whole seconds on the latter.
+        const FILETIME pairUtc = clock.UtcNow();
+        const int64_t pairMonotonic = clock.MonotonicNs();
+        int started = 0;
+        OnWindowThread(&dialog_, [&] { started = area.StartEmission(nullptr, nullptr, 1, 0, 0, 56, SYSTEMTIME{}, 0); });
+        if (!started || !ended_.Wait(20'000)) {
+            std::fprintf(stderr, "emission did not run\n");
+            std::exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::vector<bench::PanelSampler::Transition> seen = sampler.TakeTransitions();
+
+        // Without offsets the frame carries the PC's local time: back to UTC, then to the steady clock.
+        const SYSTEMTIME encoded = area.Emitter().EncodedTime();
+        SYSTEMTIME whole = encoded;
+        whole.wMilliseconds = 0;
+        FILETIME encodedLocal = 0;
+        SystemTimeToFileTime(whole, encodedLocal);
+        const FILETIME encodedUtc = encodedLocal - clock.LocalOffsetTicks(pairUtc);
+        const int64_t finalEdgeNs = pairMonotonic + (encodedUtc - pairUtc) * 100;
+        constexpr int kLastStep = 61;
+
+        size_t next = 0;
+        for (int step = 1; step <= kLastStep; ++step) {
+            const int entry = area.Emitter().Entry(step);
+            if (entry == area.Emitter().Entry(step - 1))
+                continue;
+            const int64_t idealNs = finalEdgeNs - static_cast<int64_t>(kLastStep - step) * 100'000'000;
+            // The first transition to this panel after the previous change.
+            while (next < seen.size() && seen[next].light != (entry == 1))
+                ++next;
+            if (next >= seen.size() || seen[next].monotonicNs - idealNs > 50'000'000) {
+                ++figures.missedChanges;
+                continue;
+            }
+            const double lateMs = (seen[next].monotonicNs - idealNs) / 1e6;
+            figures.latenessMs.push_back(lateMs);
+            if (step == kLastStep)
+                figures.finalEdgeMs.push_back(lateMs);
+            ++next;
+        }
+    }
+
+public:
+    QtMessageTarget target_{[this](uint32_t msg, uintptr_t, intptr_t) -> intptr_t {
+        if (msg == WM_SIGNAL_ENDED)
+            ended_.Set();
+        return 0;
+    }};
+
+private:
+    QWidget& dialog_;
+    int emissions_;
+    ManualResetEvent ended_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Only the signal area gets a native window, not its siblings.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QApplication app(argc, argv);
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "needs an X server: xvfb-run -a %s\n", argv[0]);
+        return 1;
+    }
+    const int emissions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
+    std::printf("%d time frames per case; lateness = reached the X framebuffer minus the ideal instant\n\n",
+                emissions);
+
+    QWidget dialog;
+    dialog.resize(650, 630);
+    dialog.show();
+    Probe probe(dialog, emissions);
+
+    // The window thread blocked 20 ms every 337 ms, as a clock redraw or a dialog might.
+    QTimer busyWindow;
+    busyWindow.setInterval(337);
+    QObject::connect(&busyWindow, &QTimer::timeout, [] {
+        QElapsedTimer spin;
+        spin.start();
+        while (spin.nsecsElapsed() < 20'000'000) {
+        }
+    });
+
+    std::thread runner([&] {
+        std::unique_ptr<bench::CpuLoad> load;
+        for (Path path : {Path::WindowThread, Path::NativeX11}) {
+            probe.RunCase(path, "idle", [] {}, [] {});
+            probe.RunCase(path, "other core busy", [&] { load = std::make_unique<bench::CpuLoad>(1); },
+                          [&] { load.reset(); });
+            probe.RunCase(path, "window thread busy 20 ms every 337 ms",
+                          [&] { OnWindowThread(&busyWindow, [&] { busyWindow.start(); }); },
+                          [&] { OnWindowThread(&busyWindow, [&] { busyWindow.stop(); }); });
+        }
+        QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
+    });
+    app.exec();
+    runner.join();
+    return 0;
+}

@@ -1,0 +1,104 @@
+#pragma once
+// Reads one pixel of the screen back from the X server, over and over on a thread of its own,
+// and keeps the moments at which it turned from dark to light or back. What the server's
+// framebuffer holds is what a real monitor would be sent, so this times a panel change from end to
+// end: emission thread, painting, the X server.
+#include "platform/Clock.h"
+#include "platform/RealTimePriority.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <atomic>
+#include <cstdint>
+#include <ctime>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace velunor::bench {
+
+class PanelSampler {
+public:
+    struct Transition {
+        int64_t monotonicNs;  // halfway through the first read that saw the new panel
+        bool light;
+    };
+
+    // x, y: screen coordinates of the pixel. False from Start when the server cannot be reached.
+    PanelSampler(int x, int y) : x_(x), y_(y) {}
+    ~PanelSampler() { Stop(); }
+
+    bool Start()
+    {
+        display_ = XOpenDisplay(nullptr);
+        if (!display_)
+            return false;
+        stop_ = false;
+        thread_ = std::thread([this] { Run(); });
+        return true;
+    }
+
+    void Stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
+        if (display_)
+            XCloseDisplay(display_);
+        display_ = nullptr;
+    }
+
+    std::vector<Transition> TakeTransitions()
+    {
+        std::lock_guard lock(mutex_);
+        std::vector<Transition> taken;
+        taken.swap(transitions_);
+        return taken;
+    }
+
+    // Time between two reads, for the resolution of the figures.
+    double MeanIntervalMs() const { return reads_ ? spanNs_ / 1e6 / reads_ : 0; }
+
+private:
+    void Run()
+    {
+        // The instrument must not be the one kept waiting on a busy machine.
+        RaiseToRealTimePriority();
+        const IClock& clock = DefaultClock();
+        const Window root = DefaultRootWindow(display_);
+        int last = -1;
+        const int64_t begin = clock.MonotonicNs();
+        while (!stop_) {
+            const int64_t sent = clock.MonotonicNs();
+            XImage* image = XGetImage(display_, root, x_, y_, 1, 1, AllPlanes, ZPixmap);
+            const int64_t received = clock.MonotonicNs();
+            if (!image)
+                continue;
+            const unsigned long pixel = XGetPixel(image, 0, 0);
+            XDestroyImage(image);
+            const int brightness = static_cast<int>(((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF));
+            const int light = brightness > 3 * 128 ? 1 : 0;
+            if (light != last && last >= 0) {
+                std::lock_guard lock(mutex_);
+                transitions_.push_back({(sent + received) / 2, light == 1});
+            }
+            last = light;
+            ++reads_;
+            spanNs_ = received - begin;
+            timespec pause{0, 100'000};  // leaves the server and the other threads room
+            nanosleep(&pause, nullptr);
+        }
+    }
+
+    int x_, y_;
+    Display* display_ = nullptr;
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<Transition> transitions_;
+    std::atomic<int64_t> reads_{0};
+    std::atomic<int64_t> spanNs_{0};
+};
+
+}  // namespace velunor::bench
