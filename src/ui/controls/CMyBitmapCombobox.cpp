@@ -25,6 +25,7 @@ CMyBitmapCombobox::CMyBitmapCombobox(QWidget* parent)
     setFocusPolicy(Qt::NoFocus);
     setItemDelegate(new ComboListDelegate(this));
     view()->setTextElideMode(Qt::ElideNone);
+    view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view()->viewport()->setMouseTracking(true);
     view()->viewport()->installEventFilter(this);
     view()->installEventFilter(this);
@@ -122,7 +123,10 @@ void CMyBitmapCombobox::UpdateItemTip(QPoint listViewportPos)
         HideItemTip();
         return;
     }
-    const QRect itemRect = view()->visualRect(index);
+    // An item is as wide as the list, whatever width the measurement answered.
+    QRect itemRect = view()->visualRect(index);
+    itemRect.setLeft(0);
+    itemRect.setWidth(view()->viewport()->width());
     const QString text = itemText(index.row());
     const int textWidth = QFontMetrics(font()).horizontalAdvance(text);
     if (!ItemTextNeedsTip(textWidth, itemRect.width())) {
