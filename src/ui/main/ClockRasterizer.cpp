@@ -56,8 +56,12 @@ const std::vector<CoveredPixel>& ClockRasterizer::DiscPixels(ClockPoint centre, 
 
 void ClockRasterizer::Blend(RgbImage& target, const std::vector<CoveredPixel>& pixels, Rgb colour)
 {
-    for (const CoveredPixel& pixel : pixels)
-        target.SetPixel(pixel.x, pixel.y, BlendPixel(target.Pixel(pixel.x, pixel.y), colour, pixel.alpha));
+    for (const CoveredPixel& pixel : pixels) {
+        if (pixel.alpha == 1)
+            target.SetPixel(pixel.x, pixel.y, colour);
+        else
+            target.SetPixel(pixel.x, pixel.y, BlendPixel(target.Pixel(pixel.x, pixel.y), colour, pixel.alpha));
+    }
 }
 
 }  // namespace velunor

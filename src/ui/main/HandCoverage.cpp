@@ -205,14 +205,26 @@ void HandCoverage(const std::array<ClockPoint, 4>& corners, int width, int heigh
         // Only columns that reach past a short end's inner corner can be cut by it.
         const bool nearLeftEnd = u < x1;
         const bool nearRightEnd = u + 1 > x3;
+        // Rows wholly between the long sides across the column: below edge 0 at its right side,
+        // above edge 2 at its left side.
+        const int firstFullRow = int(std::ceil(top + k)), lastFullRow = FloorToInt(bottom) - 1;
         // Area of the column strip between the long sides and above row border Y, carried down
         // the column so that each body pixel costs one difference.
         auto cumulative = [&](double Y) { return AreaBelowLine(Y, top, k) - AreaBelowLine(Y, bottom, k); };
-        double above = cumulative(firstRow);
+        double above = 0;
+        bool aboveKnown = false;
         for (int r = firstRow; r <= lastRow; ++r) {
-            const double through = cumulative(r + 1);
-            double alpha = through - above;
-            above = through;
+            double alpha = 1;
+            if (r >= firstFullRow && r <= lastFullRow) {
+                aboveKnown = false;
+            } else {
+                if (!aboveKnown)
+                    above = cumulative(r);
+                const double through = cumulative(r + 1);
+                alpha = through - above;
+                above = through;
+                aboveKnown = true;
+            }
             const EndTest left = nearLeftEnd ? TestLeftEnd(hand, u, r) : EndTest::Body;
             const EndTest right = nearRightEnd ? TestRightEnd(hand, u, r) : EndTest::Body;
             if (left == EndTest::Skip || right == EndTest::Skip)

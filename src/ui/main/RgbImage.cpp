@@ -13,18 +13,4 @@ RgbImage::RgbImage(int width, int height, Rgb fill)
     }
 }
 
-Rgb RgbImage::Pixel(int x, int y) const
-{
-    const uint8_t* p = Row(y) + 3 * x;
-    return {p[0], p[1], p[2]};
-}
-
-void RgbImage::SetPixel(int x, int y, Rgb colour)
-{
-    uint8_t* p = Row(y) + 3 * x;
-    p[0] = colour.red;
-    p[1] = colour.green;
-    p[2] = colour.blue;
-}
-
 }  // namespace velunor

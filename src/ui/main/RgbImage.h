@@ -31,8 +31,18 @@ public:
     const uint8_t* Bytes() const { return bytes_.data(); }
 
     // The pixel at (x, y); the caller keeps x and y inside the picture.
-    Rgb Pixel(int x, int y) const;
-    void SetPixel(int x, int y, Rgb colour);
+    Rgb Pixel(int x, int y) const
+    {
+        const uint8_t* p = Row(y) + 3 * x;
+        return {p[0], p[1], p[2]};
+    }
+    void SetPixel(int x, int y, Rgb colour)
+    {
+        uint8_t* p = Row(y) + 3 * x;
+        p[0] = colour.red;
+        p[1] = colour.green;
+        p[2] = colour.blue;
+    }
 
     friend bool operator==(const RgbImage&, const RgbImage&) = default;
 
