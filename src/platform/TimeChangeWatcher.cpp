@@ -17,9 +17,9 @@ TimeChangeWatcher::~TimeChangeWatcher() { Stop(); }
 // A realtime timer far in the future that the kernel cancels when the clock is set.
 bool TimeChangeWatcher::Arm()
 {
-    itimerspec spec{};
-    spec.it_value.tv_sec = INT32_MAX;
-    return timerfd_settime(timerFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) == 0;
+    itimerspec farFuture{};
+    farFuture.it_value.tv_sec = INT32_MAX;
+    return timerfd_settime(timerFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &farFuture, nullptr) == 0;
 }
 
 bool TimeChangeWatcher::Start()
