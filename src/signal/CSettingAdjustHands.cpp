@@ -78,7 +78,13 @@ CSettingAdjustHands::CSettingAdjustHands(QWidget* parent, const IClock& clock)
     clock_->setFocus();
 }
 
-CSettingAdjustHands::~CSettingAdjustHands() { fieldMessages_.Close(); }
+CSettingAdjustHands::~CSettingAdjustHands()
+{
+    // The fields outlive this object's members by a moment (children go last): cut them off.
+    for (CNumEdit* field : {hourField_, minuteField_, secondField_})
+        field->SetMessageTarget(nullptr);
+    fieldMessages_.Close();
+}
 
 void CSettingAdjustHands::CreateFields()
 {

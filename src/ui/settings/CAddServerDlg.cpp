@@ -101,9 +101,20 @@ void CAddServerDlg::InitDialog()
 void CAddServerDlg::ApplyCaptionTable()
 {
     for (const tCaptionEntry* row = kCaptionTable; row->nCtrlID != 0; ++row) {
-        QPushButton* control = row->nCtrlID == kIdOk ? okButton_ : row->nCtrlID == kIdCancel ? cancelButton_ : nullptr;
-        if (control)
+        if (QPushButton* control = ButtonById(row->nCtrlID))
             control->setText(QString::fromUtf8(row->szText));
+    }
+}
+
+QPushButton* CAddServerDlg::ButtonById(int id) const
+{
+    switch (id) {
+    case kIdOk:
+        return okButton_;
+    case kIdCancel:
+        return cancelButton_;
+    default:
+        return nullptr;
     }
 }
 

@@ -29,7 +29,9 @@ public:
 
 private:
     void InitDialog();
+    // In Chinese the buttons take the texts of the caption table; rows without a control are skipped.
     void ApplyCaptionTable();
+    QPushButton* ButtonById(int id) const;
     void ShowHint(const QString& text);
 
     QLineEdit* nameEdit_;

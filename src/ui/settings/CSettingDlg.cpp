@@ -80,7 +80,12 @@ CSettingDlg::CSettingDlg(QWidget* owner, IMessageTarget* mainWindow, const ISyst
     restoreButton_->hide();
 }
 
-CSettingDlg::~CSettingDlg() { messages_.Close(); }
+CSettingDlg::~CSettingDlg()
+{
+    // The pages are destroyed after this object's members: the language page must not post.
+    languagePage_->SetMessageTarget(nullptr);
+    messages_.Close();
+}
 
 void CSettingDlg::PlaceOverOwner()
 {
