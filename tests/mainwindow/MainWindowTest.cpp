@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 using namespace velunor;
 using namespace velunor::test;
 
@@ -175,4 +177,20 @@ TEST_F(MainWindowTest, ClosingDuringAnUpdateAndDuringAnEmissionIsClean)
     MainWindowHarness::Pump(1500);
     ASSERT_TRUE(again.SignalArea().Emitter().IsEmitting());
     harness.Close();
+}
+
+TEST_F(MainWindowTest, SettingTheSystemClockRunsAnUpdate)
+{
+    harness.AnswerPrompt(false);
+    harness.Open(Offline());
+    ASSERT_TRUE(harness.WaitForUpdate());
+
+    // Set the clock to its own current value: a set all the same.
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    harness.AnswerPrompt(false);
+    if (clock_settime(CLOCK_REALTIME, &now) != 0)
+        GTEST_SKIP() << "this machine forbids setting the clock";
+    ASSERT_TRUE(harness.WaitForUpdate(10'000));
+    EXPECT_EQ(harness.PromptsAnswered(), 2);
 }
