@@ -66,6 +66,9 @@ CSettingAdjustHands::CSettingAdjustHands(QWidget* parent, const IClock& clock)
     clock_->setObjectName(QStringLiteral("analogClock"));
     clock_->move(kClockPos);
     clock_->SetStyle(&kHandAdjustClockStyle);
+    // Size the clock to its dial now rather than at its first paint, so the page never shows
+    // it cut; it still shows 12:00:00 until a field changes.
+    clock_->Resume();
     CreateFields();
 
     handTime_ = clock.GetSystemTime();

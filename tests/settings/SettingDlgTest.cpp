@@ -129,19 +129,30 @@ TEST_F(SettingDlgTest, TabsShowTheirPageAndButtonsAndTheHandTabMovesTheDialogOnc
 
 TEST_F(SettingDlgTest, ChosenLanguageWaitsForOkAndIsThenStored)
 {
-    auto dialog = OpenDialog();
-    ChooseTab(*dialog, 2);
-    PickComboItem(Combo(*dialog, "languagePage", "languageCombo"), 1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(dialog->Settings().nSelLanguageIndex, 1);
-    // Nothing is re-skinned before OK.
-    EXPECT_EQ(dialog->BackgroundId(), 180);
-    EXPECT_FALSE(std::filesystem::exists(IniPath()));
+    struct Case {
+        int opened;
+        int picked;
+        int backgroundBefore;
+        int backgroundAfter;
+    };
+    for (const Case& c : {Case{0, 1, 180, 179}, Case{1, 0, 179, 180}}) {
+        tAppSettings stored;
+        stored.nSelLanguageIndex = c.opened;
+        Store(stored);
+        auto dialog = OpenDialog();
+        ChooseTab(*dialog, 2);
+        PickComboItem(Combo(*dialog, "languagePage", "languageCombo"), c.picked);
+        QCoreApplication::processEvents();  // the choice is posted
+        EXPECT_EQ(dialog->Settings().nSelLanguageIndex, c.picked);
+        // Nothing is re-skinned and nothing stored before OK.
+        EXPECT_EQ(dialog->BackgroundId(), c.backgroundBefore);
+        EXPECT_EQ(StoredSettings().nSelLanguageIndex, c.opened);
 
-    Click(Button(*dialog, "okButton"));
-    EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(dialog->BackgroundId(), 179);
-    EXPECT_EQ(StoredSettings().nSelLanguageIndex, 1);
+        Click(Button(*dialog, "okButton"));
+        EXPECT_EQ(dialog->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog->BackgroundId(), c.backgroundAfter);
+        EXPECT_EQ(StoredSettings().nSelLanguageIndex, c.picked);
+    }
 }
 
 TEST_F(SettingDlgTest, CancelAndTheCloseCrossStoreNothing)
