@@ -74,23 +74,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SNTPClientTest, ExampleExchangeGivesTheOffsetOfBothLegs)
 {
-    // The server answers 0.6 s "ahead" on receive and 0.601 s on transmit while no time passes
-    // on the fixed clock: offset = (0.6 + 0.601) / 2.
+    // T1 = 10.000 s on a clock that stands still; the server stamps T2 = 10.600 s and
+    // T3 = 10.601 s: offset = (0.6 + 0.601) / 2 with T4 = T1.
     test::FixedClock clock(test::FixedClock::Utc(2024, 5, 6, 7, 8, 10));
     test::SntpResponder responder(clock);
     responder.SetMutation([](std::vector<uint8_t>& reply) {
-        const tNtpStamp t2 = StampFromWire(ReadWireStamp(&reply[kNtpReceiveOffset]));
-        WriteWireStamp(&reply[kNtpReceiveOffset], StampToWire(t2 + (tNtpStamp{600} << 24) / 1000));
-        WriteWireStamp(&reply[kNtpTransmitOffset], StampToWire(t2 + (tNtpStamp{601} << 24) / 1000));
+        const tNtpStamp t1 = StampFromWire(ReadWireStamp(&reply[kNtpOriginateOffset]));
+        WriteWireStamp(&reply[kNtpReceiveOffset], StampToWire(t1 + (tNtpStamp{600} << 24) / 1000));
+        WriteWireStamp(&reply[kNtpTransmitOffset], StampToWire(t1 + (tNtpStamp{601} << 24) / 1000));
     });
     CSNTPClient client(clock);
     tNtpReply reply;
     ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, responder.Port()));
-    // T4 is the fixed clock less the few microseconds the reply waited in the kernel.
-    EXPECT_NEAR(reply.dOffset, 0.6005, 1e-3);
     EXPECT_EQ(reply.tsOriginate, StampNow(clock));
-    EXPECT_LE(reply.tsDestination, StampNow(clock));
-    EXPECT_LT(StampDiff(StampNow(clock), reply.tsDestination), 1e-3);
+    EXPECT_NEAR(StampDiff(reply.tsReceive, reply.tsOriginate), 0.6, 1e-6);
+    EXPECT_NEAR(StampDiff(reply.tsTransmit, reply.tsOriginate), 0.601, 1e-6);
+    // T4 is the fixed clock less the real time the reply waited before it was read, which a
+    // busy machine stretches; with T4 = T1 the offset would be 0.6005 s.
+    EXPECT_LE(reply.tsDestination, reply.tsOriginate);
+    EXPECT_DOUBLE_EQ(reply.dOffset, (StampDiff(reply.tsReceive, reply.tsOriginate) +
+                                     StampDiff(reply.tsTransmit, reply.tsDestination)) * 0.5);
+    EXPECT_NEAR(reply.dOffset, 0.6005, 0.05);
 }
 
 struct EraCase {
@@ -109,7 +113,9 @@ TEST_P(SNTPClientEraTest, OffsetStaysRightAcrossThe2036Wrap)
     CSNTPClient client(clock);
     tNtpReply reply;
     ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, responder.Port()));
-    EXPECT_NEAR(reply.dOffset, static_cast<double>(GetParam().serverShift) / kTicksPerSecond, 1e-3);
+    // The fixed clocks do not see the real time the datagrams wait in the kernel; a wrong era
+    // would be off by 2^32 s.
+    EXPECT_NEAR(reply.dOffset, static_cast<double>(GetParam().serverShift) / kTicksPerSecond, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, SNTPClientEraTest,

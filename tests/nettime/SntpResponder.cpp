@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
+#include <ctime>
 
 namespace velunor::test {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 int BoundLoopbackSocket(uint16_t& port)
 {
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -24,6 +28,32 @@ int BoundLoopbackSocket(uint16_t& port)
     getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
     port = ntohs(address.sin_port);
     return fd;
+}
+
+// Receives one datagram; waitedNs: how long it had been waiting in the kernel.
+ssize_t ReceiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int64_t& waitedNs)
+{
+    iovec data{buffer, size};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+    msghdr message{};
+    message.msg_name = &from;
+    message.msg_namelen = sizeof from;
+    message.msg_iov = &data;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    const ssize_t received = recvmsg(fd, &message, 0);
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    waitedNs = 0;
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); received >= 0 && c; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
+            timespec arrived;
+            std::memcpy(&arrived, CMSG_DATA(c), sizeof arrived);
+            waitedNs = (now.tv_sec - arrived.tv_sec) * int64_t{1'000'000'000} + (now.tv_nsec - arrived.tv_nsec);
+        }
+    }
+    return received;
 }
 
 }  // namespace
@@ -74,13 +104,15 @@ void SntpResponder::SetForgeFromOtherPort(bool forge)
     behaviour_.forge = forge;
 }
 
-std::vector<uint8_t> SntpResponder::Reply(const uint8_t* request, int64_t shift, int delayMs) const
+std::vector<uint8_t> SntpResponder::Reply(const uint8_t* request, int64_t shift, int delayMs, int64_t waitedNs) const
 {
     std::vector<uint8_t> reply(kNtpPacketSize, 0);
     reply[0] = 0x1C;  // leap 0, version 3, server mode
     reply[1] = 2;     // stratum
     std::copy_n(request + kNtpTransmitOffset, 8, &reply[kNtpOriginateOffset]);
-    WriteWireStamp(&reply[kNtpReceiveOffset], StampToWire(StampFromFileTime(clock_.UtcNow() + shift)));
+    // The receive time is the request's arrival, however late this thread woke up for it.
+    const FILETIME received = clock_.UtcNow() - waitedNs / 100 + shift;
+    WriteWireStamp(&reply[kNtpReceiveOffset], StampToWire(StampFromFileTime(received)));
     if (delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
     WriteWireStamp(&reply[kNtpTransmitOffset], StampToWire(StampFromFileTime(clock_.UtcNow() + shift)));
@@ -95,9 +127,8 @@ void SntpResponder::Serve()
             continue;
         uint8_t request[512];
         sockaddr_in client{};
-        socklen_t length = sizeof client;
-        const ssize_t received =
-            recvfrom(socket_, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&client), &length);
+        int64_t waitedNs = 0;
+        const ssize_t received = ReceiveFrom(socket_, request, sizeof request, client, waitedNs);
         if (received < static_cast<ssize_t>(kNtpPacketSize))
             continue;
         ++requests_;
@@ -109,11 +140,11 @@ void SntpResponder::Serve()
         if (behaviour.silent)
             continue;
         const auto sendFrom = [&](int fd, const std::vector<uint8_t>& reply) {
-            sendto(fd, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&client), length);
+            sendto(fd, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&client), sizeof client);
         };
         if (behaviour.forge)
-            sendFrom(forger_, Reply(request, behaviour.shift + 3600 * kTicksPerSecond, 0));
-        std::vector<uint8_t> reply = Reply(request, behaviour.shift, behaviour.delayMs);
+            sendFrom(forger_, Reply(request, behaviour.shift + 3600 * kTicksPerSecond, 0, waitedNs));
+        std::vector<uint8_t> reply = Reply(request, behaviour.shift, behaviour.delayMs, waitedNs);
         if (behaviour.mutation)
             behaviour.mutation(reply);
         sendFrom(socket_, reply);

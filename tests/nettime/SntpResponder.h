@@ -39,7 +39,7 @@ private:
         bool forge = false;
     };
     void Serve();
-    std::vector<uint8_t> Reply(const uint8_t* request, int64_t shift, int delayMs) const;
+    std::vector<uint8_t> Reply(const uint8_t* request, int64_t shift, int delayMs, int64_t waitedNs) const;
 
     const IClock& clock_;
     int socket_ = -1;
