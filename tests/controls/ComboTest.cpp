@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -101,11 +102,15 @@ TEST_F(ComboWidget, KeyColourLeavesTheParentVisible)
     EXPECT_EQ(parent.PixelAt(combo->pos() + QPoint(1, 1)), kParentColor);
 }
 
-TEST_F(ComboWidget, KeyboardDoesNotChangeTheSelection)
+TEST_F(ComboWidget, KeyboardAndWheelDoNotChangeTheSelection)
 {
     combo->SetCurSel(0);
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_S, Qt::Key_PageDown})
         QTest::keyClick(combo, key);
+    EXPECT_EQ(combo->GetCurSel(), 0);
+    QWheelEvent wheel(QPointF(50, 10), combo->mapToGlobal(QPointF(50, 10)), {}, {0, -120},
+                      Qt::NoButton, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
     EXPECT_EQ(combo->GetCurSel(), 0);
 }
 

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace velunor {
 
@@ -236,6 +237,12 @@ void CMyBitmapCombobox::keyPressEvent(QKeyEvent* event)
 void CMyBitmapCombobox::keyReleaseEvent(QKeyEvent* event)
 {
     event->accept();
+}
+
+void CMyBitmapCombobox::wheelEvent(QWheelEvent* event)
+{
+    // A choice is made in the open list only; the wheel scrolls whatever holds the combo.
+    event->ignore();
 }
 
 bool CMyBitmapCombobox::eventFilter(QObject* watched, QEvent* event)
