@@ -64,7 +64,8 @@ void CSignalArea::AttachNativePainter()
     if (!nativePath_ || darkPanel_.isNull() || lightPanel_.isNull())
         return;
     // Falls back to the window-thread path when the window's pixel format does not suit.
-    if (!painter_.Attach(winId(), darkPanel_, lightPanel_)) {
+    const WId window = winId();
+    if (!painter_.Attach(window, size() * devicePixelRatio(), darkPanel_, lightPanel_)) {
         setAttribute(Qt::WA_PaintOnScreen, false);
         nativePath_ = false;
     }

@@ -42,7 +42,14 @@ public:
     bool LoadPanels(int darkPanelId, int lightPanelId);
     bool LoadPanelImages(const QImage& dark, const QImage& light);
 
-    // See SignalEmitter::StartEmission: 1 when started, 0 when an emission already runs.
+    // Plays one frame; 1 when started, 0 (and nothing sent) when an emission already runs.
+    // WM_SIGNAL_STARTED reaches messageTarget before this returns; WM_SIGNAL_ENDED follows once,
+    // from the emission thread, after the last step (or a 2 s stall). The main window calls it:
+    //   Calibrate with a network offset:  StartEmission(&network, &zone, 0, dst, 0, zoneRow, hands, 0)
+    //   Calibrate without one, Correct:   StartEmission(nullptr, nullptr, 1, dst, 0, zoneRow, hands, 0)
+    //   WM_ADJUST_HANDS (hand frame):     StartEmission(&network, &zone, 0, dst, 0, zoneRow, handTime, 1)
+    // with copies of the time keeper's offsets (100 ns units); handTime's hour (1 to 12), minute
+    // and second are the positions of the watch's hands.
     int StartEmission(const int64_t* networkOffset, const int64_t* zoneOffset, int uncorrected, int dst,
                       int reserved, int zoneIndex, SYSTEMTIME hands, int handFrame);
     const SignalEmitter& Emitter() const { return *emitter_; }

@@ -94,12 +94,12 @@ X11PanelPainter::~X11PanelPainter() { Detach(); }
 
 bool X11PanelPainter::Available() { return QtDisplay() != nullptr; }
 
-bool X11PanelPainter::Attach(unsigned long windowId, const QImage& dark, const QImage& light)
+bool X11PanelPainter::Attach(unsigned long windowId, QSize devicePixels, const QImage& dark, const QImage& light)
 {
     std::lock_guard lock(mutex_);
     connection_.reset();
     Display* qtDisplay = QtDisplay();
-    if (!qtDisplay || !windowId || dark.isNull() || light.isNull())
+    if (!qtDisplay || !windowId || devicePixels.isEmpty() || dark.isNull() || light.isNull())
         return false;
     XFlush(qtDisplay);  // the window must exist on the server before another connection uses it
     Display* display = XOpenDisplay(XDisplayString(qtDisplay));
@@ -116,8 +116,9 @@ bool X11PanelPainter::Attach(unsigned long windowId, const QImage& dark, const Q
         || !attributes.visual || attributes.visual->red_mask != 0xFF0000 || attributes.visual->green_mask != 0xFF00
         || attributes.visual->blue_mask != 0xFF)
         return false;
-    connection->width = attributes.width;
-    connection->height = attributes.height;
+    // The widget's size, not the server's idea of it: a resize may still be on its way there.
+    connection->width = devicePixels.width();
+    connection->height = devicePixels.height();
     XGCValues values{};
     values.graphics_exposures = False;  // else every copy queues a NoExpose event nobody reads
     connection->gc = XCreateGC(display, connection->window, GCGraphicsExposures, &values);

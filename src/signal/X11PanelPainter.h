@@ -4,6 +4,7 @@
 // thread and its backing store stay out of the way, so an edge reaches the screen on time even
 // while the window thread is busy.
 #include <QImage>
+#include <QSize>
 
 #include <memory>
 #include <mutex>
@@ -23,7 +24,7 @@ public:
     // Uploads both panels for this window, scaled to its size in device pixels. False (and
     // nothing attached) when the server cannot be reached or the window's pixel format is not
     // 24-bit true colour.
-    bool Attach(unsigned long windowId, const QImage& dark, const QImage& light);
+    bool Attach(unsigned long windowId, QSize devicePixels, const QImage& dark, const QImage& light);
     void Detach();
     bool IsAttached() const;
 
