@@ -127,10 +127,10 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     ASSERT_TRUE(checked->SetSkin(142, kRed, true));
     EXPECT_EQ(checked->size(), QSize(16, 17));
     checked->SetChecked(true);
-    checked->move(240, 250);
+    checked->move(420, 110);
     auto* unchecked = new CMyBitmapButton(&window);
     ASSERT_TRUE(unchecked->SetSkin(142, kRed, true));
-    unchecked->move(262, 250);
+    unchecked->move(442, 110);
 
     auto* progress = new CMyBitmapProgress(&window);
     ASSERT_TRUE(progress->SetSkin(147, 148, 149, RGB(255, 255, 255)));
