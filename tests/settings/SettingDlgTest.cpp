@@ -13,6 +13,7 @@
 #include "ui/settings/CSettingTimezone.h"
 
 #include <QImage>
+#include <QLineEdit>
 
 namespace velunor {
 namespace {
@@ -249,6 +250,19 @@ TEST_F(SettingDlgTest, HandTabSendsItsRequestToTheMainWindow)
     const auto* handTime = reinterpret_cast<const SYSTEMTIME*>(mainWindow_.Messages()[0].wParam);
     EXPECT_EQ(handTime->wHour, 12);
     EXPECT_FALSE(std::filesystem::exists(IniPath()));
+}
+
+TEST_F(SettingDlgTest, SwitchingToTheHandTabLeavesItsFieldsAsTheyStand)
+{
+    auto dialog = OpenDialog();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    Combo(*dialog, "timezonePage", "zoneCombo")->setFocus();
+    ChooseTab(*dialog, 3);
+    // Entering a field empties it, so the page switch must not hand the focus to one.
+    auto* page = dialog->findChild<QWidget*>("adjustHandsPage");
+    for (const char* field : {"hourEdit", "minuteEdit", "secondEdit"})
+        EXPECT_EQ(page->findChild<QLineEdit*>(field)->text(), field == std::string("hourEdit") ? "12" : "00") << field;
 }
 
 TEST_F(SettingDlgTest, TitleNamesTheMakerAndVersion)
