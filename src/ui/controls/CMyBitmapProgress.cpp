@@ -26,7 +26,6 @@ bool CMyBitmapProgress::SetSkin(const QImage& background, const QImage& bar,
     background_ = background;
     bar_ = background.isNull() ? QImage() : ColorKeyed(bar, transparent);
     alternateBar_ = bar_.isNull() ? QImage() : ColorKeyed(alternateBar, transparent);
-    transparent_ = transparent;
     update();
     if (bar_.isNull())
         return false;

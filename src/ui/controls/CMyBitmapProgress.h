@@ -36,7 +36,6 @@ private:
     QImage background_;
     QImage bar_;           // colour-keyed
     QImage alternateBar_;  // colour-keyed, may be null
-    COLORREF transparent_ = 0xFFFFFF;
     bool useAlternate_ = false;
     int lower_ = 0;
     int upper_ = 100;
