@@ -92,8 +92,10 @@ public:
         const std::string name = std::string(native ? "native X11 window, " : "window-thread repaint, ") + label;
         bench::PrintSummary(name + ", lateness of every change", figures.latenessMs);
         bench::PrintSummary(name + ", final edge minus its whole second", figures.finalEdgeMs);
-        std::printf("%s: %d changes not seen, screen read every %.3f ms\n\n", name.c_str(), figures.missedChanges,
-                    interval);
+        // A stall longer than a bit period costs a step and shifts the rest of the frame by 100 ms:
+        // its changes then count here rather than as lateness.
+        std::printf("%s: %d changes not seen within 50 ms of their instant, screen read every %.3f ms\n\n",
+                    name.c_str(), figures.missedChanges, interval);
         std::fflush(stdout);
     }
 
@@ -171,8 +173,16 @@ int main(int argc, char** argv)
         return 1;
     }
     const int emissions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
-    std::printf("%d time frames per case; lateness = reached the X framebuffer minus the ideal instant\n\n",
+    std::printf("%d time frames per case; lateness = reached the X framebuffer minus the ideal instant\n",
                 emissions);
+    // The X server competes with everything else that runs: the load says how much there was.
+    if (FILE* load = std::fopen("/proc/loadavg", "r")) {
+        char line[128] = {};
+        if (std::fgets(line, sizeof line, load))
+            std::printf("load average at start: %s", line);
+        std::fclose(load);
+    }
+    std::printf("\n");
 
     QWidget dialog;
     dialog.resize(650, 630);

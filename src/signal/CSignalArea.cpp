@@ -75,7 +75,8 @@ void CSignalArea::paintEvent(QPaintEvent*)
 {
     if (darkPanel_.isNull() || lightPanel_.isNull())
         return;
-    if (painter_.IsAttached()) {
+    // A grab() or render() redirects the paint into an image; that one is drawn as usual.
+    if (painter_.IsAttached() && !redirected(nullptr)) {
         painter_.Paint(emitter_->ShownEntry() != 0);
         return;
     }

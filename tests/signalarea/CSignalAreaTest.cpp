@@ -5,11 +5,13 @@
 #include "support/FakePlatform.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,7 @@ TEST_F(CSignalAreaTest, EachChangeIsPaintedAtOnceAndEqualNeighboursAreNot)
 {
     ASSERT_TRUE(area->LoadPanelImages(Panel(kDarkColour), Panel(kLightColour)));
     dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     PaintCounter counter;
     area->installEventFilter(&counter);
     QCoreApplication::processEvents();
@@ -159,6 +162,15 @@ TEST_F(CSignalAreaTest, DestroyingTheAreaEndsARunningEmission)
     delete area;
     EXPECT_EQ(parent.Numbers(), (std::vector<uint32_t>{WM_SIGNAL_STARTED, WM_SIGNAL_ENDED}));
     EXPECT_EQ(timers.ActiveCount(), 0u);
+}
+
+TEST_F(CSignalAreaTest, TheNativePathIsTakenOnlyOnX11AndStillGrabs)
+{
+    CSignalArea native(&dialog, &parent, clock, zone, timers, CSignalArea::PanelPath::NativeX11);
+    ASSERT_TRUE(native.LoadPanelImages(Panel(kDarkColour), Panel(kLightColour)));
+    const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
+    EXPECT_EQ(native.PaintsNatively(), onX11);
+    EXPECT_EQ(CentreOf(native), kDarkColour);
 }
 
 TEST_F(CSignalAreaTest, AreaAndPanelsAsRendered)
