@@ -1,6 +1,6 @@
 #include "signal/CCalibTimePromptDlg.h"
 
-#include "ui/settings/DragByBackground.h"
+#include "ui/controls/DragByBackground.h"
 
 #include <QPainter>
 

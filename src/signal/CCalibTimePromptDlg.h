@@ -2,7 +2,7 @@
 // The question asked when network time cannot be had: calibrate with the computer's own time?
 // Its face is one picture in the user's language; OK and Cancel answer it, the cross is Cancel.
 #include "ui/controls/CMyBitmapButton.h"
-#include "ui/settings/SkinnedBackground.h"
+#include "ui/controls/SkinnedBackground.h"
 
 #include <QDialog>
 

@@ -1,25 +1,11 @@
 #include "platform/SystemTime.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
 using namespace velunor;
 
-namespace {
-
-SYSTEMTIME Make(int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0)
-{
-    SYSTEMTIME st;
-    st.wYear = static_cast<uint16_t>(y);
-    st.wMonth = static_cast<uint16_t>(mo);
-    st.wDay = static_cast<uint16_t>(d);
-    st.wHour = static_cast<uint16_t>(h);
-    st.wMinute = static_cast<uint16_t>(mi);
-    st.wSecond = static_cast<uint16_t>(s);
-    st.wMilliseconds = static_cast<uint16_t>(ms);
-    return st;
-}
-
-}  // namespace
+using velunor::test::MakeSystemTime;
 
 TEST(SystemTime, KnownInstantsAndWeekdays)
 {
@@ -29,11 +15,11 @@ TEST(SystemTime, KnownInstantsAndWeekdays)
         int dayOfWeek;
     };
     const Case cases[] = {
-        {Make(1601, 1, 1), 0, 1},                                           // a Monday
-        {Make(1970, 1, 1), kUnixEpochTicks, 4},                             // a Thursday
-        {Make(1900, 3, 1), 94'405'824'000'000'000, 4},                      // 1900 is no leap year
-        {Make(2000, 2, 29, 12, 34, 56, 789), 125'963'012'967'890'000, 2},  // 2000 is one
-        {Make(2026, 12, 15, 23, 59, 59, 999), 134'418'527'999'990'000, 2},
+        {MakeSystemTime(1601, 1, 1), 0, 1},                                           // a Monday
+        {MakeSystemTime(1970, 1, 1), kUnixEpochTicks, 4},                             // a Thursday
+        {MakeSystemTime(1900, 3, 1), 94'405'824'000'000'000, 4},                      // 1900 is no leap year
+        {MakeSystemTime(2000, 2, 29, 12, 34, 56, 789), 125'963'012'967'890'000, 2},  // 2000 is one
+        {MakeSystemTime(2026, 12, 15, 23, 59, 59, 999), 134'418'527'999'990'000, 2},
     };
     for (const Case& c : cases) {
         FILETIME ft = -1;
@@ -54,7 +40,7 @@ TEST(SystemTime, RoundTripsEveryDayFrom1601To2200)
     for (int year = 1601; year <= 2200; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= DaysInMonth(year, static_cast<unsigned>(month)); ++day) {
-                const SYSTEMTIME st = Make(year, month, day, 13, 7, 9, 250);
+                const SYSTEMTIME st = MakeSystemTime(year, month, day, 13, 7, 9, 250);
                 FILETIME ft = 0;
                 ASSERT_TRUE(SystemTimeToFileTime(st, ft));
                 if (previous >= 0) {
@@ -74,9 +60,9 @@ TEST(SystemTime, RoundTripsEveryDayFrom1601To2200)
 
 TEST(SystemTime, RefusesFieldsOutOfRange)
 {
-    const SYSTEMTIME bad[] = {Make(1600, 12, 31), Make(1900, 2, 29), Make(2023, 2, 29), Make(2024, 13, 1),
-                              Make(2024, 4, 31),  Make(2024, 1, 0),  Make(2024, 1, 1, 24), Make(2024, 1, 1, 0, 60),
-                              Make(2024, 1, 1, 0, 0, 60), Make(2024, 1, 1, 0, 0, 0, 1000)};
+    const SYSTEMTIME bad[] = {MakeSystemTime(1600, 12, 31), MakeSystemTime(1900, 2, 29), MakeSystemTime(2023, 2, 29), MakeSystemTime(2024, 13, 1),
+                              MakeSystemTime(2024, 4, 31),  MakeSystemTime(2024, 1, 0),  MakeSystemTime(2024, 1, 1, 24), MakeSystemTime(2024, 1, 1, 0, 60),
+                              MakeSystemTime(2024, 1, 1, 0, 0, 60), MakeSystemTime(2024, 1, 1, 0, 0, 0, 1000)};
     for (const SYSTEMTIME& st : bad) {
         FILETIME ft = 42;
         EXPECT_FALSE(SystemTimeToFileTime(st, ft)) << st.wYear << "-" << st.wMonth << "-" << st.wDay;
@@ -85,5 +71,5 @@ TEST(SystemTime, RefusesFieldsOutOfRange)
     SYSTEMTIME st;
     EXPECT_FALSE(FileTimeToSystemTime(-1, st));
     FILETIME leapDay = 0;
-    EXPECT_TRUE(SystemTimeToFileTime(Make(2024, 2, 29), leapDay));
+    EXPECT_TRUE(SystemTimeToFileTime(MakeSystemTime(2024, 2, 29), leapDay));
 }

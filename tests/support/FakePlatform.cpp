@@ -9,7 +9,7 @@ FixedClock::FixedClock(FILETIME utc, int localOffsetMinutes)
 {
 }
 
-FILETIME FixedClock::Utc(int year, int month, int day, int hour, int minute, int second, int millisecond)
+SYSTEMTIME MakeSystemTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
     SYSTEMTIME st;
     st.wYear = static_cast<uint16_t>(year);
@@ -19,8 +19,13 @@ FILETIME FixedClock::Utc(int year, int month, int day, int hour, int minute, int
     st.wMinute = static_cast<uint16_t>(minute);
     st.wSecond = static_cast<uint16_t>(second);
     st.wMilliseconds = static_cast<uint16_t>(millisecond);
+    return st;
+}
+
+FILETIME FixedClock::Utc(int year, int month, int day, int hour, int minute, int second, int millisecond)
+{
     FILETIME ft = 0;
-    SystemTimeToFileTime(st, ft);
+    SystemTimeToFileTime(MakeSystemTime(year, month, day, hour, minute, second, millisecond), ft);
     return ft;
 }
 

@@ -15,6 +15,10 @@
 
 namespace velunor::test {
 
+// A calendar record from its fields (day of week left 0).
+SYSTEMTIME MakeSystemTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                          int millisecond = 0);
+
 class FixedClock final : public IClock {
 public:
     // utc: 100 ns ticks since 1601; localOffsetMinutes: the PC's local time minus UTC.

@@ -5,8 +5,8 @@
 #include "platform/IconResource.h"
 #include "platform/ColorRef.h"
 #include "ui/controls/CMyBitmapButton.h"
-#include "ui/settings/DragByBackground.h"
-#include "ui/settings/SkinnedBackground.h"
+#include "ui/controls/DragByBackground.h"
+#include "ui/controls/SkinnedBackground.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>

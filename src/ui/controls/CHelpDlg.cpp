@@ -4,7 +4,7 @@
 #include "ui/controls/CMyBitmapButton.h"
 #include "ui/controls/CMyHyperLink.h"
 #include "ui/controls/MakerWebAddress.h"
-#include "ui/settings/DragByBackground.h"
+#include "ui/controls/DragByBackground.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 // instructions in the program's language, with a close cross, docked at the right edge of the
 // main window. It can be dragged by any point of its picture. Its link to the maker's site is
 // kept but never shown.
-#include "ui/settings/SkinnedBackground.h"
+#include "ui/controls/SkinnedBackground.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "ui/settings/DragByBackground.h"
+#include "ui/controls/DragByBackground.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "ui/settings/SkinnedBackground.h"
+#include "ui/controls/SkinnedBackground.h"
 
 #include "platform/BitmapResources.h"
 

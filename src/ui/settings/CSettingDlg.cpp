@@ -8,7 +8,7 @@
 #include "ui/settings/CSettingLanguage.h"
 #include "ui/settings/CSettingNTPServer.h"
 #include "ui/settings/CSettingTimezone.h"
-#include "ui/settings/DragByBackground.h"
+#include "ui/controls/DragByBackground.h"
 
 #include <QPainter>
 

@@ -10,7 +10,7 @@
 #include "platform/MessageTarget.h"
 #include "platform/QtMessageTarget.h"
 #include "platform/SystemZone.h"
-#include "ui/settings/SkinnedBackground.h"
+#include "ui/controls/SkinnedBackground.h"
 
 #include <QDialog>
 

@@ -5,7 +5,7 @@
 #include "ui/controls/CMyBitmapButton.h"
 #include "ui/controls/CMyBitmapCombobox.h"
 #include "ui/settings/ComboBoxItems.h"
-#include "ui/settings/DragByBackground.h"
+#include "ui/controls/DragByBackground.h"
 #include "ui/settings/LanguageNames.h"
 
 #include <QGuiApplication>

@@ -7,7 +7,7 @@
 //       SaveSettings(settings, false);
 #include "app/AppSettings.h"
 #include "platform/SystemZone.h"
-#include "ui/settings/SkinnedBackground.h"
+#include "ui/controls/SkinnedBackground.h"
 
 #include <QDialog>
 

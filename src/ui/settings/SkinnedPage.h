@@ -1,7 +1,7 @@
 #pragma once
 // A page of the settings dialog: a child window painted from one picture that also gives its
 // size. Presses on a page stay on it; only the dialog's own free area drags the dialog.
-#include "ui/settings/SkinnedBackground.h"
+#include "ui/controls/SkinnedBackground.h"
 
 #include <QWidget>
 
