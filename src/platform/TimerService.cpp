@@ -1,7 +1,6 @@
 #include "platform/TimerService.h"
 
-#include <pthread.h>
-#include <sched.h>
+#include "platform/RealTimePriority.h"
 
 #include <cerrno>
 #include <condition_variable>
@@ -70,17 +69,9 @@ bool TimerService::Impl::WaitUntil(std::unique_lock<std::mutex>& lock, int64_t d
     return false;
 }
 
-// Wake-ups are what the watch's timing rests on: ask for a real-time priority where the system
-// grants it (root, or an rtprio limit), and carry on at normal priority where it does not.
-static void RaiseToRealTimePriority()
-{
-    sched_param param{};
-    param.sched_priority = 10;
-    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
-}
-
 void TimerService::Impl::Run()
 {
+    // The wake-ups are what the watch's timing rests on.
     RaiseToRealTimePriority();
     std::unique_lock lock(mutex);
     while (!stopping) {
