@@ -12,6 +12,21 @@
 
 namespace velunor {
 
+int64_t KernelWaitNs(msghdr& message)
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS)
+            continue;
+        timespec arrived;
+        std::memcpy(&arrived, CMSG_DATA(c), sizeof arrived);
+        const int64_t waited = (now.tv_sec - arrived.tv_sec) * int64_t{1'000'000'000} + (now.tv_nsec - arrived.tv_nsec);
+        return std::max<int64_t>(waited, 0);
+    }
+    return 0;
+}
+
 CNtpSocket::~CNtpSocket()
 {
     if (fd_ >= 0)
@@ -73,18 +88,8 @@ ssize_t CNtpSocket::Receive(uint8_t* buffer, size_t size, int64_t& waitedNs)
     do {
         received = recvmsg(fd_, &message, 0);
     } while (received < 0 && errno == EINTR);
-    if (received < 0)
-        return received;
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
-        if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS)
-            continue;
-        timespec arrived;
-        std::memcpy(&arrived, CMSG_DATA(c), sizeof arrived);
-        const int64_t waited = (now.tv_sec - arrived.tv_sec) * int64_t{1'000'000'000} + (now.tv_nsec - arrived.tv_nsec);
-        waitedNs = std::max<int64_t>(waited, 0);
-    }
+    if (received >= 0)
+        waitedNs = KernelWaitNs(message);
     return received;
 }
 

@@ -3,12 +3,17 @@
 // kernel drops datagrams from any other address or port, and an ICMP "port unreachable" comes
 // back as ECONNREFUSED. Failures leave their reason in errno.
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <sys/types.h>
 
 namespace velunor {
+
+// How long a datagram just received with this message had been waiting in the kernel, from its
+// SO_TIMESTAMPNS receive stamp; 0 when the message carries none.
+int64_t KernelWaitNs(msghdr& message);
 
 class CNtpSocket {
 public:

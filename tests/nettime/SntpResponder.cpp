@@ -1,6 +1,7 @@
 #include "SntpResponder.h"
 
 #include "nettime/NtpPacket.h"
+#include "nettime/NtpSocket.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -9,8 +10,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
-#include <ctime>
 
 namespace velunor::test {
 namespace {
@@ -43,16 +42,7 @@ ssize_t ReceiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int
     message.msg_control = control;
     message.msg_controllen = sizeof control;
     const ssize_t received = recvmsg(fd, &message, 0);
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    waitedNs = 0;
-    for (cmsghdr* c = CMSG_FIRSTHDR(&message); received >= 0 && c; c = CMSG_NXTHDR(&message, c)) {
-        if (c->cmsg_level == SOL_SOCKET && c->cmsg_type == SCM_TIMESTAMPNS) {
-            timespec arrived;
-            std::memcpy(&arrived, CMSG_DATA(c), sizeof arrived);
-            waitedNs = (now.tv_sec - arrived.tv_sec) * int64_t{1'000'000'000} + (now.tv_nsec - arrived.tv_nsec);
-        }
-    }
+    waitedNs = received >= 0 ? KernelWaitNs(message) : 0;
     return received;
 }
 
