@@ -520,8 +520,7 @@ void CVelunorDlg::drawTimeText(QPainter& painter) const
 
 void CVelunorDlg::drawDate(QPainter& painter) const
 {
-    if (dateImage_.Image().isNull())
-        const_cast<DateImage&>(dateImage_).Build(dateText_);
+    // Built by every date message, the first one coming from the Stop at start-up.
     const QImage& image = dateImage_.Image();
     if (image.isNull())
         return;
