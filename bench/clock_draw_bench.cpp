@@ -6,8 +6,8 @@
 #include "ui/main/CAnalogClock.h"
 #include "ui/main/ClockFace.h"
 #include "ui/main/ClockStyle.h"
+#include "support/QtBenchmarkMain.h"
 
-#include <QApplication>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -116,12 +116,4 @@ BENCHMARK(BM_QPainterDrawTime_RGB888);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return velunor::bench::RunQtBenchmarks(argc, argv); }

@@ -4,8 +4,8 @@
 #include "ui/controls/CMyBitmapButton.h"
 #include "ui/controls/CMyBitmapCombobox.h"
 #include "ui/controls/CMyBitmapProgress.h"
+#include "support/QtBenchmarkMain.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -58,12 +58,4 @@ BENCHMARK(ProgressBar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return velunor::bench::RunQtBenchmarks(argc, argv); }

@@ -1,24 +1,13 @@
 #include "signal/FrameEncoder.h"
 #include "FrameTestHelpers.h"
+#include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
 namespace velunor::test {
 namespace {
 
-SYSTEMTIME Time(int year, int month, int day, int hour, int minute, int second)
-{
-    SYSTEMTIME st;
-    st.wYear = static_cast<uint16_t>(year);
-    st.wMonth = static_cast<uint16_t>(month);
-    st.wDay = static_cast<uint16_t>(day);
-    st.wHour = static_cast<uint16_t>(hour);
-    st.wMinute = static_cast<uint16_t>(minute);
-    st.wSecond = static_cast<uint16_t>(second);
-    return st;
-}
-
-SYSTEMTIME Hands(int hour, int minute, int second) { return Time(0, 0, 0, hour, minute, second); }
+SYSTEMTIME Hands(int hour, int minute, int second) { return MakeSystemTime(0, 0, 0, hour, minute, second); }
 
 DisplaySequence Build(const tFrameParams& params, const SYSTEMTIME& encoded)
 {
@@ -45,7 +34,7 @@ TEST(FrameEncoder, WorkedExampleTimeFrame)
 {
     tFrameParams params;
     params.zoneIndex = 56;
-    const DisplaySequence sequence = Build(params, Time(2026, 12, 14, 16, 30, 45));
+    const DisplaySequence sequence = Build(params, MakeSystemTime(2026, 12, 14, 16, 30, 45));
     EXPECT_EQ(FramePositions(sequence, 62), "11000100000010110101111000001011100011010110000000111000001100");
     EXPECT_EQ(FrameCrc(sequence), 0x2u);
     EXPECT_EQ(sequence[0], 0);
@@ -58,7 +47,7 @@ TEST(FrameEncoder, WorkedExampleHandFrame)
     params.dst = 1;
     params.zoneIndex = 56;
     params.hands = Hands(10, 8, 37);
-    const DisplaySequence sequence = Build(params, Time(2026, 12, 14, 16, 30, 45));
+    const DisplaySequence sequence = Build(params, MakeSystemTime(2026, 12, 14, 16, 30, 45));
     EXPECT_EQ(FramePositions(sequence, 82),
               "1100011100001011010111100000101110001101011001000011100000101001000100010100001100");
     EXPECT_EQ(FrameCrc(sequence), 0x3u);
@@ -72,12 +61,12 @@ struct FrameCase {
 };
 
 const FrameCase kFrameCases[] = {
-    {0, 0, 0, 0, 0, Time(2000, 1, 1, 0, 0, 0), Hands(12, 0, 0)},
-    {0, 1, 1, 1, 74, Time(2099, 12, 31, 23, 59, 59), Hands(1, 1, 1)},
-    {0, 7, 0, 0, 33, Time(2031, 6, 15, 12, 7, 3), Hands(0, 0, 0)},
-    {1, 0, 1, 0, 12, Time(2044, 2, 29, 5, 45, 30), Hands(12, 59, 59)},
-    {1, 1, 0, 1, 127, Time(2127, 7, 4, 18, 0, 1), Hands(6, 30, 15)},
-    {1, 0, 0, 0, 0, Time(2025, 10, 26, 2, 2, 2), Hands(3, 33, 0)},
+    {0, 0, 0, 0, 0, MakeSystemTime(2000, 1, 1, 0, 0, 0), Hands(12, 0, 0)},
+    {0, 1, 1, 1, 74, MakeSystemTime(2099, 12, 31, 23, 59, 59), Hands(1, 1, 1)},
+    {0, 7, 0, 0, 33, MakeSystemTime(2031, 6, 15, 12, 7, 3), Hands(0, 0, 0)},
+    {1, 0, 1, 0, 12, MakeSystemTime(2044, 2, 29, 5, 45, 30), Hands(12, 59, 59)},
+    {1, 1, 0, 1, 127, MakeSystemTime(2127, 7, 4, 18, 0, 1), Hands(6, 30, 15)},
+    {1, 0, 0, 0, 0, MakeSystemTime(2025, 10, 26, 2, 2, 2), Hands(3, 33, 0)},
 };
 
 tFrameParams ParamsOf(const FrameCase& c)
@@ -143,7 +132,7 @@ TEST(FrameEncoder, HandHourTwelveIsSentAsTwelve)
     tFrameParams params;
     params.frameType = 1;
     params.hands = Hands(12, 0, 0);
-    const DisplaySequence s = Build(params, Time(2026, 1, 1, 0, 0, 0));
+    const DisplaySequence s = Build(params, MakeSystemTime(2026, 1, 1, 0, 0, 0));
     EXPECT_EQ(FramePositions(s, 82).substr(70, 4), "0011");
 }
 
@@ -160,7 +149,7 @@ TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
     for (const Case& c : cases) {
         tFrameParams params;
         params.zoneIndex = c.zoneIndex;
-        const DisplaySequence s = Build(params, Time(c.year, 1, 1, 0, 0, 0));
+        const DisplaySequence s = Build(params, MakeSystemTime(c.year, 1, 1, 0, 0, 0));
         EXPECT_EQ(FrameField(s, 38, 7), c.yearField) << c.year;
         EXPECT_EQ(FrameField(s, 47, 7), c.zoneField) << c.zoneIndex;
         EXPECT_EQ(FrameField(s, 58, 2), 0b11u);  // the end mark stays where it is
@@ -170,7 +159,7 @@ TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
     tFrameParams params;
     params.frameType = 1;
     params.hands = Hands(17, 64 + 5, 64 + 9);
-    const DisplaySequence s = Build(params, Time(2026, 16 + 3, 32 + 4, 32 + 7, 64 + 1, 64 + 2));
+    const DisplaySequence s = Build(params, MakeSystemTime(2026, 16 + 3, 32 + 4, 32 + 7, 64 + 1, 64 + 2));
     EXPECT_EQ(FrameField(s, 12, 6), 2u);
     EXPECT_EQ(FrameField(s, 18, 6), 1u);
     EXPECT_EQ(FrameField(s, 24, 5), 7u);
@@ -192,7 +181,7 @@ TEST(FrameEncoder, EveryCoveredSingleBitFlipChangesTheCrc)
         base.frameType = frameType;
         base.zoneIndex = 56;
         base.hands = Hands(10, 8, 37);
-        const SYSTEMTIME baseTime = Time(2026, 12, 14, 16, 30, 45);
+        const SYSTEMTIME baseTime = MakeSystemTime(2026, 12, 14, 16, 30, 45);
         const unsigned baseCrc = FrameCrc(Build(base, baseTime));
 
         auto expectCrcChanges = [&](const tFrameParams& params, const SYSTEMTIME& encoded, const char* what, int bit) {
@@ -262,9 +251,9 @@ TEST(FrameEncoder, RebuildOverwritesTheLongerFrame)
     hand.frameType = 1;
     hand.hands = Hands(11, 59, 59);
     DisplaySequence s{};
-    BuildFrame(hand, Time(2026, 12, 14, 16, 30, 45), s);
+    BuildFrame(hand, MakeSystemTime(2026, 12, 14, 16, 30, 45), s);
     tFrameParams time;
-    BuildFrame(time, Time(2026, 12, 14, 16, 30, 45), s);
+    BuildFrame(time, MakeSystemTime(2026, 12, 14, 16, 30, 45), s);
     for (int p = 62; p < 128; ++p)
         EXPECT_EQ(s[p + 1], 0) << "position " << p;
 }
