@@ -4,7 +4,7 @@ namespace velunor {
 namespace {
 
 // Days from 1970-01-01 (H. Hinnant's days_from_civil).
-int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
+constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -27,7 +27,8 @@ void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d)
     y = static_cast<int64_t>(yoe) + era * 400 + (m <= 2);
 }
 
-const int64_t kDays1601To1970 = -DaysFromCivil(1601, 1, 1);
+// Known at compile time, so tables built from dates in other files never see it unset.
+constexpr int64_t kDays1601To1970 = -DaysFromCivil(1601, 1, 1);
 
 }  // namespace
 
