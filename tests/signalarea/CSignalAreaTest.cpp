@@ -135,13 +135,16 @@ TEST_F(CSignalAreaTest, EachChangeIsPaintedAtOnceAndEqualNeighboursAreNot)
     ASSERT_TRUE(ProcessUntil([&] { return timers.ActiveCount() == 1; }));
 
     counter.paints = 0;
+    // The repaint is queued by the emission thread just after it moves the step: wait for it.
     Step(1);  // position 0: start mark, light
+    ProcessUntil([&] { return counter.paints >= 1; });
     EXPECT_EQ(counter.paints, 1);
     EXPECT_EQ(CentreOf(*area), kLightColour);
     counter.paints = 0;
     Step(2);  // position 1: light again
     EXPECT_EQ(counter.paints, 0);
-    Step(3);  // position 2: dark
+    Step(3);  // position 2: dark; a late paint of step 2 would show up here as a second one
+    ProcessUntil([&] { return counter.paints >= 1; });
     EXPECT_EQ(counter.paints, 1);
     EXPECT_EQ(CentreOf(*area), kDarkColour);
 
