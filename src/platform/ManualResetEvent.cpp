@@ -4,12 +4,12 @@
 
 namespace velunor {
 
+// Notified under the lock: a waiter that sees the event set may destroy it at once, so the
+// setter must be done with the condition variable before the waiter can return.
 void ManualResetEvent::Set()
 {
-    {
-        std::lock_guard lock(mutex_);
-        set_ = true;
-    }
+    std::lock_guard lock(mutex_);
+    set_ = true;
     changed_.notify_all();
 }
 
