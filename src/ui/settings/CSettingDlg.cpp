@@ -1,5 +1,6 @@
 #include "ui/settings/CSettingDlg.h"
 
+#include "app/ProgramVersion.h"
 #include "platform/ColorRef.h"
 #include "platform/Messages.h"
 #include "signal/CSettingAdjustHands.h"
@@ -54,7 +55,6 @@ constexpr TabButtons kTabButtons[] = {
     {false, false},  // hand adjustment
 };
 
-constexpr const char* kVersion = "V5.01";
 const QColor kTitleColor(200, 200, 200);
 
 }  // namespace
@@ -214,7 +214,7 @@ intptr_t CSettingDlg::OnMessage(uint32_t msg, uintptr_t wParam, intptr_t)
 QString CSettingDlg::TitleText(int language)
 {
     return QStringLiteral("(%1 %2)").arg(language == 1 ? QStringLiteral("ORVELzizi") : QStringLiteral("ORVEL"),
-                                         QString::fromLatin1(kVersion));
+                                         QString::fromLatin1(kProgramVersion));
 }
 
 void CSettingDlg::paintEvent(QPaintEvent*)
