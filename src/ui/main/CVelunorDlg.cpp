@@ -10,6 +10,7 @@
 #include "signal/CCalibTimePromptDlg.h"
 #include "signal/CSignalArea.h"
 #include "ui/controls/CAboutDlg.h"
+#include "ui/controls/SkinnedBackground.h"
 #include "ui/main/ClockStyle.h"
 #include "ui/settings/CSettingDlg.h"
 
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <QWindow>
 
@@ -239,9 +239,7 @@ bool CVelunorDlg::SetBackground(int bitmapId)
     DrawStatusLabel(announcedValid_);
     if (!shaped_) {
         resize(background_.size());
-        QPainterPath path;
-        path.addRoundedRect(QRectF(0, 0, width(), height()), kCornerDiameter / 2.0, kCornerDiameter / 2.0);
-        setMask(QRegion(path.toFillPolygon().toPolygon()));
+        RoundWindowCorners(*this, kCornerDiameter);
         shaped_ = true;
     }
     update();
