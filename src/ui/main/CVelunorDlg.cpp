@@ -10,6 +10,7 @@
 #include "signal/CCalibTimePromptDlg.h"
 #include "signal/CSignalArea.h"
 #include "ui/controls/CAboutDlg.h"
+#include "ui/controls/SkinImage.h"
 #include "ui/controls/SkinnedBackground.h"
 #include "ui/main/ClockStyle.h"
 #include "ui/settings/CSettingDlg.h"
@@ -39,7 +40,7 @@ constexpr int kCornerDiameter = 10;
 constexpr int kHourMs = 3'600'000;
 
 const QColor kTextColor(240, 240, 240);
-const QColor kDigitBackground(60, 60, 60);
+constexpr COLORREF kDigitBackground = RGB(60, 60, 60);
 const QPoint kStatusLabelPos(326, 46);
 const QRect kDateRect(330, 115, 300, 36);
 const QRect kTimeRect(330, 150, 300, 62);
@@ -54,20 +55,10 @@ const std::array<const char*, 7> kEnglishWeekdays{"Sunday",   "Monday", "Tuesday
 const std::array<const char*, 7> kChineseWeekdays{"星期日", "星期一", "星期二", "星期三",
                                                   "星期四", "星期五", "星期六"};
 
-// Copies `image` with every pixel of colour `key` left out.
-void DrawKeyed(QPainter& painter, QPoint at, const QImage& image, QColor key, QRect source = {})
+// Copies the source part of `image` with every pixel of colour `key` left out.
+void DrawKeyed(QPainter& painter, QPoint at, const QImage& image, COLORREF key, QRect source)
 {
-    if (source.isNull())
-        source = image.rect();
-    QImage part = image.copy(source).convertToFormat(QImage::Format_ARGB32);
-    const QRgb keyRgb = key.rgb();
-    for (int y = 0; y < part.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(part.scanLine(y));
-        for (int x = 0; x < part.width(); ++x)
-            if ((line[x] | 0xFF000000u) == keyRgb)
-                line[x] = 0;
-    }
-    painter.drawImage(at, part);
+    painter.drawImage(at, ColorKeyed(image.copy(source), key));
 }
 
 }  // namespace
