@@ -4,6 +4,7 @@
 #include "signal/CCalibTimePromptDlg.h"
 #include "signal/CSignalArea.h"
 #include "signal/FrameEncoder.h"
+#include "support/EventLoop.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -121,22 +122,13 @@ void MainWindowHarness::AnswerPrompt(bool ok)
 
 bool MainWindowHarness::WaitForUpdate(int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!updateEnded_ && timer.elapsed() < timeoutMs)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ProcessEventsUntil([this] { return updateEnded_; }, timeoutMs);
     const bool ended = updateEnded_;
     updateEnded_ = false;
     return ended;
 }
 
-void MainWindowHarness::Pump(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+void MainWindowHarness::Pump(int ms) { ProcessEventsFor(ms); }
 
 std::vector<int> MainWindowHarness::ReadEmittedPositions(int timeoutMs)
 {

@@ -1,8 +1,8 @@
 #include "platform/Messages.h"
 #include "platform/QtMessageTarget.h"
+#include "support/EventLoop.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -13,19 +13,7 @@
 
 using namespace velunor;
 
-namespace {
-
-// Runs the window thread's event loop until done() or a generous safety limit.
-template <typename Done>
-void PumpUntil(Done done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 10'000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
-
-}  // namespace
+using velunor::test::ProcessEventsUntil;
 
 TEST(QtMessageTarget, SendFromWorkerRunsOnWindowThreadAndWaits)
 {
@@ -44,7 +32,7 @@ TEST(QtMessageTarget, SendFromWorkerRunsOnWindowThreadAndWaits)
         result = target.SendMessage(WM_TK_TIME, 21, 0);
         finishedWhenReturned = handlerFinished.load();
     });
-    PumpUntil([&] { return result.load() != -1; });
+    ProcessEventsUntil([&] { return result.load() != -1; });
     worker.join();
 
     EXPECT_TRUE(handledOnWindowThread);
@@ -76,7 +64,7 @@ TEST(QtMessageTarget, PostsArriveInOrderThroughTheEventLoop)
     for (uintptr_t i = 50; i < 100; ++i)
         EXPECT_TRUE(target.PostMessage(WM_NUMEDIT_CHANGED, i));
     EXPECT_TRUE(seen.empty());  // a post never runs the handler at once
-    PumpUntil([&] { return seen.size() == 100; });
+    ProcessEventsUntil([&] { return seen.size() == 100; });
     ASSERT_EQ(seen.size(), 100u);
     for (uintptr_t i = 0; i < 100; ++i)
         EXPECT_EQ(seen[i], i);

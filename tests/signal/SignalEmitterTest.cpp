@@ -138,14 +138,7 @@ bool WaitUntil(const std::function<bool()>& done)
     return true;
 }
 
-SYSTEMTIME Hands(int hour, int minute, int second)
-{
-    SYSTEMTIME st;
-    st.wHour = static_cast<uint16_t>(hour);
-    st.wMinute = static_cast<uint16_t>(minute);
-    st.wSecond = static_cast<uint16_t>(second);
-    return st;
-}
+SYSTEMTIME Hands(int hour, int minute, int second) { return MakeSystemTime(0, 0, 0, hour, minute, second); }
 
 class SignalEmitterTest : public ::testing::Test {
 protected:

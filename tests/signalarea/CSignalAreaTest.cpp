@@ -2,6 +2,7 @@
 
 #include "platform/BitmapResources.h"
 #include "platform/Messages.h"
+#include "support/EventLoop.h"
 #include "support/FakePlatform.h"
 
 #include <QApplication>
@@ -47,17 +48,7 @@ protected:
     }
 };
 
-// Runs the window thread's event loop until done() or the hang guard.
-bool ProcessUntil(const std::function<bool()>& done)
-{
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangGuardMs);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > giveUp)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
-    return true;
-}
+bool ProcessUntil(const std::function<bool()>& done) { return ProcessEventsUntil(done, kHangGuardMs); }
 
 QColor CentreOf(QWidget& widget)
 {

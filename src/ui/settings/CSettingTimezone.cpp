@@ -4,7 +4,6 @@
 #include "platform/ColorRef.h"
 #include "ui/controls/CMyBitmapButton.h"
 #include "ui/controls/CMyBitmapCombobox.h"
-#include "ui/settings/ComboBoxItems.h"
 
 namespace velunor {
 
@@ -48,8 +47,7 @@ void CSettingTimezone::ShowSettings(tAppSettings* settings)
 void CSettingTimezone::ApplyLanguage(int language)
 {
     SetBackground(language == 1 ? kBackgroundChinese : kBackgroundEnglish);
-    ComboBoxItems items(*zoneCombo_);
-    FillTimeZoneCombo(items, language, selection_, zone_);
+    FillTimeZoneCombo(*zoneCombo_, language, selection_, zone_);
     update();
 }
 

@@ -4,7 +4,6 @@
 #include "platform/ColorRef.h"
 #include "ui/controls/CMyBitmapButton.h"
 #include "ui/controls/CMyBitmapCombobox.h"
-#include "ui/settings/ComboBoxItems.h"
 #include "ui/controls/DragByBackground.h"
 #include "ui/settings/LanguageNames.h"
 
@@ -129,8 +128,7 @@ void CWelcomeDlg::OnLanguageChanged()
     if (chosen == language_)
         return;
     language_ = chosen;
-    ComboBoxItems items(*zoneCombo_);
-    FillTimeZoneCombo(items, language_, selection_, zone_);
+    FillTimeZoneCombo(*zoneCombo_, language_, selection_, zone_);
     const bool chinese = language_ == 1;
     SetBackground(chinese ? kBackgroundChinese : kBackgroundEnglish);
     okButton_->SetSkin(chinese ? kOkChinese : kOkEnglish, kColorKeyRed, false, true);
