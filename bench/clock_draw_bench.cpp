@@ -1,11 +1,11 @@
-// Time per DrawTime of the main window's clock (228 x 228, three hands, hub discs and pin),
+// Time per drawTime of the main window's clock (228 x 228, three hands, hub discs and pin),
 // beside QPainter with antialiasing drawing the same hands and discs over the same dial.
 #include "platform/BitmapResources.h"
 #include "platform/ColorRef.h"
 #include "platform/SystemTime.h"
-#include "ui/main/CAnalogClock.h"
-#include "ui/main/ClockFace.h"
-#include "ui/main/ClockStyle.h"
+#include "gui/skin/AnalogClock.h"
+#include "core/clockface/ClockFace.h"
+#include "core/clockface/ClockStyle.h"
 #include "support/QtBenchmarkMain.h"
 
 #include <QPainter>
@@ -21,9 +21,9 @@ using namespace velunor;
 namespace {
 
 // The dial from the artwork when it is built in, else a plain one with some texture.
-QImage MainDial()
+QImage mainDial()
 {
-    QImage dial = LoadBitmapResource(kMainDialBitmapId);
+    QImage dial = loadBitmapResource(kMainDialBitmapId);
     if (!dial.isNull())
         return dial;
     dial = QImage(228, 228, QImage::Format_RGB888);
@@ -35,66 +35,66 @@ QImage MainDial()
 }
 
 // A different time on every call: one second and 37 ms further each time.
-SYSTEMTIME NextTime(int step)
+CivilDateTime nextTime(int step)
 {
-    SYSTEMTIME time;
+    CivilDateTime time;
     const int seconds = step % (12 * 3600);
-    time.wHour = uint16_t(seconds / 3600);
-    time.wMinute = uint16_t(seconds / 60 % 60);
-    time.wSecond = uint16_t(seconds % 60);
-    time.wMilliseconds = uint16_t(step * 37 % 1000);
+    time.hour = uint16_t(seconds / 3600);
+    time.minute = uint16_t(seconds / 60 % 60);
+    time.second = uint16_t(seconds % 60);
+    time.millisecond = uint16_t(step * 37 % 1000);
     return time;
 }
 
 void BM_CAnalogClockDrawTime(benchmark::State& state)
 {
-    CAnalogClock clock(nullptr, [](int) { return MainDial(); });
-    clock.SetStyle(&kMainClockStyle);
-    clock.Resume();
+    AnalogClock clock(nullptr, [](int) { return mainDial(); });
+    clock.setClockStyle(&kMainClockStyle);
+    clock.resume();
     int step = 0;
     for (auto _ : state) {
-        const SYSTEMTIME time = NextTime(step++);
-        clock.DrawTime(&time);
+        const CivilDateTime time = nextTime(step++);
+        clock.drawTime(&time);
     }
 }
 BENCHMARK(BM_CAnalogClockDrawTime);
 
-QColor ToQColor(COLORREF colour)
+QColor toQColor(ColorRef colour)
 {
-    return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-void PaintHand(QPainter& painter, const tHandStyle& hand, QPointF centre, double angle)
+void paintHand(QPainter& painter, const HandStyle& hand, QPointF centre, double angle)
 {
     painter.save();
     painter.translate(centre);
     painter.rotate(angle * 180 / std::numbers::pi);
     painter.fillRect(QRectF(-hand.fWidth / 2, -hand.fLength, hand.fWidth, hand.fLength + hand.fTail),
-                     ToQColor(hand.crColor));
+                     toQColor(hand.crColor));
     painter.restore();
     if (hand.fHubRadius > 0) {
-        painter.setBrush(ToQColor(hand.crColor));
+        painter.setBrush(toQColor(hand.crColor));
         painter.drawEllipse(centre, hand.fHubRadius, hand.fHubRadius);
     }
 }
 
-// The same picture as DrawTime: copy the dial into the buffer, then hands, hubs and pin.
+// The same picture as drawTime: copy the dial into the buffer, then hands, hubs and pin.
 void QPainterDrawTime(benchmark::State& state, QImage::Format format)
 {
-    const QImage dial = MainDial().convertToFormat(format);
+    const QImage dial = mainDial().convertToFormat(format);
     QImage buffer(dial.size(), format);
     const QPointF centre(kMainClockStyle.fCenterX, kMainClockStyle.fCenterY);
     int step = 0;
     for (auto _ : state) {
         std::memcpy(buffer.bits(), dial.constBits(), size_t(dial.sizeInBytes()));
-        const SYSTEMTIME time = NextTime(step++);
-        const HandAngles angles = ClockHandAngles(time.wHour, time.wMinute, time.wSecond, time.wMilliseconds);
+        const CivilDateTime time = nextTime(step++);
+        const HandAngles angles = clockHandAngles(time.hour, time.minute, time.second, time.millisecond);
         QPainter painter(&buffer);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        PaintHand(painter, kMainClockStyle.hour, centre, angles.hour);
-        PaintHand(painter, kMainClockStyle.minute, centre, angles.minute);
-        PaintHand(painter, kMainClockStyle.second, centre, angles.second);
+        paintHand(painter, kMainClockStyle.hour, centre, angles.hour);
+        paintHand(painter, kMainClockStyle.minute, centre, angles.minute);
+        paintHand(painter, kMainClockStyle.second, centre, angles.second);
         painter.setBrush(QColor(220, 220, 220));
         painter.drawEllipse(centre, 1.2, 1.2);
         painter.end();
@@ -116,4 +116,4 @@ BENCHMARK(BM_QPainterDrawTime_RGB888);
 
 }  // namespace
 
-int main(int argc, char** argv) { return velunor::bench::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return velunor::bench::runQtBenchmarks(argc, argv); }

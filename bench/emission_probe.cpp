@@ -6,9 +6,7 @@
 #include "platform/BitmapResources.h"
 #include "platform/Clock.h"
 #include "platform/ManualResetEvent.h"
-#include "platform/Messages.h"
-#include "platform/QtMessageTarget.h"
-#include "signal/CSignalArea.h"
+#include "gui/main/SignalPanel.h"
 #include "support/ProbeStats.h"
 
 #include <QApplication>
@@ -31,15 +29,15 @@ using namespace velunor;
 
 namespace {
 
-using Path = CSignalArea::PanelPath;
+using Path = SignalPanel::PanelPath;
 
 // Runs f on the window thread and waits for it.
-void OnWindowThread(QObject* context, const std::function<void()>& f)
+void onWindowThread(QObject* context, const std::function<void()>& f)
 {
     QMetaObject::invokeMethod(context, f, Qt::BlockingQueuedConnection);
 }
 
-QImage PlainPanel(const QColor& colour)
+QImage plainPanel(const QColor& colour)
 {
     QImage image(248, 360, QImage::Format_RGB888);
     image.fill(colour);
@@ -56,42 +54,44 @@ class Probe {
 public:
     Probe(QWidget& dialog, int emissions) : dialog_(dialog), emissions_(emissions) {}
 
-    void RunCase(Path path, const std::string& label, const std::function<void()>& begin,
+    void runCase(Path path, const std::string& label, const std::function<void()>& begin,
                  const std::function<void()>& end)
     {
-        CSignalArea* area = nullptr;
-        OnWindowThread(&dialog_, [&] {
-            area = new CSignalArea(&dialog_, &target_, DefaultClock(), DefaultSystemZone(), DefaultTimerService(), path);
+        SignalPanel* area = nullptr;
+        onWindowThread(&dialog_, [&] {
+            area = new SignalPanel(&dialog_, defaultClock(), defaultSystemZone(), defaultTimerService(), path);
+            QObject::connect(&area->emitter(), &SignalEmitter::finished, &area->emitter(), [this] { ended_.set(); },
+                             Qt::DirectConnection);
             area->move(32, 154);
-            if (!area->LoadPanels(kDarkPanelId, kLightPanelId))
-                area->LoadPanelImages(PlainPanel(QColor(16, 18, 22)), PlainPanel(QColor(240, 240, 240)));
+            if (!area->loadPanels(kDarkPanelId, kLightPanelId))
+                area->loadPanelImages(plainPanel(QColor(16, 18, 22)), plainPanel(QColor(240, 240, 240)));
             area->show();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // mapped and exposed
         QPoint probePoint;
         bool native = false;
-        OnWindowThread(&dialog_, [&] {
+        onWindowThread(&dialog_, [&] {
             probePoint = area->mapToGlobal(QPoint(area->width() / 2, area->height() / 2));
-            native = area->PaintsNatively();
+            native = area->paintsNatively();
         });
 
         bench::PanelSampler sampler(probePoint.x(), probePoint.y());
-        if (!sampler.Start()) {
+        if (!sampler.start()) {
             std::fprintf(stderr, "cannot reach the X server\n");
             std::exit(1);
         }
         Figures figures;
         begin();
         for (int i = 0; i < emissions_; ++i)
-            RunEmission(*area, sampler, figures);
+            runEmission(*area, sampler, figures);
         end();
-        const double interval = sampler.MeanIntervalMs();
-        sampler.Stop();
-        OnWindowThread(&dialog_, [&] { delete area; });
+        const double interval = sampler.meanIntervalMs();
+        sampler.stop();
+        onWindowThread(&dialog_, [&] { delete area; });
 
         const std::string name = std::string(native ? "native X11 window, " : "window-thread repaint, ") + label;
-        bench::PrintSummary(name + ", lateness of every change", figures.latenessMs);
-        bench::PrintSummary(name + ", final edge minus its whole second", figures.finalEdgeMs);
+        bench::printSummary(name + ", lateness of every change", figures.latenessMs);
+        bench::printSummary(name + ", final edge minus its whole second", figures.finalEdgeMs);
         // A stall longer than a bit period costs a step and shifts the rest of the frame by 100 ms:
         // its changes then count here rather than as lateness.
         std::printf("%s: %d changes not seen within 50 ms of their instant, screen read every %.3f ms\n\n",
@@ -100,37 +100,39 @@ public:
     }
 
 private:
-    void RunEmission(CSignalArea& area, bench::PanelSampler& sampler, Figures& figures)
+    void runEmission(SignalPanel& area, bench::PanelSampler& sampler, Figures& figures)
     {
-        const IClock& clock = DefaultClock();
-        ended_.Reset();
-        sampler.TakeTransitions();
+        const IClock& clock = defaultClock();
+        ended_.reset();
+        sampler.takeTransitions();
         // The wall clock and the steady clock read together, to place whole seconds on the latter.
-        const FILETIME pairUtc = clock.UtcNow();
-        const int64_t pairMonotonic = clock.MonotonicNs();
-        int started = 0;
-        OnWindowThread(&dialog_, [&] { started = area.StartEmission(nullptr, nullptr, 1, 0, 0, 56, SYSTEMTIME{}, 0); });
-        if (!started || !ended_.Wait(20'000)) {
+        const Ticks pairUtc = clock.utcNow();
+        const int64_t pairMonotonic = clock.monotonicNs();
+        bool started = false;
+        EmissionRequest uncorrected;
+        uncorrected.zoneRow = 56;
+        onWindowThread(&dialog_, [&] { started = area.startEmission(uncorrected); });
+        if (!started || !ended_.wait(20'000)) {
             std::fprintf(stderr, "emission did not run\n");
             std::exit(1);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        const std::vector<bench::PanelSampler::Transition> seen = sampler.TakeTransitions();
+        const std::vector<bench::PanelSampler::Transition> seen = sampler.takeTransitions();
 
         // Without offsets the frame carries the PC's local time: back to UTC, then to the steady clock.
-        const SYSTEMTIME encoded = area.Emitter().EncodedTime();
-        SYSTEMTIME whole = encoded;
-        whole.wMilliseconds = 0;
-        FILETIME encodedLocal = 0;
-        SystemTimeToFileTime(whole, encodedLocal);
-        const FILETIME encodedUtc = encodedLocal - clock.LocalOffsetTicks(pairUtc);
+        const CivilDateTime encoded = area.emitter().encodedTime();
+        CivilDateTime whole = encoded;
+        whole.millisecond = 0;
+        Ticks encodedLocal = 0;
+        civilToTicks(whole, encodedLocal);
+        const Ticks encodedUtc = encodedLocal - clock.localOffsetTicks(pairUtc);
         const int64_t finalEdgeNs = pairMonotonic + (encodedUtc - pairUtc) * 100;
         constexpr int kLastStep = 61;
 
         size_t next = 0;
         for (int step = 1; step <= kLastStep; ++step) {
-            const int entry = area.Emitter().Entry(step);
-            if (entry == area.Emitter().Entry(step - 1))
+            const int entry = area.emitter().entry(step);
+            if (entry == area.emitter().entry(step - 1))
                 continue;
             const int64_t idealNs = finalEdgeNs - static_cast<int64_t>(kLastStep - step) * 100'000'000;
             // The first transition to this panel after the previous change.
@@ -147,13 +149,6 @@ private:
             ++next;
         }
     }
-
-public:
-    QtMessageTarget target_{[this](uint32_t msg, uintptr_t, intptr_t) -> intptr_t {
-        if (msg == WM_SIGNAL_ENDED)
-            ended_.Set();
-        return 0;
-    }};
 
 private:
     QWidget& dialog_;
@@ -202,12 +197,12 @@ int main(int argc, char** argv)
     std::thread runner([&] {
         std::unique_ptr<bench::CpuLoad> load;
         for (Path path : {Path::WindowThread, Path::NativeX11}) {
-            probe.RunCase(path, "idle", [] {}, [] {});
-            probe.RunCase(path, "other core busy", [&] { load = std::make_unique<bench::CpuLoad>(1); },
+            probe.runCase(path, "idle", [] {}, [] {});
+            probe.runCase(path, "other core busy", [&] { load = std::make_unique<bench::CpuLoad>(1); },
                           [&] { load.reset(); });
-            probe.RunCase(path, "window thread busy 20 ms every 337 ms",
-                          [&] { OnWindowThread(&busyWindow, [&] { busyWindow.start(); }); },
-                          [&] { OnWindowThread(&busyWindow, [&] { busyWindow.stop(); }); });
+            probe.runCase(path, "window thread busy 20 ms every 337 ms",
+                          [&] { onWindowThread(&busyWindow, [&] { busyWindow.start(); }); },
+                          [&] { onWindowThread(&busyWindow, [&] { busyWindow.stop(); }); });
         }
         QMetaObject::invokeMethod(&app, &QCoreApplication::quit, Qt::QueuedConnection);
     });

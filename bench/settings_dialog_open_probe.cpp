@@ -3,10 +3,10 @@
 // long a language switch of the settings dialog takes. Runs on the offscreen platform.
 #include "support/ProbeStats.h"
 
-#include "app/AppSettings.h"
-#include "app/ProfileLocation.h"
-#include "ui/settings/CSettingDlg.h"
-#include "ui/settings/CWelcomeDlg.h"
+#include "core/settings/AppSettings.h"
+#include "core/settings/ProfileLocation.h"
+#include "gui/settings/SettingsDialog.h"
+#include "gui/settings/WelcomeDialog.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -19,7 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double MillisecondsSince(Clock::time_point start)
+double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -31,29 +31,29 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     QTemporaryDir folder;
-    velunor::SetProfilePathOverride(std::filesystem::path(folder.path().toStdString()) / "Setting.ini");
+    velunor::setProfilePathOverride(std::filesystem::path(folder.path().toStdString()) / "Setting.ini");
     constexpr int kRounds = 60;
 
     std::vector<double> settingsOpen, welcomeOpen, languageSwitch;
     for (int i = 0; i < kRounds; ++i) {
         const auto start = Clock::now();
-        velunor::CSettingDlg dialog;
+        velunor::SettingsDialog dialog(velunor::AppSettings{});
         dialog.grab();
-        settingsOpen.push_back(MillisecondsSince(start));
+        settingsOpen.push_back(millisecondsSince(start));
 
         const auto switchStart = Clock::now();
-        dialog.ApplyLanguage(i % 2 == 0 ? 1 : 0);
+        dialog.applyLanguage(i % 2 == 0 ? velunor::Language::Chinese : velunor::Language::English);
         dialog.grab();
-        languageSwitch.push_back(MillisecondsSince(switchStart));
+        languageSwitch.push_back(millisecondsSince(switchStart));
 
-        velunor::tAppSettings record;
+        velunor::AppSettings record;
         const auto welcomeStart = Clock::now();
-        velunor::CWelcomeDlg welcome(&record);
+        velunor::WelcomeDialog welcome(&record);
         welcome.grab();
-        welcomeOpen.push_back(MillisecondsSince(welcomeStart));
+        welcomeOpen.push_back(millisecondsSince(welcomeStart));
     }
-    velunor::bench::PrintSummary("settings dialog, construct to first picture", settingsOpen);
-    velunor::bench::PrintSummary("settings dialog, language switch and repaint", languageSwitch);
-    velunor::bench::PrintSummary("welcome dialog, construct to first picture", welcomeOpen);
+    velunor::bench::printSummary("settings dialog, construct to first picture", settingsOpen);
+    velunor::bench::printSummary("settings dialog, language switch and repaint", languageSwitch);
+    velunor::bench::printSummary("welcome dialog, construct to first picture", welcomeOpen);
     return 0;
 }

@@ -1,9 +1,9 @@
 // Time to paint one skinned control face from the program's artwork, offscreen: the button
 // (a keyed frame copy), the combo face (frame, text and a keyed copy of the composition, every
 // paint) and the progress bar (trough, cap and sliding body).
-#include "ui/controls/CMyBitmapButton.h"
-#include "ui/controls/CMyBitmapCombobox.h"
-#include "ui/controls/CMyBitmapProgress.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedComboBox.h"
+#include "gui/skin/SkinnedProgressBar.h"
 #include "support/QtBenchmarkMain.h"
 
 #include <QImage>
@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr velunor::COLORREF kRed = 0x0000FF;
+constexpr velunor::ColorRef kRed = 0x0000FF;
 
-void Paint(benchmark::State& state, QWidget& widget)
+void paint(benchmark::State& state, QWidget& widget)
 {
     QImage surface(widget.size(), QImage::Format_RGB32);
     for (auto _ : state) {
@@ -26,36 +26,36 @@ void Paint(benchmark::State& state, QWidget& widget)
     }
 }
 
-void ButtonFace(benchmark::State& state)
+void buttonFace(benchmark::State& state)
 {
-    velunor::CMyBitmapButton button;
-    button.SetSkin(182, kRed, false, false);
-    Paint(state, button);
+    velunor::SkinnedButton button;
+    button.setSkin(182, kRed, false, false);
+    paint(state, button);
 }
-BENCHMARK(ButtonFace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(buttonFace)->Unit(benchmark::kMicrosecond);
 
-void ComboFace(benchmark::State& state)
+void comboFace(benchmark::State& state)
 {
-    velunor::CMyBitmapCombobox combo;
-    combo.SetTextColors(0xF0F0F0, 0x808080);
-    combo.SetTextMargins(20, 0, 30, 0);
-    combo.SetSkin(205, 0x0045FF);
-    combo.AddString("(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
-    combo.SetCurSel(0);
-    Paint(state, combo);
+    velunor::SkinnedComboBox combo;
+    combo.setTextColors(0xF0F0F0, 0x808080);
+    combo.setTextMargins(20, 0, 30, 0);
+    combo.setSkin(205, 0x0045FF);
+    combo.addString("(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
+    combo.setCurSel(0);
+    paint(state, combo);
 }
-BENCHMARK(ComboFace)->Unit(benchmark::kMicrosecond);
+BENCHMARK(comboFace)->Unit(benchmark::kMicrosecond);
 
-void ProgressBar(benchmark::State& state)
+void progressBar(benchmark::State& state)
 {
-    velunor::CMyBitmapProgress progress;
-    progress.SetSkin(147, 148, 149, 0xFFFFFF);
-    progress.SetRange(0, 48);
-    progress.SetPos(30);
-    Paint(state, progress);
+    velunor::SkinnedProgressBar progress;
+    progress.setSkin(147, 148, 149, 0xFFFFFF);
+    progress.setRange(0, 48);
+    progress.setPos(30);
+    paint(state, progress);
 }
-BENCHMARK(ProgressBar)->Unit(benchmark::kMicrosecond);
+BENCHMARK(progressBar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return velunor::bench::RunQtBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return velunor::bench::runQtBenchmarks(argc, argv); }

@@ -1,7 +1,7 @@
 // Our SNTP client beside ntpdig against a chronyd on 127.0.0.1 port 123 that serves the same
 // PC clock, so every measured offset is an error. Starts its own chronyd (needs the right to
 // bind port 123). Usage: sntp_accuracy_probe [queries, default 100]
-#include "nettime/SNTPClient.h"
+#include "core/nettime/SntpClient.h"
 #include "support/ChronydServer.h"
 #include "support/ProbeStats.h"
 
@@ -20,41 +20,41 @@ struct Figures {
     std::vector<double> offsetMs, roundTripMs, callMs;
 };
 
-void Print(const char* who, const Figures& f)
+void print(const char* who, const Figures& f)
 {
-    const bench::Summary offset = bench::Summarize(f.offsetMs);
+    const bench::Summary offset = bench::summarize(f.offsetMs);
     std::vector<double> absolute;
     for (double o : f.offsetMs)
         absolute.push_back(std::fabs(o));
-    const bench::Summary worst = bench::Summarize(absolute);
-    const bench::Summary trip = bench::Summarize(f.roundTripMs);
-    const bench::Summary call = bench::Summarize(f.callMs);
+    const bench::Summary worst = bench::summarize(absolute);
+    const bench::Summary trip = bench::summarize(f.roundTripMs);
+    const bench::Summary call = bench::summarize(f.callMs);
     std::printf("%-8s offset error: mean %+.4f ms, std dev %.4f ms, max |error| %.4f ms (%zu queries)\n", who,
                 offset.mean, offset.stddev, worst.max, f.offsetMs.size());
     std::printf("%-8s T4 - T1:      p50 %.4f ms, p99 %.4f ms, max %.4f ms\n", who, trip.p50, trip.p99, trip.max);
     std::printf("%-8s whole call:   p50 %.3f ms, p99 %.3f ms, max %.3f ms\n", who, call.p50, call.p99, call.max);
 }
 
-double MsSince(std::chrono::steady_clock::time_point start)
+double msSince(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool QueryOurs(CSNTPClient& client, Figures& f)
+bool queryOurs(SntpClient& client, Figures& f)
 {
-    tNtpReply reply;
+    NtpReply reply;
     const auto start = std::chrono::steady_clock::now();
-    if (!client.QueryServer("127.0.0.1", reply, kNtpPort))
+    if (!client.queryServer("127.0.0.1", reply, kNtpPort))
         return false;
-    f.callMs.push_back(MsSince(start));
-    f.offsetMs.push_back(reply.dOffset * 1000);
-    f.roundTripMs.push_back(StampDiff(reply.tsDestination, reply.tsOriginate) * 1000);
+    f.callMs.push_back(msSince(start));
+    f.offsetMs.push_back(reply.offset * 1000);
+    f.roundTripMs.push_back(stampDiff(reply.destination, reply.originate) * 1000);
     return true;
 }
 
 // ntpdig -d prints T1..T4 as Unix seconds ("org t1: ... rec t2: ...", "xmt t3: ... dst t4: ...")
 // and the offset it computed on its last line.
-bool QueryNtpdig(Figures& f)
+bool queryNtpdig(Figures& f)
 {
     const auto start = std::chrono::steady_clock::now();
     FILE* out = popen("ntpdig -d -t 2 127.0.0.1 2>&1", "r");
@@ -77,7 +77,7 @@ bool QueryNtpdig(Figures& f)
         return false;
     (void)t2;
     (void)t3;
-    f.callMs.push_back(MsSince(start));
+    f.callMs.push_back(msSince(start));
     f.offsetMs.push_back(offset * 1000);
     f.roundTripMs.push_back((t4 - t1) * 1000);
     return true;
@@ -88,29 +88,29 @@ bool QueryNtpdig(Figures& f)
 int main(int argc, char** argv)
 {
     const int queries = argc > 1 ? std::atoi(argv[1]) : 100;
-    if (!test::ChronydServer::IsInstalled()) {
+    if (!test::ChronydServer::isInstalled()) {
         std::printf("%s\n", test::ChronydServer::kNotInstalled);
         return 1;
     }
     test::ChronydServer chronyd(kNtpPort);
-    if (!chronyd.IsServing()) {
-        std::printf("no chronyd on 127.0.0.1:123: %s\n", chronyd.Problem().c_str());
+    if (!chronyd.isServing()) {
+        std::printf("no chronyd on 127.0.0.1:123: %s\n", chronyd.problem().c_str());
         return 1;
     }
-    CSNTPClient client;
-    client.nTimeoutMs = 1500;
+    SntpClient client;
+    client.timeoutMs = 1500;
     Figures ours, ntpdig;
     int oursFailed = 0, ntpdigFailed = 0;
     for (int i = 0; i < queries; ++i) {
-        oursFailed += !QueryOurs(client, ours);
-        ntpdigFailed += !QueryNtpdig(ntpdig);
+        oursFailed += !queryOurs(client, ours);
+        ntpdigFailed += !queryNtpdig(ntpdig);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::printf("chronyd on 127.0.0.1:123 serving the PC clock (true offset 0); %d queries each, failed: ours %d, "
                 "ntpdig %d\n",
                 queries, oursFailed, ntpdigFailed);
-    Print("ours", ours);
-    Print("ntpdig", ntpdig);
+    print("ours", ours);
+    print("ntpdig", ntpdig);
     std::printf("(ntpdig's whole call includes starting its interpreter)\n");
     return 0;
 }

@@ -11,26 +11,26 @@ using namespace velunor;
 
 namespace {
 
-std::vector<double> MeasureWakeups(int count, int64_t periodNs)
+std::vector<double> measureWakeups(int count, int64_t periodNs)
 {
     TimerService service;
-    const IClock& clock = DefaultClock();
+    const IClock& clock = defaultClock();
     std::vector<double> lateMs;
     lateMs.reserve(count);
     std::mutex mutex;
     ManualResetEvent done;
-    const int64_t first = clock.MonotonicNs() + periodNs;
+    const int64_t first = clock.monotonicNs() + periodNs;
     int fired = 0;
-    const auto id = service.StartPeriodic(first, periodNs, [&] {
-        const int64_t now = clock.MonotonicNs();
+    const auto id = service.startPeriodic(first, periodNs, [&] {
+        const int64_t now = clock.monotonicNs();
         std::lock_guard lock(mutex);
         const int64_t deadline = first + fired * periodNs;
         lateMs.push_back((now - deadline) / 1e6);
         if (++fired == count)
-            done.Set();
+            done.set();
     });
-    done.Wait(-1);
-    service.Kill(id);
+    done.wait(-1);
+    service.kill(id);
     return lateMs;
 }
 
@@ -40,10 +40,10 @@ int main()
 {
     constexpr int kWakeups = 600;
     constexpr int64_t kPeriodNs = 100'000'000;
-    bench::PrintSummary("timer service, idle", MeasureWakeups(kWakeups, kPeriodNs));
+    bench::printSummary("timer service, idle", measureWakeups(kWakeups, kPeriodNs));
     {
         bench::CpuLoad load(1);
-        bench::PrintSummary("timer service, other core busy", MeasureWakeups(kWakeups, kPeriodNs));
+        bench::printSummary("timer service, other core busy", measureWakeups(kWakeups, kPeriodNs));
     }
     return 0;
 }

@@ -25,21 +25,21 @@ public:
         bool light;
     };
 
-    // x, y: screen coordinates of the pixel. False from Start when the server cannot be reached.
+    // x, y: screen coordinates of the pixel. False from start when the server cannot be reached.
     PanelSampler(int x, int y) : x_(x), y_(y) {}
-    ~PanelSampler() { Stop(); }
+    ~PanelSampler() { stop(); }
 
-    bool Start()
+    bool start()
     {
         display_ = XOpenDisplay(nullptr);
         if (!display_)
             return false;
         stop_ = false;
-        thread_ = std::thread([this] { Run(); });
+        thread_ = std::thread([this] { run(); });
         return true;
     }
 
-    void Stop()
+    void stop()
     {
         stop_ = true;
         if (thread_.joinable())
@@ -49,7 +49,7 @@ public:
         display_ = nullptr;
     }
 
-    std::vector<Transition> TakeTransitions()
+    std::vector<Transition> takeTransitions()
     {
         std::lock_guard lock(mutex_);
         std::vector<Transition> taken;
@@ -58,21 +58,21 @@ public:
     }
 
     // Time between two reads, for the resolution of the figures.
-    double MeanIntervalMs() const { return reads_ ? spanNs_ / 1e6 / reads_ : 0; }
+    double meanIntervalMs() const { return reads_ ? spanNs_ / 1e6 / reads_ : 0; }
 
 private:
-    void Run()
+    void run()
     {
         // The instrument must not be the one kept waiting on a busy machine.
-        RaiseToRealTimePriority();
-        const IClock& clock = DefaultClock();
+        raiseToRealTimePriority();
+        const IClock& clock = defaultClock();
         const Window root = DefaultRootWindow(display_);
         int last = -1;
-        const int64_t begin = clock.MonotonicNs();
+        const int64_t begin = clock.monotonicNs();
         while (!stop_) {
-            const int64_t sent = clock.MonotonicNs();
+            const int64_t sent = clock.monotonicNs();
             XImage* image = XGetImage(display_, root, x_, y_, 1, 1, AllPlanes, ZPixmap);
-            const int64_t received = clock.MonotonicNs();
+            const int64_t received = clock.monotonicNs();
             if (!image)
                 continue;
             const unsigned long pixel = XGetPixel(image, 0, 0);

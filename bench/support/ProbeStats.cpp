@@ -7,7 +7,7 @@
 
 namespace velunor::bench {
 
-Summary Summarize(std::vector<double> samples)
+Summary summarize(std::vector<double> samples)
 {
     Summary s;
     if (samples.empty())
@@ -25,9 +25,9 @@ Summary Summarize(std::vector<double> samples)
     return s;
 }
 
-void PrintSummary(const std::string& label, const std::vector<double>& samples)
+void printSummary(const std::string& label, const std::vector<double>& samples)
 {
-    const Summary s = Summarize(samples);
+    const Summary s = summarize(samples);
     std::printf("%s: p50 %.3f ms, p99 %.3f ms, max %.3f ms (%zu samples)\n", label.c_str(), s.p50, s.p99,
                 s.max, samples.size());
 }

@@ -11,9 +11,9 @@ struct Summary {
     double p50 = 0, p99 = 0, max = 0, mean = 0, stddev = 0;
 };
 
-Summary Summarize(std::vector<double> samples);
+Summary summarize(std::vector<double> samples);
 // "label: p50 0.123 ms, p99 0.456 ms, max 0.789 ms (n samples)"
-void PrintSummary(const std::string& label, const std::vector<double>& samples);
+void printSummary(const std::string& label, const std::vector<double>& samples);
 
 // Spins one thread per requested core until destroyed, to measure under load.
 class CpuLoad {

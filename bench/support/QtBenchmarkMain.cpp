@@ -7,7 +7,7 @@
 
 namespace velunor::bench {
 
-int RunQtBenchmarks(int argc, char** argv)
+int runQtBenchmarks(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);

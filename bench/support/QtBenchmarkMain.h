@@ -3,6 +3,6 @@
 // the caller chose a platform.
 namespace velunor::bench {
 
-int RunQtBenchmarks(int argc, char** argv);
+int runQtBenchmarks(int argc, char** argv);
 
 }  // namespace velunor::bench

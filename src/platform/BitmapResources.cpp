@@ -4,7 +4,7 @@
 
 namespace velunor {
 
-QImage LoadBitmapResource(int id)
+QImage loadBitmapResource(int id)
 {
     QImage image(QStringLiteral(":/bitmaps/%1.png").arg(id));
     if (image.isNull())

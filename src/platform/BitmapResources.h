@@ -5,7 +5,7 @@
 namespace velunor {
 
 // The bitmap as a 24-bit image, or a null image when the id is unknown.
-QImage LoadBitmapResource(int id);
+QImage loadBitmapResource(int id);
 
 // The application icon (resource 128).
 constexpr int kAppIconId = 128;

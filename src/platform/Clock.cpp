@@ -4,33 +4,33 @@
 
 namespace velunor {
 
-FILETIME IClock::LocalNow() const
+Ticks IClock::localNow() const
 {
-    const FILETIME utc = UtcNow();
-    return utc + LocalOffsetTicks(utc);
+    const Ticks utc = utcNow();
+    return utc + localOffsetTicks(utc);
 }
 
 namespace {
-SYSTEMTIME ToSystemTime(FILETIME ft)
+CivilDateTime toSystemTime(Ticks ft)
 {
-    SYSTEMTIME st;
-    FileTimeToSystemTime(ft, st);
+    CivilDateTime st;
+    ticksToCivil(ft, st);
     return st;
 }
 }  // namespace
 
-SYSTEMTIME IClock::GetLocalTime() const { return ToSystemTime(LocalNow()); }
-SYSTEMTIME IClock::GetSystemTime() const { return ToSystemTime(UtcNow()); }
-uint32_t IClock::TimeGetTime() const { return static_cast<uint32_t>(MonotonicNs() / 1'000'000); }
+CivilDateTime IClock::getLocalTime() const { return toSystemTime(localNow()); }
+CivilDateTime IClock::getSystemTime() const { return toSystemTime(utcNow()); }
+uint32_t IClock::timeGetTime() const { return static_cast<uint32_t>(monotonicNs() / 1'000'000); }
 
-FILETIME SystemClock::UtcNow() const
+Ticks SystemClock::utcNow() const
 {
     timespec ts{};
     clock_gettime(CLOCK_REALTIME, &ts);
     return kUnixEpochTicks + static_cast<int64_t>(ts.tv_sec) * kTicksPerSecond + ts.tv_nsec / 100;
 }
 
-int64_t SystemClock::LocalOffsetTicks(FILETIME utc) const
+int64_t SystemClock::localOffsetTicks(Ticks utc) const
 {
     const time_t seconds = static_cast<time_t>((utc - kUnixEpochTicks) / kTicksPerSecond);
     tm local{};
@@ -38,14 +38,14 @@ int64_t SystemClock::LocalOffsetTicks(FILETIME utc) const
     return static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
 }
 
-int64_t SystemClock::MonotonicNs() const
+int64_t SystemClock::monotonicNs() const
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-const IClock& DefaultClock()
+const IClock& defaultClock()
 {
     static const SystemClock clock;
     return clock;

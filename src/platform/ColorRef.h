@@ -5,16 +5,16 @@
 
 namespace velunor {
 
-using COLORREF = uint32_t;
+using ColorRef = uint32_t;
 
-constexpr COLORREF RGB(uint8_t red, uint8_t green, uint8_t blue)
+constexpr ColorRef rgbColor(uint8_t red, uint8_t green, uint8_t blue)
 {
-    return COLORREF(red) | (COLORREF(green) << 8) | (COLORREF(blue) << 16);
+    return ColorRef(red) | (ColorRef(green) << 8) | (ColorRef(blue) << 16);
 }
-constexpr uint8_t GetRValue(COLORREF color) { return uint8_t(color & 0xFF); }
-constexpr uint8_t GetGValue(COLORREF color) { return uint8_t((color >> 8) & 0xFF); }
-constexpr uint8_t GetBValue(COLORREF color) { return uint8_t((color >> 16) & 0xFF); }
+constexpr uint8_t redOf(ColorRef color) { return uint8_t(color & 0xFF); }
+constexpr uint8_t greenOf(ColorRef color) { return uint8_t((color >> 8) & 0xFF); }
+constexpr uint8_t blueOf(ColorRef color) { return uint8_t((color >> 16) & 0xFF); }
 
-constexpr COLORREF kColorKeyRed = RGB(255, 0, 0);
+constexpr ColorRef kColorKeyRed = rgbColor(255, 0, 0);
 
 }  // namespace velunor

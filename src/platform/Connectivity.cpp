@@ -6,7 +6,7 @@
 
 namespace velunor {
 
-bool InternetGetConnectedState()
+bool internetGetConnectedState()
 {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)

@@ -3,6 +3,6 @@
 namespace velunor {
 
 // True when a network interface other than loopback is up and has an address.
-bool InternetGetConnectedState();
+bool internetGetConnectedState();
 
 }  // namespace velunor

@@ -4,7 +4,7 @@
 
 namespace velunor {
 
-QImage LoadIconResource(int id)
+QImage loadIconResource(int id)
 {
     const QImage image(QStringLiteral(":/bitmaps/%1.png").arg(id));
     if (image.isNull())

@@ -6,6 +6,6 @@
 namespace velunor {
 
 // Icon `id` (the application icon is kAppIconId) as a 32-bit image with alpha, or a null image.
-QImage LoadIconResource(int id);
+QImage loadIconResource(int id);
 
 }  // namespace velunor

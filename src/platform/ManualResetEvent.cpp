@@ -6,26 +6,26 @@ namespace velunor {
 
 // Notified under the lock: a waiter that sees the event set may destroy it at once, so the
 // setter must be done with the condition variable before the waiter can return.
-void ManualResetEvent::Set()
+void ManualResetEvent::set()
 {
     std::lock_guard lock(mutex_);
     set_ = true;
     changed_.notify_all();
 }
 
-void ManualResetEvent::Reset()
+void ManualResetEvent::reset()
 {
     std::lock_guard lock(mutex_);
     set_ = false;
 }
 
-bool ManualResetEvent::IsSet() const
+bool ManualResetEvent::isSet() const
 {
     std::lock_guard lock(mutex_);
     return set_;
 }
 
-bool ManualResetEvent::Wait(int timeoutMs)
+bool ManualResetEvent::wait(int timeoutMs)
 {
     std::unique_lock lock(mutex_);
     if (timeoutMs < 0) {

@@ -1,5 +1,5 @@
 #pragma once
-// A manual-reset event: stays signalled from Set until Reset.
+// A manual-reset event: stays signalled from set until reset.
 #include <condition_variable>
 #include <mutex>
 
@@ -8,11 +8,11 @@ namespace velunor {
 class ManualResetEvent {
 public:
     explicit ManualResetEvent(bool initiallySet = false) : set_(initiallySet) {}
-    void Set();
-    void Reset();
-    bool IsSet() const;
+    void set();
+    void reset();
+    bool isSet() const;
     // True when the event is (or becomes) set within timeoutMs; a negative time-out waits forever.
-    bool Wait(int timeoutMs);
+    bool wait(int timeoutMs);
 
 private:
     mutable std::mutex mutex_;

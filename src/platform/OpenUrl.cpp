@@ -6,7 +6,7 @@
 
 namespace velunor {
 
-bool OpenUrl(const std::string& address)
+bool openUrl(const std::string& address)
 {
     if (address.empty())
         return true;

@@ -5,7 +5,7 @@
 
 namespace velunor {
 
-std::string ProgramDirectory()
+std::string programDirectory()
 {
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);

@@ -4,6 +4,6 @@
 namespace velunor {
 
 // The folder that holds the running executable, without a trailing slash.
-std::string ProgramDirectory();
+std::string programDirectory();
 
 }  // namespace velunor

@@ -5,7 +5,7 @@
 
 namespace velunor {
 
-bool RaiseToRealTimePriority()
+bool raiseToRealTimePriority()
 {
     sched_param param{};
     param.sched_priority = 10;

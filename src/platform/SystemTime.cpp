@@ -4,7 +4,7 @@ namespace velunor {
 namespace {
 
 // Days from 1970-01-01 (H. Hinnant's days_from_civil).
-constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
+constexpr int64_t daysFromCivil(int64_t y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const int64_t era = (y >= 0 ? y : y - 399) / 400;
@@ -14,7 +14,7 @@ constexpr int64_t DaysFromCivil(int64_t y, unsigned m, unsigned d)
     return era * 146097 + static_cast<int64_t>(doe) - 719468;
 }
 
-void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d)
+void civilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d)
 {
     z += 719468;
     const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
@@ -28,16 +28,16 @@ void CivilFromDays(int64_t z, int64_t& y, unsigned& m, unsigned& d)
 }
 
 // Known at compile time, so tables built from dates in other files never see it unset.
-constexpr int64_t kDays1601To1970 = -DaysFromCivil(1601, 1, 1);
+constexpr int64_t kDays1601To1970 = -daysFromCivil(1601, 1, 1);
 
 }  // namespace
 
-int64_t DaysSince1601(int year, unsigned month, unsigned day)
+int64_t daysSince1601(int year, unsigned month, unsigned day)
 {
-    return DaysFromCivil(year, month, day) + kDays1601To1970;
+    return daysFromCivil(year, month, day) + kDays1601To1970;
 }
 
-int DaysInMonth(int year, unsigned month)
+int daysInMonth(int year, unsigned month)
 {
     static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12)
@@ -46,19 +46,19 @@ int DaysInMonth(int year, unsigned month)
     return kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
-bool SystemTimeToFileTime(const SYSTEMTIME& st, FILETIME& ft)
+bool civilToTicks(const CivilDateTime& st, Ticks& ft)
 {
-    if (st.wYear < 1601 || st.wYear > 30827 || st.wMonth < 1 || st.wMonth > 12 || st.wDay < 1 ||
-        st.wDay > DaysInMonth(st.wYear, st.wMonth) || st.wHour > 23 || st.wMinute > 59 ||
-        st.wSecond > 59 || st.wMilliseconds > 999)
+    if (st.year < 1601 || st.year > 30827 || st.month < 1 || st.month > 12 || st.day < 1 ||
+        st.day > daysInMonth(st.year, st.month) || st.hour > 23 || st.minute > 59 ||
+        st.second > 59 || st.millisecond > 999)
         return false;
-    const int64_t days = DaysSince1601(st.wYear, st.wMonth, st.wDay);
-    const int64_t seconds = ((days * 24 + st.wHour) * 60 + st.wMinute) * 60 + st.wSecond;
-    ft = seconds * kTicksPerSecond + st.wMilliseconds * kTicksPerMillisecond;
+    const int64_t days = daysSince1601(st.year, st.month, st.day);
+    const int64_t seconds = ((days * 24 + st.hour) * 60 + st.minute) * 60 + st.second;
+    ft = seconds * kTicksPerSecond + st.millisecond * kTicksPerMillisecond;
     return true;
 }
 
-bool FileTimeToSystemTime(FILETIME ft, SYSTEMTIME& st)
+bool ticksToCivil(Ticks ft, CivilDateTime& st)
 {
     if (ft < 0)
         return false;
@@ -66,17 +66,17 @@ bool FileTimeToSystemTime(FILETIME ft, SYSTEMTIME& st)
     const int64_t rest = ft % kTicksPerDay;
     int64_t year = 0;
     unsigned month = 0, day = 0;
-    CivilFromDays(days - kDays1601To1970, year, month, day);
+    civilFromDays(days - kDays1601To1970, year, month, day);
     if (year > 30827)
         return false;
-    st.wYear = static_cast<uint16_t>(year);
-    st.wMonth = static_cast<uint16_t>(month);
-    st.wDay = static_cast<uint16_t>(day);
-    st.wDayOfWeek = static_cast<uint16_t>((days + 1) % 7);  // 1601-01-01 was a Monday
-    st.wHour = static_cast<uint16_t>(rest / (3600 * kTicksPerSecond));
-    st.wMinute = static_cast<uint16_t>(rest / (60 * kTicksPerSecond) % 60);
-    st.wSecond = static_cast<uint16_t>(rest / kTicksPerSecond % 60);
-    st.wMilliseconds = static_cast<uint16_t>(rest / kTicksPerMillisecond % 1000);
+    st.year = static_cast<uint16_t>(year);
+    st.month = static_cast<uint16_t>(month);
+    st.day = static_cast<uint16_t>(day);
+    st.dayOfWeek = static_cast<uint16_t>((days + 1) % 7);  // 1601-01-01 was a Monday
+    st.hour = static_cast<uint16_t>(rest / (3600 * kTicksPerSecond));
+    st.minute = static_cast<uint16_t>(rest / (60 * kTicksPerSecond) % 60);
+    st.second = static_cast<uint16_t>(rest / kTicksPerSecond % 60);
+    st.millisecond = static_cast<uint16_t>(rest / kTicksPerMillisecond % 1000);
     return true;
 }
 

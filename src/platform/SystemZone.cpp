@@ -9,7 +9,7 @@
 
 namespace velunor {
 
-std::string WindowsZoneIdFromIana(const std::string& ianaId)
+std::string windowsZoneIdFromIana(const std::string& ianaId)
 {
     const icu::UnicodeString id = icu::UnicodeString::fromUTF8(ianaId);
     UChar windowsId[128];
@@ -23,17 +23,17 @@ std::string WindowsZoneIdFromIana(const std::string& ianaId)
     return result;
 }
 
-TimeZoneInformation SystemZone::GetTimeZoneInformation() const
+TimeZoneInformation SystemZone::getTimeZoneInformation() const
 {
     tzset();
     const QTimeZone zone = QTimeZone::systemTimeZone();
     TimeZoneInformation info;
-    info.Bias = -zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 60;
-    info.StandardName = WindowsZoneIdFromIana(zone.id().toStdString());
+    info.bias = -zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 60;
+    info.standardName = windowsZoneIdFromIana(zone.id().toStdString());
     return info;
 }
 
-const ISystemZone& DefaultSystemZone()
+const ISystemZone& defaultSystemZone()
 {
     static const SystemZone zone;
     return zone;

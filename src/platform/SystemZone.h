@@ -6,26 +6,26 @@ namespace velunor {
 
 struct TimeZoneInformation {
     // Minutes to add to local standard time to get UTC (UTC+8 gives -480).
-    long Bias = 0;
+    long bias = 0;
     // Windows-style zone id, e.g. "China Standard Time"; empty when unknown.
-    std::string StandardName;
+    std::string standardName;
 };
 
 class ISystemZone {
 public:
     virtual ~ISystemZone() = default;
-    virtual TimeZoneInformation GetTimeZoneInformation() const = 0;
+    virtual TimeZoneInformation getTimeZoneInformation() const = 0;
 };
 
 // The system zone from tzdata (TZ or /etc/localtime), its name mapped to the Windows id by ICU.
 class SystemZone final : public ISystemZone {
 public:
-    TimeZoneInformation GetTimeZoneInformation() const override;
+    TimeZoneInformation getTimeZoneInformation() const override;
 };
 
-const ISystemZone& DefaultSystemZone();
+const ISystemZone& defaultSystemZone();
 
 // The Windows id of an IANA zone id ("Asia/Shanghai" gives "China Standard Time"); empty if none.
-std::string WindowsZoneIdFromIana(const std::string& ianaId);
+std::string windowsZoneIdFromIana(const std::string& ianaId);
 
 }  // namespace velunor

@@ -10,33 +10,38 @@
 
 namespace velunor {
 
-TimeChangeWatcher::TimeChangeWatcher(std::function<void()> onClockSet) : onClockSet_(std::move(onClockSet)) {}
+TimeChangeWatcher::~TimeChangeWatcher() { stop(); }
 
-TimeChangeWatcher::~TimeChangeWatcher() { Stop(); }
+IClockSetNotice& defaultClockSetNotice()
+{
+    static TimeChangeWatcher watcher;
+    return watcher;
+}
 
 // A realtime timer far in the future that the kernel cancels when the clock is set.
-bool TimeChangeWatcher::Arm()
+bool TimeChangeWatcher::arm()
 {
     itimerspec farFuture{};
     farFuture.it_value.tv_sec = INT32_MAX;
     return timerfd_settime(timerFd_, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &farFuture, nullptr) == 0;
 }
 
-bool TimeChangeWatcher::Start()
+bool TimeChangeWatcher::start(std::function<void()> onClockSet)
 {
     if (thread_.joinable())
         return true;
+    onClockSet_ = std::move(onClockSet);
     timerFd_ = timerfd_create(CLOCK_REALTIME, TFD_CLOEXEC | TFD_NONBLOCK);
     wakeFd_ = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
-    if (timerFd_ < 0 || wakeFd_ < 0 || !Arm()) {
-        Stop();
+    if (timerFd_ < 0 || wakeFd_ < 0 || !arm()) {
+        stop();
         return false;
     }
-    thread_ = std::thread([this] { Run(); });
+    thread_ = std::thread([this] { run(); });
     return true;
 }
 
-void TimeChangeWatcher::Stop()
+void TimeChangeWatcher::stop()
 {
     if (thread_.joinable()) {
         const uint64_t one = 1;
@@ -50,7 +55,7 @@ void TimeChangeWatcher::Stop()
     timerFd_ = wakeFd_ = -1;
 }
 
-void TimeChangeWatcher::Run()
+void TimeChangeWatcher::run()
 {
     for (;;) {
         pollfd fds[2] = {{timerFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
@@ -63,7 +68,7 @@ void TimeChangeWatcher::Run()
             return;
         uint64_t expirations = 0;
         if (read(timerFd_, &expirations, sizeof expirations) < 0 && errno == ECANCELED) {
-            Arm();
+            arm();
             onClockSet_();
         }
     }

@@ -13,7 +13,7 @@
 namespace velunor {
 namespace {
 
-int64_t MonotonicNow()
+int64_t monotonicNow()
 {
     timespec ts{};
     clock_gettime(CLOCK_MONOTONIC, &ts);
@@ -39,19 +39,19 @@ struct TimerService::Impl {
     bool stopping = false;
     std::thread thread;
 
-    void Run();
-    bool WaitUntil(std::unique_lock<std::mutex>& lock, int64_t deadlineNs);
+    void run();
+    bool waitUntil(std::unique_lock<std::mutex>& lock, int64_t deadlineNs);
 };
 
 // Sleeps to the deadline without holding the lock; a change of the timer set wakes it early.
 // clock_nanosleep to an absolute deadline is far more punctual than a condition variable's
 // timed wait, so the last stretch is slept that way.
-bool TimerService::Impl::WaitUntil(std::unique_lock<std::mutex>& lock, int64_t deadlineNs)
+bool TimerService::Impl::waitUntil(std::unique_lock<std::mutex>& lock, int64_t deadlineNs)
 {
     const uint64_t seen = generation;
     constexpr int64_t kSpinWindowNs = 2'000'000;
     while (!stopping && generation == seen) {
-        const int64_t now = MonotonicNow();
+        const int64_t now = monotonicNow();
         if (now >= deadlineNs)
             return true;
         if (deadlineNs - now > kSpinWindowNs) {
@@ -69,10 +69,10 @@ bool TimerService::Impl::WaitUntil(std::unique_lock<std::mutex>& lock, int64_t d
     return false;
 }
 
-void TimerService::Impl::Run()
+void TimerService::Impl::run()
 {
     // The wake-ups are what the watch's timing rests on.
-    RaiseToRealTimePriority();
+    raiseToRealTimePriority();
     std::unique_lock lock(mutex);
     while (!stopping) {
         if (timers.empty()) {
@@ -85,14 +85,14 @@ void TimerService::Impl::Run()
                 next = it;
         const TimerId id = next->first;
         const int64_t deadline = next->second.deadlineNs;
-        if (!WaitUntil(lock, deadline))
+        if (!waitUntil(lock, deadline))
             continue;
         auto it = timers.find(id);
         if (it == timers.end() || it->second.deadlineNs != deadline)
             continue;
         auto callback = it->second.callback;
         if (it->second.periodNs > 0) {
-            const int64_t now = MonotonicNow();
+            const int64_t now = monotonicNow();
             const int64_t period = it->second.periodNs;
             int64_t following = deadline + period;
             if (following <= now)
@@ -112,7 +112,7 @@ void TimerService::Impl::Run()
 
 TimerService::TimerService() : impl_(new Impl)
 {
-    impl_->thread = std::thread([this] { impl_->Run(); });
+    impl_->thread = std::thread([this] { impl_->run(); });
     impl_->serviceThread = impl_->thread.get_id();
 }
 
@@ -127,7 +127,7 @@ TimerService::~TimerService()
     delete impl_;
 }
 
-ITimerService::TimerId TimerService::StartPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback)
+ITimerService::TimerId TimerService::startPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback)
 {
     if (periodNs <= 0 || !callback)
         return 0;
@@ -139,7 +139,7 @@ ITimerService::TimerId TimerService::StartPeriodic(int64_t firstDeadlineNs, int6
     return id;
 }
 
-ITimerService::TimerId TimerService::StartOneShot(int64_t deadlineNs, Callback callback)
+ITimerService::TimerId TimerService::startOneShot(int64_t deadlineNs, Callback callback)
 {
     if (!callback)
         return 0;
@@ -151,7 +151,7 @@ ITimerService::TimerId TimerService::StartOneShot(int64_t deadlineNs, Callback c
     return id;
 }
 
-void TimerService::Kill(TimerId id)
+void TimerService::kill(TimerId id)
 {
     std::unique_lock lock(impl_->mutex);
     impl_->timers.erase(id);
@@ -162,7 +162,7 @@ void TimerService::Kill(TimerId id)
     impl_->changed.wait(lock, [&] { return impl_->running != id; });
 }
 
-ITimerService& DefaultTimerService()
+ITimerService& defaultTimerService()
 {
     static TimerService service;
     return service;

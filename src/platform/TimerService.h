@@ -1,5 +1,5 @@
 #pragma once
-// Periodic and one-shot callbacks on absolute deadlines of the steady clock (IClock::MonotonicNs).
+// Periodic and one-shot callbacks on absolute deadlines of the steady clock (IClock::monotonicNs).
 // Callbacks run on the service's own thread and must be short.
 #include <cstdint>
 #include <functional>
@@ -14,11 +14,11 @@ public:
     virtual ~ITimerService() = default;
     // Fires at firstDeadlineNs, then every periodNs after it; a late wake-up fires once and
     // keeps the grid (missed periods are skipped, never bunched).
-    virtual TimerId StartPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) = 0;
-    virtual TimerId StartOneShot(int64_t deadlineNs, Callback callback) = 0;
-    // When Kill returns, the callback is not running and never runs again (called from the
+    virtual TimerId startPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) = 0;
+    virtual TimerId startOneShot(int64_t deadlineNs, Callback callback) = 0;
+    // When kill returns, the callback is not running and never runs again (called from the
     // callback itself it only prevents later runs).
-    virtual void Kill(TimerId id) = 0;
+    virtual void kill(TimerId id) = 0;
 };
 
 // One thread sleeping to the nearest deadline with clock_nanosleep(TIMER_ABSTIME) on CLOCK_MONOTONIC.
@@ -29,9 +29,9 @@ public:
     TimerService(const TimerService&) = delete;
     TimerService& operator=(const TimerService&) = delete;
 
-    TimerId StartPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) override;
-    TimerId StartOneShot(int64_t deadlineNs, Callback callback) override;
-    void Kill(TimerId id) override;
+    TimerId startPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) override;
+    TimerId startOneShot(int64_t deadlineNs, Callback callback) override;
+    void kill(TimerId id) override;
 
 private:
     struct Impl;
@@ -39,6 +39,6 @@ private:
 };
 
 // The process-wide service the program's windows share.
-ITimerService& DefaultTimerService();
+ITimerService& defaultTimerService();
 
 }  // namespace velunor

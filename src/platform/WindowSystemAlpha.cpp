@@ -9,7 +9,7 @@
 
 namespace velunor {
 
-bool PerPixelAlphaWindowsAvailable()
+bool perPixelAlphaWindowsAvailable()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return false;

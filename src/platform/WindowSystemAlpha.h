@@ -6,6 +6,6 @@ namespace velunor {
 // stays where the program puts it: on X11 while a compositing manager runs. Elsewhere false:
 // without a compositor the translucent parts would show black, and on Wayland a program cannot
 // place its own windows.
-bool PerPixelAlphaWindowsAvailable();
+bool perPixelAlphaWindowsAvailable();
 
 }  // namespace velunor

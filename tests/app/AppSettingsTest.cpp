@@ -1,6 +1,6 @@
 #include "TempFolder.h"
-#include "app/AppSettings.h"
-#include "app/ProfileLocation.h"
+#include "core/settings/AppSettings.h"
+#include "core/settings/ProfileLocation.h"
 
 #include <gtest/gtest.h>
 
@@ -12,53 +12,53 @@
 namespace velunor::test {
 namespace {
 
-tAppSettings LoadFrom(const TempFolder& folder, const std::string& body)
+AppSettings loadFrom(const TempFolder& folder, const std::string& body)
 {
-    WriteFile(folder.Profile(), "[Velunor]\n" + body);
-    tAppSettings settings;
-    settings.nSelLanguageIndex = 7;  // stale values must not survive a load
-    settings.strServers = "stale";
-    LoadSettings(settings, folder.Profile());
+    writeFile(folder.profile(), "[Velunor]\n" + body);
+    AppSettings settings;
+    settings.language = Language::Chinese;  // stale values must not survive a load
+    settings.userServers = "stale";
+    loadSettings(settings, folder.profile());
     return settings;
 }
 
-TEST(LoadSettings, NoProfileGivesTheResetRecord)
+TEST(loadSettings, NoProfileGivesTheResetRecord)
 {
     TempFolder folder;
-    tAppSettings settings{.nSelLanguageIndex = 1, .nSelNTPServerIndex = 4, .nSelTimeZoneIndex = 56,
-                          .bDefualtServers = false, .bWelcomeScreen = false, .bDST = true,
-                          .bTimeZoneUnset = false, .strServers = "a;b"};
-    LoadSettings(settings, folder.Profile());
-    EXPECT_EQ(settings, tAppSettings{});
-    EXPECT_EQ(settings.nSelLanguageIndex, 0);
-    EXPECT_EQ(settings.nSelNTPServerIndex, -1);
-    EXPECT_EQ(settings.nSelTimeZoneIndex, -1);
-    EXPECT_TRUE(settings.bTimeZoneUnset);
-    EXPECT_TRUE(settings.bDefualtServers);
-    EXPECT_TRUE(settings.bWelcomeScreen);
-    EXPECT_FALSE(settings.bDST);
-    EXPECT_FALSE(settings.strServers.has_value());
+    AppSettings settings{.language = Language::Chinese, .serverIndex = 4, .zoneRow = 56,
+                          .defaultServers = false, .showWelcome = false, .dst = true,
+                          .zoneUnset = false, .userServers = "a;b"};
+    loadSettings(settings, folder.profile());
+    EXPECT_EQ(settings, AppSettings{});
+    EXPECT_EQ(settings.language, Language::English);
+    EXPECT_EQ(settings.serverIndex, -1);
+    EXPECT_EQ(settings.zoneRow, -1);
+    EXPECT_TRUE(settings.zoneUnset);
+    EXPECT_TRUE(settings.defaultServers);
+    EXPECT_TRUE(settings.showWelcome);
+    EXPECT_FALSE(settings.dst);
+    EXPECT_FALSE(settings.userServers.has_value());
 }
 
-TEST(LoadSettings, OtherSectionsOnlyGiveTheResetRecord)
+TEST(loadSettings, OtherSectionsOnlyGiveTheResetRecord)
 {
     TempFolder folder;
-    WriteFile(folder.Profile(), "[Elsewhere]\nbDST=1\nnSelLanguageIndex=1\n");
-    tAppSettings settings;
-    LoadSettings(settings, folder.Profile());
-    EXPECT_EQ(settings, tAppSettings{});
+    writeFile(folder.profile(), "[Elsewhere]\nbDST=1\nnSelLanguageIndex=1\n");
+    AppSettings settings;
+    loadSettings(settings, folder.profile());
+    EXPECT_EQ(settings, AppSettings{});
 }
 
-TEST(LoadSettings, EmptyPathLeavesTheResetRecord)
+TEST(loadSettings, EmptyPathLeavesTheResetRecord)
 {
-    tAppSettings settings{.nSelLanguageIndex = 1};
-    LoadSettings(settings, std::filesystem::path());
-    EXPECT_EQ(settings, tAppSettings{});
+    AppSettings settings{.language = Language::Chinese};
+    loadSettings(settings, std::filesystem::path());
+    EXPECT_EQ(settings, AppSettings{});
 }
 
 struct ValueCase {
     const char* body;
-    tAppSettings expected;
+    AppSettings expected;
 };
 
 class LoadSettingsValues : public ::testing::TestWithParam<ValueCase> {};
@@ -66,57 +66,57 @@ class LoadSettingsValues : public ::testing::TestWithParam<ValueCase> {};
 TEST_P(LoadSettingsValues, ReadAsTheKeyRulesSay)
 {
     TempFolder folder;
-    EXPECT_EQ(LoadFrom(folder, GetParam().body), GetParam().expected) << GetParam().body;
+    EXPECT_EQ(loadFrom(folder, GetParam().body), GetParam().expected) << GetParam().body;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, LoadSettingsValues,
     ::testing::Values(
-        ValueCase{"nSelLanguageIndex=2\n", {.nSelLanguageIndex = 0}},
-        ValueCase{"nSelLanguageIndex=1\n", {.nSelLanguageIndex = 1}},
-        ValueCase{"nSelLanguageIndex= 1 \n", {.nSelLanguageIndex = 1}},
-        ValueCase{"nSelLanguageIndex=01\n", {.nSelLanguageIndex = 0}},
-        ValueCase{"bWelcomeScreen= 1 \n", {.bWelcomeScreen = true}},
-        ValueCase{"bWelcomeScreen=0\n", {.bWelcomeScreen = false}},
-        ValueCase{"bWelcomeScreen=yes\n", {.bWelcomeScreen = false}},
-        ValueCase{"bWelcomeScreen=\n", {.bWelcomeScreen = true}},
-        ValueCase{"bDST=yes\n", {.bDST = false}},
-        ValueCase{"bDST=1\n", {.bDST = true}},
-        ValueCase{"bDST=\t1\t\n", {.bDST = true}},
-        ValueCase{"bDST=\n", {.bDST = false}},
-        ValueCase{"nSelTimeZoneIndex=abc\n", {.nSelTimeZoneIndex = -1, .bTimeZoneUnset = true}},
-        ValueCase{"nSelTimeZoneIndex=7x\n", {.nSelTimeZoneIndex = 7, .bTimeZoneUnset = false}},
-        ValueCase{"nSelTimeZoneIndex=+56\n", {.nSelTimeZoneIndex = 56, .bTimeZoneUnset = false}},
-        ValueCase{"nSelTimeZoneIndex=-1\n", {.nSelTimeZoneIndex = -1, .bTimeZoneUnset = false}},
-        ValueCase{"nSelTimeZoneIndex=65535\n", {.nSelTimeZoneIndex = 65535, .bTimeZoneUnset = false}},
-        ValueCase{"nSelTimeZoneIndex=\n", {.nSelTimeZoneIndex = -1, .bTimeZoneUnset = true}},
-        ValueCase{"nSelTimeZoneIndex=- 5\n", {.nSelTimeZoneIndex = -1, .bTimeZoneUnset = true}},
-        ValueCase{"nSelTimeZoneIndex=99999999999\n", {.nSelTimeZoneIndex = INT_MAX, .bTimeZoneUnset = false}},
-        ValueCase{"nSelTimeZoneIndex=-99999999999\n", {.nSelTimeZoneIndex = INT_MIN, .bTimeZoneUnset = false}},
-        ValueCase{"nSelNTPServerIndex=abc\n", {.nSelNTPServerIndex = -1}},
-        ValueCase{"nSelNTPServerIndex=12\n", {.nSelNTPServerIndex = 12}},
-        ValueCase{"nSelNTPServerIndex=4 5\n", {.nSelNTPServerIndex = 4}},
-        ValueCase{"BDST=1\nNSELLANGUAGEINDEX=1\n", {.nSelLanguageIndex = 1, .bDST = true}},
+        ValueCase{"nSelLanguageIndex=2\n", {.language = Language::English}},
+        ValueCase{"nSelLanguageIndex=1\n", {.language = Language::Chinese}},
+        ValueCase{"nSelLanguageIndex= 1 \n", {.language = Language::Chinese}},
+        ValueCase{"nSelLanguageIndex=01\n", {.language = Language::English}},
+        ValueCase{"bWelcomeScreen= 1 \n", {.showWelcome = true}},
+        ValueCase{"bWelcomeScreen=0\n", {.showWelcome = false}},
+        ValueCase{"bWelcomeScreen=yes\n", {.showWelcome = false}},
+        ValueCase{"bWelcomeScreen=\n", {.showWelcome = true}},
+        ValueCase{"bDST=yes\n", {.dst = false}},
+        ValueCase{"bDST=1\n", {.dst = true}},
+        ValueCase{"bDST=\t1\t\n", {.dst = true}},
+        ValueCase{"bDST=\n", {.dst = false}},
+        ValueCase{"nSelTimeZoneIndex=abc\n", {.zoneRow = -1, .zoneUnset = true}},
+        ValueCase{"nSelTimeZoneIndex=7x\n", {.zoneRow = 7, .zoneUnset = false}},
+        ValueCase{"nSelTimeZoneIndex=+56\n", {.zoneRow = 56, .zoneUnset = false}},
+        ValueCase{"nSelTimeZoneIndex=-1\n", {.zoneRow = -1, .zoneUnset = false}},
+        ValueCase{"nSelTimeZoneIndex=65535\n", {.zoneRow = 65535, .zoneUnset = false}},
+        ValueCase{"nSelTimeZoneIndex=\n", {.zoneRow = -1, .zoneUnset = true}},
+        ValueCase{"nSelTimeZoneIndex=- 5\n", {.zoneRow = -1, .zoneUnset = true}},
+        ValueCase{"nSelTimeZoneIndex=99999999999\n", {.zoneRow = INT_MAX, .zoneUnset = false}},
+        ValueCase{"nSelTimeZoneIndex=-99999999999\n", {.zoneRow = INT_MIN, .zoneUnset = false}},
+        ValueCase{"nSelNTPServerIndex=abc\n", {.serverIndex = -1}},
+        ValueCase{"nSelNTPServerIndex=12\n", {.serverIndex = 12}},
+        ValueCase{"nSelNTPServerIndex=4 5\n", {.serverIndex = 4}},
+        ValueCase{"BDST=1\nNSELLANGUAGEINDEX=1\n", {.language = Language::Chinese, .dst = true}},
         // The server list text and the default-table flag.
-        ValueCase{"bDefualtServers=0\nstrServers=No Server\n", {.bDefualtServers = true}},
-        ValueCase{"bDefualtServers=0\nstrServers=\n", {.bDefualtServers = true}},
-        ValueCase{"bDefualtServers=0\n", {.bDefualtServers = true}},
-        ValueCase{"bDefualtServers=1\nstrServers=a;b\n", {.bDefualtServers = true}},
-        ValueCase{"strServers=a;b\n", {.bDefualtServers = true}},
-        ValueCase{"bDefualtServers=0\nstrServers=a;b\n", {.bDefualtServers = false, .strServers = "a;b"}},
-        ValueCase{"bDefualtServers=0\nstrServers=;;;\n", {.bDefualtServers = false, .strServers = ";;;"}},
-        ValueCase{"bDefualtServers=2\nstrServers=a\n", {.bDefualtServers = false, .strServers = "a"}},
-        ValueCase{"bDefualtServers=0\nstrServers=no server\n", {.bDefualtServers = false, .strServers = "no server"}}));
+        ValueCase{"bDefualtServers=0\nstrServers=No Server\n", {.defaultServers = true}},
+        ValueCase{"bDefualtServers=0\nstrServers=\n", {.defaultServers = true}},
+        ValueCase{"bDefualtServers=0\n", {.defaultServers = true}},
+        ValueCase{"bDefualtServers=1\nstrServers=a;b\n", {.defaultServers = true}},
+        ValueCase{"strServers=a;b\n", {.defaultServers = true}},
+        ValueCase{"bDefualtServers=0\nstrServers=a;b\n", {.defaultServers = false, .userServers = "a;b"}},
+        ValueCase{"bDefualtServers=0\nstrServers=;;;\n", {.defaultServers = false, .userServers = ";;;"}},
+        ValueCase{"bDefualtServers=2\nstrServers=a\n", {.defaultServers = false, .userServers = "a"}},
+        ValueCase{"bDefualtServers=0\nstrServers=no server\n", {.defaultServers = false, .userServers = "no server"}}));
 
 // Values other than the server list are read into 259 characters: the 259th is cut away.
-TEST(LoadSettings, ValuesAreCutTo258Characters)
+TEST(loadSettings, ValuesAreCutTo258Characters)
 {
     TempFolder folder;
-    EXPECT_EQ(LoadFrom(folder, "nSelTimeZoneIndex=" + std::string(257, '0') + "7\n").nSelTimeZoneIndex, 7);
-    EXPECT_EQ(LoadFrom(folder, "nSelTimeZoneIndex=" + std::string(258, '0') + "7\n").nSelTimeZoneIndex, 0);
+    EXPECT_EQ(loadFrom(folder, "nSelTimeZoneIndex=" + std::string(257, '0') + "7\n").zoneRow, 7);
+    EXPECT_EQ(loadFrom(folder, "nSelTimeZoneIndex=" + std::string(258, '0') + "7\n").zoneRow, 0);
 }
 
-std::string ServerText(size_t length)
+std::string serverText(size_t length)
 {
     std::string text;
     for (int i = 0; text.size() < length; ++i)
@@ -125,25 +125,25 @@ std::string ServerText(size_t length)
     return text;
 }
 
-TEST(LoadSettings, ServerListIsReadUpTo3899Characters)
+TEST(loadSettings, ServerListIsReadUpTo3899Characters)
 {
     TempFolder folder;
     for (const size_t length : {1, 258, 259, 260, 519, 520, 1000, 3638, 3639, 3899, 3900, 6000}) {
-        const std::string text = ServerText(length);
-        const tAppSettings settings = LoadFrom(folder, "bDefualtServers=0\nstrServers=" + text + "\n");
-        ASSERT_TRUE(settings.strServers.has_value()) << length;
-        EXPECT_EQ(*settings.strServers, text.substr(0, 3899)) << length;
+        const std::string text = serverText(length);
+        const AppSettings settings = loadFrom(folder, "bDefualtServers=0\nstrServers=" + text + "\n");
+        ASSERT_TRUE(settings.userServers.has_value()) << length;
+        EXPECT_EQ(*settings.userServers, text.substr(0, 3899)) << length;
     }
 }
 
-TEST(SaveSettings, WritesTheKeysInOrder)
+TEST(saveSettings, WritesTheKeysInOrder)
 {
     TempFolder folder;
-    const tAppSettings settings{.nSelLanguageIndex = 1, .nSelNTPServerIndex = 3, .nSelTimeZoneIndex = 56,
-                                .bDefualtServers = false, .bWelcomeScreen = true, .bDST = false,
-                                .bTimeZoneUnset = false, .strServers = "a;b"};
-    ASSERT_TRUE(SaveSettings(settings, false, folder.Profile()));
-    EXPECT_EQ(ReadFile(folder.Profile()),
+    const AppSettings settings{.language = Language::Chinese, .serverIndex = 3, .zoneRow = 56,
+                                .defaultServers = false, .showWelcome = true, .dst = false,
+                                .zoneUnset = false, .userServers = "a;b"};
+    ASSERT_TRUE(saveSettings(settings, false, folder.profile()));
+    EXPECT_EQ(readFile(folder.profile()),
               "[Velunor]\n"
               "bWelcomeScreen=1\n"
               "bDST=0\n"
@@ -154,108 +154,108 @@ TEST(SaveSettings, WritesTheKeysInOrder)
               "strServers=a;b\n");
 }
 
-TEST(SaveSettings, ResetServerIndexWritesMinusOneAndKeepsTheRecord)
+TEST(saveSettings, ResetServerIndexWritesMinusOneAndKeepsTheRecord)
 {
     TempFolder folder;
-    const tAppSettings settings{.nSelNTPServerIndex = 5};
-    ASSERT_TRUE(SaveSettings(settings, true, folder.Profile()));
-    EXPECT_EQ(settings.nSelNTPServerIndex, 5);
-    tAppSettings loaded;
-    LoadSettings(loaded, folder.Profile());
-    EXPECT_EQ(loaded.nSelNTPServerIndex, -1);
+    const AppSettings settings{.serverIndex = 5};
+    ASSERT_TRUE(saveSettings(settings, true, folder.profile()));
+    EXPECT_EQ(settings.serverIndex, 5);
+    AppSettings loaded;
+    loadSettings(loaded, folder.profile());
+    EXPECT_EQ(loaded.serverIndex, -1);
 }
 
-TEST(SaveSettings, DefaultTableLeavesAnOlderUserListInTheFileUnused)
+TEST(saveSettings, DefaultTableLeavesAnOlderUserListInTheFileUnused)
 {
     TempFolder folder;
-    ASSERT_TRUE(SaveSettings({.bDefualtServers = false, .strServers = "mine.example"}, false, folder.Profile()));
-    ASSERT_TRUE(SaveSettings({.bDefualtServers = true}, false, folder.Profile()));
-    EXPECT_NE(ReadFile(folder.Profile()).find("strServers=mine.example\n"), std::string::npos);
-    tAppSettings loaded;
-    LoadSettings(loaded, folder.Profile());
-    EXPECT_TRUE(loaded.bDefualtServers);
-    EXPECT_FALSE(loaded.strServers.has_value());
+    ASSERT_TRUE(saveSettings({.defaultServers = false, .userServers = "mine.example"}, false, folder.profile()));
+    ASSERT_TRUE(saveSettings({.defaultServers = true}, false, folder.profile()));
+    EXPECT_NE(readFile(folder.profile()).find("strServers=mine.example\n"), std::string::npos);
+    AppSettings loaded;
+    loadSettings(loaded, folder.profile());
+    EXPECT_TRUE(loaded.defaultServers);
+    EXPECT_FALSE(loaded.userServers.has_value());
 }
 
-TEST(SaveSettings, RecordsSurviveARoundTrip)
+TEST(saveSettings, RecordsSurviveARoundTrip)
 {
-    const tAppSettings records[] = {
+    const AppSettings records[] = {
         {},
-        {.nSelLanguageIndex = 1, .nSelNTPServerIndex = 29, .nSelTimeZoneIndex = 74, .bDefualtServers = true,
-         .bWelcomeScreen = false, .bDST = true, .bTimeZoneUnset = false},
-        {.nSelNTPServerIndex = 0, .nSelTimeZoneIndex = 0, .bDefualtServers = false, .bTimeZoneUnset = false,
-         .strServers = "127.0.0.1;time.example.org"},
+        {.language = Language::Chinese, .serverIndex = 29, .zoneRow = 74, .defaultServers = true,
+         .showWelcome = false, .dst = true, .zoneUnset = false},
+        {.serverIndex = 0, .zoneRow = 0, .defaultServers = false, .zoneUnset = false,
+         .userServers = "127.0.0.1;time.example.org"},
     };
-    for (const tAppSettings& record : records) {
+    for (const AppSettings& record : records) {
         TempFolder folder;
-        ASSERT_TRUE(SaveSettings(record, false, folder.Profile()));
-        tAppSettings loaded;
-        LoadSettings(loaded, folder.Profile());
+        ASSERT_TRUE(saveSettings(record, false, folder.profile()));
+        AppSettings loaded;
+        loadSettings(loaded, folder.profile());
         // An unset zone is stored as -1, which reads back as a stored row outside the table.
-        tAppSettings expected = record;
-        expected.bTimeZoneUnset = false;
+        AppSettings expected = record;
+        expected.zoneUnset = false;
         EXPECT_EQ(loaded, expected);
     }
 }
 
-TEST(SaveSettings, KeepsForeignSectionsKeysAndLines)
+TEST(saveSettings, KeepsForeignSectionsKeysAndLines)
 {
     TempFolder folder;
-    WriteFile(folder.Profile(),
+    writeFile(folder.profile(),
               "# kept\n[Window]\nx=10\n\n[Velunor]\nbDST=1\nfavourite=blue\nstrServers=old.example\n\n[Tail]\ny=2\n");
-    ASSERT_TRUE(SaveSettings({.nSelLanguageIndex = 1, .bDST = false}, false, folder.Profile()));
-    EXPECT_EQ(ReadFile(folder.Profile()),
+    ASSERT_TRUE(saveSettings({.language = Language::Chinese, .dst = false}, false, folder.profile()));
+    EXPECT_EQ(readFile(folder.profile()),
               "# kept\n[Window]\nx=10\n\n"
               "[Velunor]\nbDST=0\nfavourite=blue\nstrServers=old.example\n"
               "bWelcomeScreen=1\nbDefualtServers=1\nnSelLanguageIndex=1\nnSelTimeZoneIndex=-1\nnSelNTPServerIndex=-1\n\n"
               "[Tail]\ny=2\n");
 }
 
-TEST(SaveSettings, EmptyPathWritesNothing)
+TEST(saveSettings, EmptyPathWritesNothing)
 {
-    EXPECT_FALSE(SaveSettings({}, false, std::filesystem::path()));
+    EXPECT_FALSE(saveSettings({}, false, std::filesystem::path()));
 }
 
 // A profile that exists but cannot be read is not replaced by one holding only our keys.
-TEST(SaveSettings, UnreadableProfileIsLeftAlone)
+TEST(saveSettings, UnreadableProfileIsLeftAlone)
 {
     TempFolder folder;
     const std::string old = "[Velunor]\nbDST=1\n[Private]\nsecret=1\n";
-    WriteFile(folder.Profile(), old);
-    ::chmod(folder.Profile().c_str(), 0);
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0);
     ::chmod(folder.Path().c_str(), 0777);
 
-    const int result = RunInChild([&] {
+    const int result = runInChild([&] {
         // Root reads anything: take an ordinary user's identity in the child.
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             return 9;
-        tAppSettings settings;
-        LoadSettings(settings, folder.Profile());
-        if (!(settings == tAppSettings{}))
+        AppSettings settings;
+        loadSettings(settings, folder.profile());
+        if (!(settings == AppSettings{}))
             return 8;
-        return SaveSettings({.bDST = false}, false, folder.Profile()) ? 1 : 0;
+        return saveSettings({.dst = false}, false, folder.profile()) ? 1 : 0;
     });
 
-    ::chmod(folder.Profile().c_str(), 0644);
+    ::chmod(folder.profile().c_str(), 0644);
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadFile(folder.Profile()), old);
+    EXPECT_EQ(readFile(folder.profile()), old);
 }
 
-TEST(ProfilePath, OverrideDirectsLoadAndSave)
+TEST(profilePath, OverrideDirectsLoadAndSave)
 {
     TempFolder folder;
-    SetProfilePathOverride(folder.Profile());
-    EXPECT_EQ(ProfilePath(), folder.Profile());
-    ASSERT_TRUE(SaveSettings({.nSelLanguageIndex = 1}, false));
-    tAppSettings loaded;
-    LoadSettings(loaded);
-    EXPECT_EQ(loaded.nSelLanguageIndex, 1);
-    SetProfilePathOverride({});
-    EXPECT_NE(ProfilePath(), folder.Profile());
+    setProfilePathOverride(folder.profile());
+    EXPECT_EQ(profilePath(), folder.profile());
+    ASSERT_TRUE(saveSettings({.language = Language::Chinese}, false));
+    AppSettings loaded;
+    loadSettings(loaded);
+    EXPECT_EQ(loaded.language, Language::Chinese);
+    setProfilePathOverride({});
+    EXPECT_NE(profilePath(), folder.profile());
 }
 
 // Random, cut and mangled files never crash the reader and give values inside their ranges.
-TEST(LoadSettings, DamagedProfilesLoadWithinRanges)
+TEST(loadSettings, DamagedProfilesLoadWithinRanges)
 {
     TempFolder folder;
     const std::string good =
@@ -285,19 +285,19 @@ TEST(LoadSettings, DamagedProfilesLoadWithinRanges)
                 text[random() % text.size()] = static_cast<char>(random() % 256);
             break;
         }
-        WriteFile(folder.Profile(), text);
-        tAppSettings settings;
-        LoadSettings(settings, folder.Profile());
-        EXPECT_TRUE(settings.nSelLanguageIndex == 0 || settings.nSelLanguageIndex == 1) << round;
-        if (settings.bTimeZoneUnset) {
-            EXPECT_EQ(settings.nSelTimeZoneIndex, -1) << round;
+        writeFile(folder.profile(), text);
+        AppSettings settings;
+        loadSettings(settings, folder.profile());
+        EXPECT_TRUE(settings.language == Language::English || settings.language == Language::Chinese) << round;
+        if (settings.zoneUnset) {
+            EXPECT_EQ(settings.zoneRow, -1) << round;
         }
-        EXPECT_EQ(settings.bDefualtServers, !settings.strServers.has_value()) << round;
-        if (settings.strServers) {
-            EXPECT_FALSE(settings.strServers->empty()) << round;
-            EXPECT_LE(settings.strServers->size(), 3899u) << round;
-            EXPECT_EQ(settings.strServers->find('\n'), std::string::npos) << round;
-            EXPECT_NE(*settings.strServers, "No Server") << round;
+        EXPECT_EQ(settings.defaultServers, !settings.userServers.has_value()) << round;
+        if (settings.userServers) {
+            EXPECT_FALSE(settings.userServers->empty()) << round;
+            EXPECT_LE(settings.userServers->size(), 3899u) << round;
+            EXPECT_EQ(settings.userServers->find('\n'), std::string::npos) << round;
+            EXPECT_NE(*settings.userServers, "No Server") << round;
         }
     }
 }

@@ -1,4 +1,4 @@
-#include "app/ProfileLocation.h"
+#include "core/settings/ProfileLocation.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ class ProfileLocation : public ::testing::TestWithParam<LocationCase> {};
 TEST_P(ProfileLocation, FollowsTheRule)
 {
     const LocationCase& c = GetParam();
-    EXPECT_EQ(ResolveProfilePath(c.programDirectory, c.writable, c.xdgConfigHome, c.home),
+    EXPECT_EQ(resolveProfilePath(c.programDirectory, c.writable, c.xdgConfigHome, c.home),
               std::filesystem::path(c.expected));
 }
 
@@ -36,8 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProfileLocation, TestProgramFolderIsWritableSoTheProfileLivesBesideIt)
 {
-    SetProfilePathOverride({});
-    const std::filesystem::path path = ProfilePath();
+    setProfilePathOverride({});
+    const std::filesystem::path path = profilePath();
     EXPECT_EQ(path.filename(), "Setting.ini");
     EXPECT_TRUE(std::filesystem::exists(path.parent_path() / "test_app"));
 }

@@ -1,7 +1,7 @@
 // Zone detection through the real system zone: TZ names a tzdata zone, the platform layer maps
 // it to the system's standard-time name and bias.
-#include "app/NTPServerList.h"
-#include "app/TimeZoneTable.h"
+#include "core/settings/NtpServerList.h"
+#include "core/zones/TimeZoneTable.h"
 
 #include <gtest/gtest.h>
 
@@ -49,19 +49,19 @@ TEST_P(RealSystemZone, IsDetected)
 {
     const RealZoneCase& c = GetParam();
     const ScopedTz tz(c.tz);
-    const TimeZoneInformation info = DefaultSystemZone().GetTimeZoneInformation();
-    EXPECT_EQ(info.Bias, c.bias);
-    EXPECT_EQ(info.StandardName, c.standardName);
+    const TimeZoneInformation info = defaultSystemZone().getTimeZoneInformation();
+    EXPECT_EQ(info.bias, c.bias);
+    EXPECT_EQ(info.standardName, c.standardName);
 
     int selection = -1;
-    MatchSystemTimeZone(selection);
+    matchSystemTimeZone(selection);
     EXPECT_EQ(selection, c.row);
-    EXPECT_EQ(ValidOrDetectedZoneRow(-1, true), c.row);
-    EXPECT_EQ(GetLocalZoneNumber(), c.zoneNumber);
-    std::printf("TZ=%-18s bias %5ld  name \"%s\"  row %d \"%s\"  zone number %d\n", c.tz, info.Bias,
-                info.StandardName.c_str(), selection,
-                IsValidZoneRow(selection) ? std::string(TimeZoneTable()[selection].szDisplayEn).c_str() : "",
-                GetLocalZoneNumber());
+    EXPECT_EQ(validOrDetectedZoneRow(-1, true), c.row);
+    EXPECT_EQ(getLocalZoneNumber(), c.zoneNumber);
+    std::printf("TZ=%-18s bias %5ld  name \"%s\"  row %d \"%s\"  zone number %d\n", c.tz, info.bias,
+                info.standardName.c_str(), selection,
+                isValidZoneRow(selection) ? std::string(timeZoneTable()[selection].szDisplayEn).c_str() : "",
+                getLocalZoneNumber());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -29,18 +29,18 @@ public:
     TempFolder& operator=(const TempFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
-    std::filesystem::path Profile() const { return path_ / "Setting.ini"; }
+    std::filesystem::path profile() const { return path_ / "Setting.ini"; }
 
 private:
     std::filesystem::path path_;
 };
 
-inline void WriteFile(const std::filesystem::path& path, const std::string& text)
+inline void writeFile(const std::filesystem::path& path, const std::string& text)
 {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-inline std::string ReadFile(const std::filesystem::path& path)
+inline std::string readFile(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -48,7 +48,7 @@ inline std::string ReadFile(const std::filesystem::path& path)
 
 // Runs work in a forked child (for limits and identities the test process must not take on)
 // and gives its exit status; -1 when the child did not exit normally.
-inline int RunInChild(const std::function<int()>& work)
+inline int runInChild(const std::function<int()>& work)
 {
     const pid_t child = ::fork();
     if (child == 0)

@@ -1,5 +1,5 @@
-#include "app/TimeZoneCombo.h"
-#include "app/TimeZoneTable.h"
+#include "core/zones/TimeZoneCombo.h"
+#include "core/zones/TimeZoneTable.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -13,24 +13,24 @@ namespace {
 // it along, deleting the selected item leaves no selection.
 class ListCombo final : public IComboItems {
 public:
-    int GetCount() const override { return static_cast<int>(items.size()); }
-    void ResetContent() override
+    int getCount() const override { return static_cast<int>(items.size()); }
+    void resetContent() override
     {
         items.clear();
         current = -1;
     }
-    void AddString(const std::string& text) override { items.push_back(text); }
-    void InsertString(int index, const std::string& text) override
+    void addString(const std::string& text) override { items.push_back(text); }
+    void insertString(int index, const std::string& text) override
     {
         ASSERT_GE(index, 0);
-        ASSERT_LE(index, GetCount());
+        ASSERT_LE(index, getCount());
         items.insert(items.begin() + index, text);
         if (current >= index)
             ++current;
     }
-    void DeleteString(int index) override
+    void deleteString(int index) override
     {
-        if (index < 0 || index >= GetCount())
+        if (index < 0 || index >= getCount())
             return;
         items.erase(items.begin() + index);
         if (current == index)
@@ -38,91 +38,94 @@ public:
         else if (current > index)
             --current;
     }
-    void SetCurSel(int index) override { current = index >= 0 && index < GetCount() ? index : -1; }
+    void setCurSel(int index) override { current = index >= 0 && index < getCount() ? index : -1; }
 
     std::vector<std::string> items;
     int current = -1;
 };
 
-std::vector<std::string> Texts(int language)
+constexpr Language kEnglish = Language::English;
+constexpr Language kChinese = Language::Chinese;
+
+std::vector<std::string> texts(Language language)
 {
     std::vector<std::string> texts;
-    for (const tTimeZoneInfo& info : TimeZoneTable())
-        texts.emplace_back(language == 1 ? info.szDisplayCn : info.szDisplayEn);
+    for (const TimeZoneInfo& info : timeZoneTable())
+        texts.emplace_back(language == kChinese ? info.szDisplayCn : info.szDisplayEn);
     return texts;
 }
 
 const FixedZone kChina(-480, "China Standard Time");
 
-TEST(FillTimeZoneCombo, FreshFillListsTheLanguageAndSelectsTheRow)
+TEST(fillTimeZoneCombo, FreshFillListsTheLanguageAndSelectsTheRow)
 {
-    for (const int language : {0, 1, 2, -1}) {
+    for (const Language language : {kEnglish, kChinese}) {
         ListCombo combo;
         int selection = 30;
-        FillTimeZoneCombo(combo, language, selection, kChina);
-        EXPECT_EQ(combo.items, Texts(language == 1 ? 1 : 0)) << language;
+        fillTimeZoneCombo(combo, language, selection, kChina);
+        EXPECT_EQ(combo.items, texts(language));
         EXPECT_EQ(combo.current, 30);
         EXPECT_EQ(selection, 30);
     }
 }
 
-TEST(FillTimeZoneCombo, UnusableSelectionIsDetected)
+TEST(fillTimeZoneCombo, UnusableSelectionIsDetected)
 {
     for (const int stored : {75, 65535, -1, -200}) {
         ListCombo combo;
         int selection = stored;
-        FillTimeZoneCombo(combo, 0, selection, kChina);
+        fillTimeZoneCombo(combo, kEnglish, selection, kChina);
         EXPECT_EQ(selection, 56) << stored;
         EXPECT_EQ(combo.current, 56) << stored;
     }
 }
 
-TEST(FillTimeZoneCombo, UndetectableZoneFallsBackToRowZero)
+TEST(fillTimeZoneCombo, UndetectableZoneFallsBackToRowZero)
 {
     ListCombo combo;
     int selection = -1;
-    FillTimeZoneCombo(combo, 1, selection, FixedZone(-840, "Line Islands Standard Time"));
+    fillTimeZoneCombo(combo, kChinese, selection, FixedZone(-840, "Line Islands Standard Time"));
     EXPECT_EQ(selection, 0);
     EXPECT_EQ(combo.current, 0);
     EXPECT_EQ(combo.items[0], "(GMT-12:00) 日界线西");
 }
 
-TEST(FillTimeZoneCombo, RelabelSwitchesLanguageAndSelectsTheCallersRow)
+TEST(fillTimeZoneCombo, RelabelSwitchesLanguageAndSelectsTheCallersRow)
 {
     ListCombo combo;
     int selection = 56;
-    FillTimeZoneCombo(combo, 0, selection, kChina);
-    combo.SetCurSel(3);  // the user's pick is not carried over
+    fillTimeZoneCombo(combo, kEnglish, selection, kChina);
+    combo.setCurSel(3);  // the user's pick is not carried over
 
-    FillTimeZoneCombo(combo, 1, selection, kChina);
-    EXPECT_EQ(combo.items, Texts(1));
+    fillTimeZoneCombo(combo, kChinese, selection, kChina);
+    EXPECT_EQ(combo.items, texts(kChinese));
     EXPECT_EQ(combo.current, 56);
     EXPECT_EQ(selection, 56);
 
-    FillTimeZoneCombo(combo, 0, selection, kChina);
-    EXPECT_EQ(combo.items, Texts(0));
+    fillTimeZoneCombo(combo, kEnglish, selection, kChina);
+    EXPECT_EQ(combo.items, texts(kEnglish));
     EXPECT_EQ(combo.current, 56);
 }
 
-TEST(FillTimeZoneCombo, RelabelWithUnusableSelectionDetectsWithoutSelecting)
+TEST(fillTimeZoneCombo, RelabelWithUnusableSelectionDetectsWithoutSelecting)
 {
     ListCombo combo;
     int selection = 10;
-    FillTimeZoneCombo(combo, 0, selection, kChina);
+    fillTimeZoneCombo(combo, kEnglish, selection, kChina);
     selection = 65535;
-    FillTimeZoneCombo(combo, 1, selection, kChina);
-    EXPECT_EQ(combo.items, Texts(1));
+    fillTimeZoneCombo(combo, kChinese, selection, kChina);
+    EXPECT_EQ(combo.items, texts(kChinese));
     EXPECT_EQ(selection, 56);
     EXPECT_EQ(combo.current, -1);
 }
 
-TEST(FillTimeZoneCombo, RelabelOfAShorterListFillsItWhole)
+TEST(fillTimeZoneCombo, RelabelOfAShorterListFillsItWhole)
 {
     ListCombo combo;
     combo.items = {"one", "two", "three"};
     int selection = 1;
-    FillTimeZoneCombo(combo, 0, selection, kChina);
-    EXPECT_EQ(combo.items, Texts(0));
+    fillTimeZoneCombo(combo, kEnglish, selection, kChina);
+    EXPECT_EQ(combo.items, texts(kEnglish));
     EXPECT_EQ(combo.current, 1);
 }
 

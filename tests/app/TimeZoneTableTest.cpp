@@ -1,4 +1,4 @@
-#include "app/TimeZoneTable.h"
+#include "core/zones/TimeZoneTable.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@ namespace velunor::test {
 namespace {
 
 // "(GMT+05:45) ..." gives 5.75, "(GMT) ..." gives 0.
-float HoursOfDisplayText(std::string_view text)
+float hoursOfDisplayText(std::string_view text)
 {
     if (text.starts_with("(GMT)"))
         return 0.0f;
@@ -21,14 +21,14 @@ float HoursOfDisplayText(std::string_view text)
     return sign == '-' ? -value : value;
 }
 
-TEST(TimeZoneTable, SeventyFiveRowsWhoseOffsetsMatchTheirTexts)
+TEST(timeZoneTable, SeventyFiveRowsWhoseOffsetsMatchTheirTexts)
 {
-    const auto table = TimeZoneTable();
+    const auto table = timeZoneTable();
     ASSERT_EQ(table.size(), 75u);
     for (size_t row = 0; row < table.size(); ++row) {
-        const tTimeZoneInfo& info = table[row];
-        EXPECT_EQ(info.fHours, HoursOfDisplayText(info.szDisplayEn)) << row;
-        EXPECT_EQ(info.fHours, HoursOfDisplayText(info.szDisplayCn)) << row;
+        const TimeZoneInfo& info = table[row];
+        EXPECT_EQ(info.fHours, hoursOfDisplayText(info.szDisplayEn)) << row;
+        EXPECT_EQ(info.fHours, hoursOfDisplayText(info.szDisplayCn)) << row;
         EXPECT_FALSE(info.szZoneKey.empty()) << row;
         EXPECT_FALSE(info.szStandardCn.empty()) << row;
         EXPECT_LT(info.szDisplayEn.size(), 128u) << row;
@@ -36,7 +36,7 @@ TEST(TimeZoneTable, SeventyFiveRowsWhoseOffsetsMatchTheirTexts)
     }
 }
 
-TEST(TimeZoneTable, RowsKeepTheirPlacesAndTexts)
+TEST(timeZoneTable, RowsKeepTheirPlacesAndTexts)
 {
     struct Row {
         int row;
@@ -61,7 +61,7 @@ TEST(TimeZoneTable, RowsKeepTheirPlacesAndTexts)
         {74, "Tonga Standard Time", "(GMT+13:00) Nuku'alofa", "汤加标准时间", "(GMT+13:00) 努库阿洛法"},
     };
     for (const Row& r : rows) {
-        const tTimeZoneInfo& info = TimeZoneTable()[r.row];
+        const TimeZoneInfo& info = timeZoneTable()[r.row];
         EXPECT_EQ(info.szZoneKey, r.key) << r.row;
         EXPECT_EQ(info.szDisplayEn, r.displayEn) << r.row;
         EXPECT_EQ(info.szStandardCn, r.standardCn) << r.row;
@@ -69,12 +69,12 @@ TEST(TimeZoneTable, RowsKeepTheirPlacesAndTexts)
     }
 }
 
-TEST(TimeZoneTable, UsableRowsAreZeroTo74)
+TEST(timeZoneTable, UsableRowsAreZeroTo74)
 {
     for (const int row : {0, 1, 56, 74})
-        EXPECT_TRUE(IsValidZoneRow(row)) << row;
+        EXPECT_TRUE(isValidZoneRow(row)) << row;
     for (const int row : {-1, 75, 65535, INT_MIN})
-        EXPECT_FALSE(IsValidZoneRow(row)) << row;
+        EXPECT_FALSE(isValidZoneRow(row)) << row;
 }
 
 struct MatchCase {
@@ -89,7 +89,7 @@ TEST_P(MatchSystemTimeZoneCases, NameFirstThenLastEqualOffset)
 {
     const MatchCase& c = GetParam();
     int selection = -1;
-    MatchSystemTimeZone(selection, FixedZone(c.bias, c.name));
+    matchSystemTimeZone(selection, FixedZone(c.bias, c.name));
     EXPECT_EQ(selection, c.expectedRow) << c.bias << " " << c.name;
 }
 
@@ -106,25 +106,25 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{0, "China Standard Time", 56}, MatchCase{-60, "中欧标准时间", 27},
                       MatchCase{180, "南美州东部标准时间", 19}, MatchCase{-60, "W. Europe Standard Time", 30}));
 
-TEST(MatchSystemTimeZone, NothingFoundLeavesTheSelection)
+TEST(matchSystemTimeZone, NothingFoundLeavesTheSelection)
 {
     int selection = 65535;
-    MatchSystemTimeZone(selection, FixedZone(-840, "Line Islands Standard Time"));
+    matchSystemTimeZone(selection, FixedZone(-840, "Line Islands Standard Time"));
     EXPECT_EQ(selection, 65535);
 }
 
-TEST(ValidOrDetectedZoneRow, UnusableOrUnsetRowsAreDetected)
+TEST(validOrDetectedZoneRow, UnusableOrUnsetRowsAreDetected)
 {
     const FixedZone china(-480, "China Standard Time");
     const FixedZone nowhere(-840, "Line Islands Standard Time");
-    EXPECT_EQ(ValidOrDetectedZoneRow(30, false, china), 30);
-    EXPECT_EQ(ValidOrDetectedZoneRow(30, true, china), 56);
+    EXPECT_EQ(validOrDetectedZoneRow(30, false, china), 30);
+    EXPECT_EQ(validOrDetectedZoneRow(30, true, china), 56);
     for (const int stored : {75, 65535, -1})
-        EXPECT_EQ(ValidOrDetectedZoneRow(stored, false, china), 56) << stored;
-    EXPECT_EQ(ValidOrDetectedZoneRow(-1, true, nowhere), 0);
+        EXPECT_EQ(validOrDetectedZoneRow(stored, false, china), 56) << stored;
+    EXPECT_EQ(validOrDetectedZoneRow(-1, true, nowhere), 0);
 }
 
-TEST(GetZoneBias, RowOffsetWithOptionalDaylightHour)
+TEST(getZoneBias, RowOffsetWithOptionalDaylightHour)
 {
     struct Case {
         int row;
@@ -134,7 +134,7 @@ TEST(GetZoneBias, RowOffsetWithOptionalDaylightHour)
     for (const Case& c : {Case{56, false, -480}, Case{56, true, -540}, Case{18, false, 210}, Case{18, true, 150},
                           Case{50, false, -345}, Case{42, false, -210}, Case{25, true, -60}, Case{0, false, 720},
                           Case{74, true, -840}, Case{75, false, 720}, Case{-1, true, 660}})
-        EXPECT_EQ(GetZoneBias(c.row, c.dst), c.bias) << c.row << " " << c.dst;
+        EXPECT_EQ(getZoneBias(c.row, c.dst), c.bias) << c.row << " " << c.dst;
 }
 
 }  // namespace

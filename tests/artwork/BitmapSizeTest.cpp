@@ -16,7 +16,7 @@ class BitmapSize : public testing::TestWithParam<Expected> {};
 TEST_P(BitmapSize, LoadsAtItsSize)
 {
     const Expected expected = GetParam();
-    const QImage image = velunor::LoadBitmapResource(expected.id);
+    const QImage image = velunor::loadBitmapResource(expected.id);
     ASSERT_FALSE(image.isNull()) << "bitmap " << expected.id << " is missing";
     EXPECT_EQ(image.width(), expected.width) << "bitmap " << expected.id;
     EXPECT_EQ(image.height(), expected.height) << "bitmap " << expected.id;
@@ -64,8 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BitmapResources, UnknownIdLoadsNothing)
 {
-    EXPECT_TRUE(velunor::LoadBitmapResource(999).isNull());
-    EXPECT_TRUE(velunor::LoadBitmapResource(0).isNull());
+    EXPECT_TRUE(velunor::loadBitmapResource(999).isNull());
+    EXPECT_TRUE(velunor::loadBitmapResource(0).isNull());
 }
 
 TEST(BitmapResources, ApplicationIconIsASquareWithTransparency)

@@ -7,22 +7,22 @@
 
 namespace {
 
-using velunor::test::CountColour;
+using velunor::test::countColour;
 
 class ClockDials : public testing::TestWithParam<int> {};
 
 TEST_P(ClockDials, ContainNoPureBlue)
 {
-    const QImage dial = velunor::LoadBitmapResource(GetParam());
+    const QImage dial = velunor::loadBitmapResource(GetParam());
     ASSERT_FALSE(dial.isNull());
-    EXPECT_EQ(CountColour(dial, dial.rect(), QColor(0, 0, 255)), 0);
+    EXPECT_EQ(countColour(dial, dial.rect(), QColor(0, 0, 255)), 0);
 }
 
 // The metallic bezel is the brightest ring; its extent along the middle row and column is
 // symmetric about the picture's middle.
 TEST_P(ClockDials, BezelIsCentredOnThePicture)
 {
-    const QImage dial = velunor::LoadBitmapResource(GetParam());
+    const QImage dial = velunor::loadBitmapResource(GetParam());
     ASSERT_FALSE(dial.isNull());
     const auto bright = [&](int x, int y) { return qGray(dial.pixel(x, y)) > 90; };
     const int middle = dial.width() / 2;

@@ -7,9 +7,9 @@
 
 namespace {
 
-using velunor::test::CountColour;
-using velunor::test::FrameRect;
-using velunor::test::IsColour;
+using velunor::test::countColour;
+using velunor::test::frameRect;
+using velunor::test::isColour;
 
 const QColor kRed(255, 0, 0);
 const QColor kComboKey(255, 69, 0);
@@ -28,28 +28,28 @@ class KeyedStrips : public testing::TestWithParam<KeyedStrip> {};
 TEST_P(KeyedStrips, EveryFrameIsKeyedAtItsCorners)
 {
     const KeyedStrip strip = GetParam();
-    const QImage image = velunor::LoadBitmapResource(strip.id);
+    const QImage image = velunor::loadBitmapResource(strip.id);
     ASSERT_FALSE(image.isNull());
     for (int index = 0; index < strip.frames; ++index) {
-        const QRect frame = FrameRect(image, strip.frames, index);
-        EXPECT_TRUE(IsColour(image, frame.left(), frame.top(), strip.key)) << "frame " << index;
-        EXPECT_TRUE(IsColour(image, frame.right(), frame.top(), strip.key)) << "frame " << index;
-        EXPECT_TRUE(IsColour(image, frame.left(), frame.bottom(), strip.key)) << "frame " << index;
-        EXPECT_TRUE(IsColour(image, frame.right(), frame.bottom(), strip.key)) << "frame " << index;
+        const QRect frame = frameRect(image, strip.frames, index);
+        EXPECT_TRUE(isColour(image, frame.left(), frame.top(), strip.key)) << "frame " << index;
+        EXPECT_TRUE(isColour(image, frame.right(), frame.top(), strip.key)) << "frame " << index;
+        EXPECT_TRUE(isColour(image, frame.left(), frame.bottom(), strip.key)) << "frame " << index;
+        EXPECT_TRUE(isColour(image, frame.right(), frame.bottom(), strip.key)) << "frame " << index;
     }
 }
 
 TEST_P(KeyedStrips, NoFrameShowsTheKeyInsideItsFace)
 {
     const KeyedStrip strip = GetParam();
-    const QImage image = velunor::LoadBitmapResource(strip.id);
+    const QImage image = velunor::loadBitmapResource(strip.id);
     ASSERT_FALSE(image.isNull());
     for (int index = 0; index < strip.frames; ++index) {
-        const QRect frame = FrameRect(image, strip.frames, index);
+        const QRect frame = frameRect(image, strip.frames, index);
         // The middle half of the frame in both directions lies inside every face.
         const QRect inner(frame.left() + frame.width() / 4, frame.top() + frame.height() / 4, frame.width() / 2,
                           frame.height() / 2);
-        EXPECT_EQ(CountColour(image, inner, strip.key), 0) << "frame " << index;
+        EXPECT_EQ(countColour(image, inner, strip.key), 0) << "frame " << index;
     }
 }
 
@@ -75,9 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Pictures copied whole, without a key, must not rely on one.
 TEST(ColourKeys, TheZoneComboFaceUsesItsOwnKeyNotRed)
 {
-    const QImage image = velunor::LoadBitmapResource(205);
+    const QImage image = velunor::loadBitmapResource(205);
     ASSERT_FALSE(image.isNull());
-    EXPECT_EQ(CountColour(image, image.rect(), kRed), 0);
+    EXPECT_EQ(countColour(image, image.rect(), kRed), 0);
 }
 
 }  // namespace

@@ -6,22 +6,22 @@
 
 namespace velunor::test {
 
-inline bool IsColour(const QImage& image, int x, int y, const QColor& colour)
+inline bool isColour(const QImage& image, int x, int y, const QColor& colour)
 {
     return (image.pixel(x, y) & 0xffffff) == (colour.rgb() & 0xffffff);
 }
 
 // Number of pixels of exactly `colour` inside `area`.
-inline int CountColour(const QImage& image, const QRect& area, const QColor& colour)
+inline int countColour(const QImage& image, const QRect& area, const QColor& colour)
 {
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            count += IsColour(image, x, y, colour) ? 1 : 0;
+            count += isColour(image, x, y, colour) ? 1 : 0;
     return count;
 }
 
-inline QRect FrameRect(const QImage& strip, int frames, int index)
+inline QRect frameRect(const QImage& strip, int frames, int index)
 {
     const int width = strip.width() / frames;
     return QRect(index * width, 0, width, strip.height());

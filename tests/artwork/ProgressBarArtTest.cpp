@@ -7,8 +7,8 @@
 
 namespace {
 
-using velunor::test::CountColour;
-using velunor::test::IsColour;
+using velunor::test::countColour;
+using velunor::test::isColour;
 
 const QColor kWhite(255, 255, 255);
 
@@ -16,26 +16,26 @@ class ProgressBars : public testing::TestWithParam<int> {};
 
 TEST_P(ProgressBars, RoundedEndsAreKeyedWhite)
 {
-    const QImage bar = velunor::LoadBitmapResource(GetParam());
+    const QImage bar = velunor::loadBitmapResource(GetParam());
     ASSERT_FALSE(bar.isNull());
     const int right = bar.width() - 1, bottom = bar.height() - 1;
-    EXPECT_TRUE(IsColour(bar, 0, 0, kWhite));
-    EXPECT_TRUE(IsColour(bar, right, 0, kWhite));
-    EXPECT_TRUE(IsColour(bar, 0, bottom, kWhite));
-    EXPECT_TRUE(IsColour(bar, right, bottom, kWhite));
+    EXPECT_TRUE(isColour(bar, 0, 0, kWhite));
+    EXPECT_TRUE(isColour(bar, right, 0, kWhite));
+    EXPECT_TRUE(isColour(bar, 0, bottom, kWhite));
+    EXPECT_TRUE(isColour(bar, right, bottom, kWhite));
 }
 
 TEST_P(ProgressBars, MiddleRowShowsEverywhereButTheOuterColumns)
 {
-    const QImage bar = velunor::LoadBitmapResource(GetParam());
+    const QImage bar = velunor::loadBitmapResource(GetParam());
     ASSERT_FALSE(bar.isNull());
     const int middle = bar.height() / 2;
-    EXPECT_EQ(CountColour(bar, QRect(1, middle, bar.width() - 2, 1), kWhite), 0);
+    EXPECT_EQ(countColour(bar, QRect(1, middle, bar.width() - 2, 1), kWhite), 0);
 }
 
 TEST_P(ProgressBars, BodyIsUniformBetweenTheCaps)
 {
-    const QImage bar = velunor::LoadBitmapResource(GetParam());
+    const QImage bar = velunor::loadBitmapResource(GetParam());
     ASSERT_FALSE(bar.isNull());
     const int reference = bar.width() / 2;
     for (int x = 5; x < bar.width() - 5; ++x)
@@ -47,8 +47,8 @@ INSTANTIATE_TEST_SUITE_P(NormalAndWarning, ProgressBars, testing::Values(148, 14
 
 TEST(ProgressBarArt, NormalAndWarningBarsDiffer)
 {
-    const QImage normal = velunor::LoadBitmapResource(148);
-    const QImage warning = velunor::LoadBitmapResource(149);
+    const QImage normal = velunor::loadBitmapResource(148);
+    const QImage warning = velunor::loadBitmapResource(149);
     const QPoint centre(normal.width() / 2, normal.height() / 2);
     EXPECT_GT(qBlue(normal.pixel(centre)), qRed(normal.pixel(centre)));
     EXPECT_GT(qRed(warning.pixel(centre)), qBlue(warning.pixel(centre)));

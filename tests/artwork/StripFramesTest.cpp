@@ -7,7 +7,7 @@
 
 namespace {
 
-using velunor::test::FrameRect;
+using velunor::test::frameRect;
 
 struct Strip {
     int id;
@@ -21,12 +21,12 @@ class StripFrames : public testing::TestWithParam<Strip> {};
 TEST_P(StripFrames, EveryFrameDiffersFromEveryOther)
 {
     const Strip strip = GetParam();
-    const QImage image = velunor::LoadBitmapResource(strip.id);
+    const QImage image = velunor::loadBitmapResource(strip.id);
     ASSERT_FALSE(image.isNull());
     ASSERT_EQ(image.width() % strip.frames, 0);
     for (int a = 0; a < strip.frames; ++a)
         for (int b = a + 1; b < strip.frames; ++b)
-            EXPECT_NE(image.copy(FrameRect(image, strip.frames, a)), image.copy(FrameRect(image, strip.frames, b)))
+            EXPECT_NE(image.copy(frameRect(image, strip.frames, a)), image.copy(frameRect(image, strip.frames, b)))
                 << "frames " << a << " and " << b;
 }
 
@@ -47,8 +47,8 @@ class LanguagePair : public testing::TestWithParam<std::pair<int, int>> {};
 TEST_P(LanguagePair, EnglishAndChineseDiffer)
 {
     const auto [english, chinese] = GetParam();
-    const QImage a = velunor::LoadBitmapResource(english);
-    const QImage b = velunor::LoadBitmapResource(chinese);
+    const QImage a = velunor::loadBitmapResource(english);
+    const QImage b = velunor::loadBitmapResource(chinese);
     ASSERT_FALSE(a.isNull());
     ASSERT_FALSE(b.isNull());
     EXPECT_EQ(a.size(), b.size());
@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
 // The status label's frames: computer and network time in English, then in Chinese.
 TEST(StatusLabel, LanguagesDifferAndStatesDiffer)
 {
-    const QImage label = velunor::LoadBitmapResource(213);
+    const QImage label = velunor::loadBitmapResource(213);
     ASSERT_FALSE(label.isNull());
-    const auto frame = [&](int index) { return label.copy(FrameRect(label, 4, index)); };
+    const auto frame = [&](int index) { return label.copy(frameRect(label, 4, index)); };
     EXPECT_EQ(frame(0).size(), QSize(114, 26));
     EXPECT_NE(frame(0), frame(2));
     EXPECT_NE(frame(1), frame(3));

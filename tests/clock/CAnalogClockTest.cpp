@@ -1,5 +1,5 @@
 // The clock control on a real (offscreen) window: buffers, parking, and what reaches the screen.
-#include "ui/main/CAnalogClock.h"
+#include "gui/skin/AnalogClock.h"
 
 #include <QImage>
 #include <QPalette>
@@ -22,7 +22,7 @@ constexpr int kUnknownDialId = 999;
 // Plain dials of the two sizes until the artwork is there.
 class PlainDials {
 public:
-    QImage Load(int id)
+    QImage load(int id)
     {
         ++loads;
         if (id != kMainDialBitmapId && id != kHandAdjustDialBitmapId)
@@ -48,143 +48,143 @@ protected:
         palette.setColor(QPalette::Window, kBehind);
         window.setPalette(palette);
         window.resize(300, 300);
-        clock = new CAnalogClock(&window, [this](int id) { return dials.Load(id); });
+        clock = new AnalogClock(&window, [this](int id) { return dials.load(id); });
         clock->setGeometry(10, 20, 50, 50);
     }
 
-    QColor OnScreen(int x, int y)
+    QColor onScreen(int x, int y)
     {
         return window.grab().toImage().pixelColor(clock->x() + x, clock->y() + y);
     }
 
-    static SYSTEMTIME Time(int hour, int minute, int second)
+    static CivilDateTime Time(int hour, int minute, int second)
     {
-        SYSTEMTIME time;
-        time.wYear = 2024;
-        time.wMonth = 5;
-        time.wDay = 6;
-        time.wHour = uint16_t(hour);
-        time.wMinute = uint16_t(minute);
-        time.wSecond = uint16_t(second);
+        CivilDateTime time;
+        time.year = 2024;
+        time.month = 5;
+        time.day = 6;
+        time.hour = uint16_t(hour);
+        time.minute = uint16_t(minute);
+        time.second = uint16_t(second);
         return time;
     }
 
     PlainDials dials;
     QWidget window;
-    CAnalogClock* clock;  // owned by the window
+    AnalogClock* clock;  // owned by the window
 };
 
 TEST_F(CAnalogClockTest, StartsParkedAndWithoutBuffers)
 {
-    EXPECT_TRUE(clock->IsParked());
-    EXPECT_FALSE(clock->IsInitialised());
+    EXPECT_TRUE(clock->isParked());
+    EXPECT_FALSE(clock->isInitialised());
 }
 
 TEST_F(CAnalogClockTest, DrawTimeBeforeTheFirstPaintDoesNothing)
 {
-    clock->SetStyle(&kMainClockStyle);
-    const SYSTEMTIME three = Time(3, 0, 0);
-    clock->DrawTime(&three);
-    EXPECT_FALSE(clock->IsInitialised());
+    clock->setClockStyle(&kMainClockStyle);
+    const CivilDateTime three = Time(3, 0, 0);
+    clock->drawTime(&three);
+    EXPECT_FALSE(clock->isInitialised());
     EXPECT_EQ(dials.loads, 0);
 
     window.show();
     window.grab();
     // The first paint built the buffers and drew 12:00:00.
-    EXPECT_TRUE(clock->IsInitialised());
-    EXPECT_EQ(OnScreen(154, 113), kDial);
-    EXPECT_EQ(OnScreen(113, 34), kSecondColour);
+    EXPECT_TRUE(clock->isInitialised());
+    EXPECT_EQ(onScreen(154, 113), kDial);
+    EXPECT_EQ(onScreen(113, 34), kSecondColour);
 }
 
 TEST_F(CAnalogClockTest, FirstPaintSizesTheControlToTheDialAndKeepsItsPlace)
 {
-    clock->SetStyle(&kMainClockStyle);
+    clock->setClockStyle(&kMainClockStyle);
     window.show();
     window.grab();
-    EXPECT_TRUE(clock->IsInitialised());
+    EXPECT_TRUE(clock->isInitialised());
     EXPECT_EQ(clock->geometry(), QRect(10, 20, 228, 228));
 }
 
 TEST_F(CAnalogClockTest, ParkedClockShowsTwelveWhateverTimeItIsGiven)
 {
-    clock->SetStyle(&kMainClockStyle);
+    clock->setClockStyle(&kMainClockStyle);
     window.show();
-    ASSERT_TRUE(clock->Resume());
-    const SYSTEMTIME three = Time(3, 0, 0);
-    clock->DrawTime(&three);
-    EXPECT_EQ(OnScreen(154, 113), kHourColour);
+    ASSERT_TRUE(clock->resume());
+    const CivilDateTime three = Time(3, 0, 0);
+    clock->drawTime(&three);
+    EXPECT_EQ(onScreen(154, 113), kHourColour);
 
-    clock->Park();
-    EXPECT_TRUE(clock->IsParked());
-    EXPECT_EQ(OnScreen(154, 113), kDial);
-    clock->DrawTime(&three);
-    EXPECT_EQ(OnScreen(154, 113), kDial);
-    EXPECT_EQ(OnScreen(113, 34), kSecondColour);
+    clock->park();
+    EXPECT_TRUE(clock->isParked());
+    EXPECT_EQ(onScreen(154, 113), kDial);
+    clock->drawTime(&three);
+    EXPECT_EQ(onScreen(154, 113), kDial);
+    EXPECT_EQ(onScreen(113, 34), kSecondColour);
 
-    clock->Resume();
-    clock->DrawTime(&three);
-    EXPECT_EQ(OnScreen(154, 113), kHourColour);
+    clock->resume();
+    clock->drawTime(&three);
+    EXPECT_EQ(onScreen(154, 113), kHourColour);
 }
 
 TEST_F(CAnalogClockTest, NullTimeShowsTwelve)
 {
-    clock->SetStyle(&kMainClockStyle);
+    clock->setClockStyle(&kMainClockStyle);
     window.show();
-    clock->Resume();
-    const SYSTEMTIME three = Time(15, 0, 0);
-    clock->DrawTime(&three);
-    clock->DrawTime(nullptr);
-    clock->Present();
-    EXPECT_EQ(OnScreen(154, 113), kDial);
-    EXPECT_EQ(OnScreen(113, 34), kSecondColour);
+    clock->resume();
+    const CivilDateTime three = Time(15, 0, 0);
+    clock->drawTime(&three);
+    clock->drawTime(nullptr);
+    clock->present();
+    EXPECT_EQ(onScreen(154, 113), kDial);
+    EXPECT_EQ(onScreen(113, 34), kSecondColour);
 }
 
 TEST_F(CAnalogClockTest, ResumeBuildsTheBuffersButDrawsNoTime)
 {
-    clock->SetStyle(&kHandAdjustClockStyle);
-    EXPECT_TRUE(clock->Resume());
-    EXPECT_TRUE(clock->IsInitialised());
-    EXPECT_FALSE(clock->IsParked());
+    clock->setClockStyle(&kHandAdjustClockStyle);
+    EXPECT_TRUE(clock->resume());
+    EXPECT_TRUE(clock->isInitialised());
+    EXPECT_FALSE(clock->isParked());
     EXPECT_EQ(clock->size(), QSize(182, 182));
     window.show();
     // Second hand of the page's clock: 68 long, centre (91, 91).
-    EXPECT_EQ(OnScreen(90, 30), kSecondColour);
+    EXPECT_EQ(onScreen(90, 30), kSecondColour);
 }
 
 TEST_F(CAnalogClockTest, HandAdjustmentPageShowsItsTimeAfterClearingParked)
 {
-    clock->SetStyle(&kHandAdjustClockStyle);
+    clock->setClockStyle(&kHandAdjustClockStyle);
     window.show();
     window.grab();
-    ASSERT_TRUE(clock->IsInitialised());
-    ASSERT_TRUE(clock->IsParked());
-    clock->ClearParked();
-    const SYSTEMTIME three = Time(3, 0, 0);
-    clock->DrawTime(&three);
-    clock->Present();
-    EXPECT_EQ(OnScreen(131, 90), kHourColour);  // 40 right of the centre (91, 91)
+    ASSERT_TRUE(clock->isInitialised());
+    ASSERT_TRUE(clock->isParked());
+    clock->clearParked();
+    const CivilDateTime three = Time(3, 0, 0);
+    clock->drawTime(&three);
+    clock->present();
+    EXPECT_EQ(onScreen(131, 90), kHourColour);  // 40 right of the centre (91, 91)
 }
 
 TEST_F(CAnalogClockTest, NewStyleIsBuiltOnTheNextResume)
 {
-    clock->SetStyle(&kMainClockStyle);
-    clock->Resume();
+    clock->setClockStyle(&kMainClockStyle);
+    clock->resume();
     ASSERT_EQ(clock->size(), QSize(228, 228));
-    clock->SetStyle(&kHandAdjustClockStyle);
-    EXPECT_FALSE(clock->IsInitialised());
-    clock->Resume();
-    EXPECT_TRUE(clock->IsInitialised());
+    clock->setClockStyle(&kHandAdjustClockStyle);
+    EXPECT_FALSE(clock->isInitialised());
+    clock->resume();
+    EXPECT_TRUE(clock->isInitialised());
     EXPECT_EQ(clock->size(), QSize(182, 182));
     EXPECT_EQ(dials.loads, 2);
 }
 
 TEST_F(CAnalogClockTest, NullStyleKeepsTheRecordButRebuilds)
 {
-    clock->SetStyle(&kHandAdjustClockStyle);
-    clock->Resume();
-    clock->SetStyle(nullptr);
-    EXPECT_FALSE(clock->IsInitialised());
-    clock->Resume();
+    clock->setClockStyle(&kHandAdjustClockStyle);
+    clock->resume();
+    clock->setClockStyle(nullptr);
+    EXPECT_FALSE(clock->isInitialised());
+    clock->resume();
     EXPECT_EQ(clock->size(), QSize(182, 182));
 }
 
@@ -199,17 +199,17 @@ class CAnalogClockMissingDialTest : public CAnalogClockTest,
 
 TEST_P(CAnalogClockMissingDialTest, NeverInitialisesAndLeavesTheWindowBehindVisible)
 {
-    tClockStyle style = kMainClockStyle;
+    ClockStyle style = kMainClockStyle;
     style.nFaceBitmapId = GetParam().dialId;
-    clock->SetStyle(&style);
+    clock->setClockStyle(&style);
     window.show();
-    EXPECT_EQ(OnScreen(20, 20), kBehind);
-    EXPECT_TRUE(clock->Resume());
-    EXPECT_FALSE(clock->IsInitialised());
-    const SYSTEMTIME three = Time(3, 0, 0);
-    clock->DrawTime(&three);
-    clock->Present();
-    EXPECT_EQ(OnScreen(20, 20), kBehind);
+    EXPECT_EQ(onScreen(20, 20), kBehind);
+    EXPECT_TRUE(clock->resume());
+    EXPECT_FALSE(clock->isInitialised());
+    const CivilDateTime three = Time(3, 0, 0);
+    clock->drawTime(&three);
+    clock->present();
+    EXPECT_EQ(onScreen(20, 20), kBehind);
     EXPECT_EQ(clock->size(), QSize(50, 50));
     EXPECT_EQ(dials.loads > 0, GetParam().triesToLoad);
 }
@@ -222,11 +222,11 @@ INSTANTIATE_TEST_SUITE_P(Dials, CAnalogClockMissingDialTest,
 TEST_F(CAnalogClockTest, PureBlueDialPixelsAreSeeThrough)
 {
     dials.bluePixel = true;
-    clock->SetStyle(&kMainClockStyle);
-    clock->Resume();
+    clock->setClockStyle(&kMainClockStyle);
+    clock->resume();
     window.show();
-    EXPECT_EQ(OnScreen(5, 5), kBehind);
-    EXPECT_EQ(OnScreen(6, 5), kDial);
+    EXPECT_EQ(onScreen(5, 5), kBehind);
+    EXPECT_EQ(onScreen(6, 5), kDial);
 }
 
 }  // namespace

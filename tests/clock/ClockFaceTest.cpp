@@ -1,5 +1,5 @@
 // The clock's picture for a time: hand angles and what lands where on a plain dial.
-#include "ui/main/ClockFace.h"
+#include "core/clockface/ClockFace.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ class ClockHandAnglesTest : public testing::TestWithParam<AnglesCase> {};
 TEST_P(ClockHandAnglesTest, FollowTheTime)
 {
     const AnglesCase& c = GetParam();
-    const HandAngles angles = ClockHandAngles(c.hour, c.minute, c.second, c.milliseconds);
+    const HandAngles angles = clockHandAngles(c.hour, c.minute, c.second, c.milliseconds);
     EXPECT_FLOAT_EQ(angles.hour, float(c.hourAngle));
     EXPECT_FLOAT_EQ(angles.minute, float(c.minuteAngle));
     EXPECT_FLOAT_EQ(angles.second, float(c.secondAngle));
@@ -41,82 +41,82 @@ INSTANTIATE_TEST_SUITE_P(
                     AnglesCase{0, 0, 30, 500, kPi / 720 * 30.5 / 30, kPi * 30.5 / 1800, kPi * 30.5 / 30},
                     AnglesCase{9, 45, 15, 0, 2 * kPi * (9 + 45.25 / 60) / 12, 2 * kPi * 45.25 / 60, kPi / 2}));
 
-RgbImage PlainDial()
+RgbImage plainDial()
 {
     return RgbImage(228, 228, kDial);
 }
 
-RgbImage Compose(const tClockStyle& style, int hour, int minute, int second)
+RgbImage compose(const ClockStyle& style, int hour, int minute, int second)
 {
     RgbImage buffer;
-    ClockFace(style).Compose(PlainDial(), ClockHandAngles(hour, minute, second, 0), buffer);
+    ClockFace(style).compose(plainDial(), clockHandAngles(hour, minute, second, 0), buffer);
     return buffer;
 }
 
 TEST(ClockFaceTest, TwelveOClockHasAllHandsUp)
 {
-    const RgbImage face = Compose(kMainClockStyle, 0, 0, 0);
+    const RgbImage face = compose(kMainClockStyle, 0, 0, 0);
     // Above the minute hand's tip only the second hand, two pixels wide, centred on x = 114.
-    EXPECT_EQ(face.Pixel(112, 34), kDial);
-    EXPECT_EQ(face.Pixel(113, 34), kSecondColour);
-    EXPECT_EQ(face.Pixel(114, 34), kSecondColour);
-    EXPECT_EQ(face.Pixel(115, 34), kDial);
+    EXPECT_EQ(face.pixel(112, 34), kDial);
+    EXPECT_EQ(face.pixel(113, 34), kSecondColour);
+    EXPECT_EQ(face.pixel(114, 34), kSecondColour);
+    EXPECT_EQ(face.pixel(115, 34), kDial);
     // The minute hand, three pixels wide, half covers the pixels beside the second hand.
-    EXPECT_EQ(face.Pixel(112, 50), (Rgb{124, 129, 134}));
+    EXPECT_EQ(face.pixel(112, 50), (Rgb{124, 129, 134}));
     // Nothing at the right.
-    EXPECT_EQ(face.Pixel(154, 113), kDial);
+    EXPECT_EQ(face.pixel(154, 113), kDial);
 }
 
 TEST(ClockFaceTest, ThreeOClockPutsTheHourHandLevelToTheRight)
 {
-    const RgbImage face = Compose(kMainClockStyle, 3, 0, 0);
+    const RgbImage face = compose(kMainClockStyle, 3, 0, 0);
     for (int y = 112; y < 116; ++y)
-        EXPECT_EQ(face.Pixel(154, y), kHourColour) << y;
-    EXPECT_EQ(face.Pixel(154, 111), kDial);
-    EXPECT_EQ(face.Pixel(154, 116), kDial);
-    EXPECT_EQ(face.Pixel(104, 113), kHourColour);  // its tail
-    EXPECT_EQ(face.Pixel(90, 113), kDial);
-    EXPECT_EQ(face.Pixel(113, 34), kSecondColour);
+        EXPECT_EQ(face.pixel(154, y), kHourColour) << y;
+    EXPECT_EQ(face.pixel(154, 111), kDial);
+    EXPECT_EQ(face.pixel(154, 116), kDial);
+    EXPECT_EQ(face.pixel(104, 113), kHourColour);  // its tail
+    EXPECT_EQ(face.pixel(90, 113), kDial);
+    EXPECT_EQ(face.pixel(113, 34), kSecondColour);
 }
 
 TEST(ClockFaceTest, HalfPastTwelveTurnsTheHourHandFifteenDegrees)
 {
-    const RgbImage face = Compose(kMainClockStyle, 0, 30, 0);
+    const RgbImage face = compose(kMainClockStyle, 0, 30, 0);
     // 40 pixels out at 15 degrees: (114 + 40 sin 15, 114 - 40 cos 15) = (124.4, 75.4).
-    EXPECT_EQ(face.Pixel(124, 75), kHourColour);
-    EXPECT_EQ(face.Pixel(113, 164), kMinuteColour);  // minute hand straight down
-    EXPECT_EQ(face.Pixel(113, 34), kSecondColour);
+    EXPECT_EQ(face.pixel(124, 75), kHourColour);
+    EXPECT_EQ(face.pixel(113, 164), kMinuteColour);  // minute hand straight down
+    EXPECT_EQ(face.pixel(113, 34), kSecondColour);
 }
 
 TEST(ClockFaceTest, HiddenHandsLoseTheirDiscsAndLeaveOnlyThePin)
 {
-    tClockStyle style = kMainClockStyle;
+    ClockStyle style = kMainClockStyle;
     style.hour.bShow = style.minute.bShow = style.second.bShow = 0;
-    const RgbImage face = Compose(style, 3, 0, 0);
+    const RgbImage face = compose(style, 3, 0, 0);
     int changed = 0;
-    for (int y = 0; y < face.Height(); ++y) {
-        for (int x = 0; x < face.Width(); ++x)
-            changed += face.Pixel(x, y) != kDial;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x)
+            changed += face.pixel(x, y) != kDial;
     }
     EXPECT_EQ(changed, 12);
 }
 
 TEST(ClockFaceTest, PinLiesOverTheHubs)
 {
-    const RgbImage face = Compose(kMainClockStyle, 0, 0, 0);
-    EXPECT_GT(face.Pixel(113, 113).red, 200);  // the blue second hub has red 51
-    EXPECT_EQ(face.Pixel(115, 116), kSecondColour);  // second hub, radius 4, over the minute tail
-    EXPECT_EQ(face.Pixel(118, 116), kMinuteColour);  // minute hub, radius 6
+    const RgbImage face = compose(kMainClockStyle, 0, 0, 0);
+    EXPECT_GT(face.pixel(113, 113).red, 200);  // the blue second hub has red 51
+    EXPECT_EQ(face.pixel(115, 116), kSecondColour);  // second hub, radius 4, over the minute tail
+    EXPECT_EQ(face.pixel(118, 116), kMinuteColour);  // minute hub, radius 6
 }
 
 TEST(ClockFaceTest, RecomposingClearsTheOldHandsAndKeepsTheDiscs)
 {
     RgbImage buffer;
     ClockFace face(kMainClockStyle);
-    face.Compose(PlainDial(), ClockHandAngles(3, 0, 0, 0), buffer);
-    face.Compose(PlainDial(), ClockHandAngles(0, 0, 0, 0), buffer);
-    EXPECT_EQ(buffer, Compose(kMainClockStyle, 0, 0, 0));
-    EXPECT_EQ(buffer.Pixel(154, 113), kDial);
+    face.compose(plainDial(), clockHandAngles(3, 0, 0, 0), buffer);
+    face.compose(plainDial(), clockHandAngles(0, 0, 0, 0), buffer);
+    EXPECT_EQ(buffer, compose(kMainClockStyle, 0, 0, 0));
+    EXPECT_EQ(buffer.pixel(154, 113), kDial);
 }
 
 }  // namespace

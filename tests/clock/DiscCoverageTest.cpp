@@ -1,6 +1,6 @@
 // Discs: which pixels they touch and how much of each.
-#include "ui/main/ClockRasterizer.h"
-#include "ui/main/DiscCoverage.h"
+#include "core/clockface/ClockRasterizer.h"
+#include "core/clockface/DiscCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kSize = 40;
 
-int CornersInside(ClockPoint centre, double radius, int px, int py)
+int cornersInside(ClockPoint centre, double radius, int px, int py)
 {
     int inside = 0;
     for (int i = 0; i < 4; ++i)
@@ -28,12 +28,12 @@ int CornersInside(ClockPoint centre, double radius, int px, int py)
 TEST(DiscCoverageTest, PinOnAPixelCornerChangesTheFourAroundItAndTheEightBeyond)
 {
     RgbImage image(kSize, kSize, {0, 0, 0});
-    ClockRasterizer({20, 20}).DrawDisc(image, {20, 20}, 1.2, {220, 220, 220});
+    ClockRasterizer({20, 20}).drawDisc(image, {20, 20}, 1.2, {220, 220, 220});
 
     std::set<std::pair<int, int>> changed;
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
-            if (image.Pixel(x, y) != Rgb{0, 0, 0})
+            if (image.pixel(x, y) != Rgb{0, 0, 0})
                 changed.insert({x, y});
         }
     }
@@ -53,10 +53,10 @@ TEST(DiscCoverageTest, OnlyPixelsWithACornerInTheDiscAreTouched)
         const ClockPoint centre{uniform(8, 32), uniform(8, 32)};
         const double radius = uniform(0.2, 7.5);
         std::vector<CoveredPixel> covered;
-        DiscCoverage(centre, radius, kSize, kSize, covered);
+        discCoverage(centre, radius, kSize, kSize, covered);
         std::set<std::pair<int, int>> seen;
         for (const CoveredPixel& pixel : covered) {
-            const int inside = CornersInside(centre, radius, pixel.x, pixel.y);
+            const int inside = cornersInside(centre, radius, pixel.x, pixel.y);
             EXPECT_GT(inside, 0) << "radius " << radius << " pixel " << pixel.x << ", " << pixel.y;
             EXPECT_GT(pixel.alpha, 0);
             EXPECT_LE(pixel.alpha, 1);
@@ -68,7 +68,7 @@ TEST(DiscCoverageTest, OnlyPixelsWithACornerInTheDiscAreTouched)
         // Every pixel with all four corners inside is there, fully covered.
         for (int y = 0; y < kSize; ++y) {
             for (int x = 0; x < kSize; ++x) {
-                if (CornersInside(centre, radius, x, y) == 4) {
+                if (cornersInside(centre, radius, x, y) == 4) {
                     EXPECT_TRUE(seen.count({x, y})) << "radius " << radius << " pixel " << x << ", " << y;
                 }
             }
@@ -86,7 +86,7 @@ TEST(DiscCoverageTest, LargeDiscsKeepNearlyTheirArea)
         const ClockPoint centre{uniform(15, 25), uniform(15, 25)};
         const double radius = uniform(4, 10);
         std::vector<CoveredPixel> covered;
-        DiscCoverage(centre, radius, kSize, kSize, covered);
+        discCoverage(centre, radius, kSize, kSize, covered);
         double sum = 0;
         for (const CoveredPixel& pixel : covered)
             sum += pixel.alpha;
@@ -99,7 +99,7 @@ TEST(DiscCoverageTest, LargeDiscsKeepNearlyTheirArea)
 TEST(DiscCoverageTest, DiscAtThePicturesEdgeStaysInside)
 {
     std::vector<CoveredPixel> covered;
-    DiscCoverage({1, 39}, 6, kSize, kSize, covered);
+    discCoverage({1, 39}, 6, kSize, kSize, covered);
     ASSERT_FALSE(covered.empty());
     for (const CoveredPixel& pixel : covered)
         EXPECT_TRUE(pixel.x >= 0 && pixel.y >= 0 && pixel.x < kSize && pixel.y < kSize);

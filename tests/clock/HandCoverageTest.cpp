@@ -1,6 +1,6 @@
 // Hand coverage against a 64 x 64 supersampled reference of the same rotated rectangle.
-#include "ui/main/ClockRasterizer.h"
-#include "ui/main/HandCoverage.h"
+#include "core/clockface/ClockRasterizer.h"
+#include "core/clockface/HandCoverage.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,7 @@ struct Hand {
     ClockPoint centre;
     double length, tail, width, angle;
 
-    std::string Describe() const
+    std::string describe() const
     {
         std::ostringstream text;
         text << "centre (" << centre.x << ", " << centre.y << ") length " << length << " tail " << tail
@@ -33,7 +33,7 @@ struct Hand {
 
 // Fraction of the 64 x 64 sample points of pixel (px, py) inside the hand. Each sample row is cut
 // by the four half-planes of the rectangle in its own frame (along the hand and across it).
-double SupersampledCoverage(const Hand& hand, int px, int py)
+double supersampledCoverage(const Hand& hand, int px, int py)
 {
     const double s = std::sin(hand.angle), c = std::cos(hand.angle);
     int inside = 0;
@@ -65,11 +65,11 @@ double SupersampledCoverage(const Hand& hand, int px, int py)
     return double(inside) / (kSamples * kSamples);
 }
 
-std::vector<double> CoverageMap(const Hand& hand)
+std::vector<double> coverageMap(const Hand& hand)
 {
     const ClockRasterizer rasterizer(hand.centre);
     std::vector<CoveredPixel> covered;
-    HandCoverage(rasterizer.HandCorners(hand.length, hand.tail, hand.width, hand.angle), kImageSize,
+    handCoverage(rasterizer.handCorners(hand.length, hand.tail, hand.width, hand.angle), kImageSize,
                  kImageSize, covered);
     std::vector<double> map(kImageSize * kImageSize, 0.0);
     for (const CoveredPixel& pixel : covered) {
@@ -85,9 +85,9 @@ std::vector<double> CoverageMap(const Hand& hand)
 
 // Compares every pixel near the hand with the reference (pixels farther away must be untouched);
 // returns the summed coverage.
-double ExpectMatchesReference(const Hand& hand)
+double expectMatchesReference(const Hand& hand)
 {
-    const auto corners = ClockRasterizer(hand.centre).HandCorners(hand.length, hand.tail, hand.width, hand.angle);
+    const auto corners = ClockRasterizer(hand.centre).handCorners(hand.length, hand.tail, hand.width, hand.angle);
     int left = kImageSize, top = kImageSize, right = -1, bottom = -1;
     for (const ClockPoint& p : corners) {
         left = std::min(left, int(std::floor(p.x)) - 1);
@@ -95,7 +95,7 @@ double ExpectMatchesReference(const Hand& hand)
         right = std::max(right, int(std::floor(p.x)) + 1);
         bottom = std::max(bottom, int(std::floor(p.y)) + 1);
     }
-    const std::vector<double> map = CoverageMap(hand);
+    const std::vector<double> map = coverageMap(hand);
     double sum = 0;
     int mismatches = 0;
     for (int py = 0; py < kImageSize; ++py) {
@@ -103,9 +103,9 @@ double ExpectMatchesReference(const Hand& hand)
             const double ours = map[py * kImageSize + px];
             sum += ours;
             const bool near = px >= left && px <= right && py >= top && py <= bottom;
-            const double reference = near ? SupersampledCoverage(hand, px, py) : 0;
+            const double reference = near ? supersampledCoverage(hand, px, py) : 0;
             if (std::abs(ours - reference) > 0.02 && ++mismatches <= 3) {
-                ADD_FAILURE() << hand.Describe() << ": pixel (" << px << ", " << py << ") " << ours
+                ADD_FAILURE() << hand.describe() << ": pixel (" << px << ", " << py << ") " << ours
                               << ", reference " << reference;
             }
         }
@@ -113,7 +113,7 @@ double ExpectMatchesReference(const Hand& hand)
     return sum;
 }
 
-std::vector<Hand> RandomHands(int count)
+std::vector<Hand> randomHands(int count)
 {
     std::mt19937 random(8);
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
@@ -127,10 +127,10 @@ std::vector<Hand> RandomHands(int count)
 
 TEST(HandCoverageTest, RandomHandsAgreeWithSupersamplingAndHaveTheirArea)
 {
-    for (const Hand& hand : RandomHands(300)) {
-        const double sum = ExpectMatchesReference(hand);
+    for (const Hand& hand : randomHands(300)) {
+        const double sum = expectMatchesReference(hand);
         const double area = (hand.length + hand.tail) * hand.width;
-        EXPECT_NEAR(sum, area, 0.005 * area) << hand.Describe();
+        EXPECT_NEAR(sum, area, 0.005 * area) << hand.describe();
     }
 }
 
@@ -151,8 +151,8 @@ TEST(HandCoverageTest, ClockHandsAtEveryCaseOfTheCanonicalPosition)
     for (Hand hand : shapes) {
         for (const double angle : angles) {
             hand.angle = angle;
-            const double sum = ExpectMatchesReference(hand);
-            EXPECT_NEAR(sum, (hand.length + hand.tail) * hand.width, 0.01) << hand.Describe();
+            const double sum = expectMatchesReference(hand);
+            EXPECT_NEAR(sum, (hand.length + hand.tail) * hand.width, 0.01) << hand.describe();
         }
     }
 }
@@ -161,7 +161,7 @@ TEST(HandCoverageTest, HandReachingOutOfThePictureIsCutAtItsBorder)
 {
     for (const double angle : {0.3, 1.9, 3.6, 5.5}) {
         const Hand hand{{20, 236}, 120, 40, 5, angle};
-        ExpectMatchesReference(hand);
+        expectMatchesReference(hand);
     }
 }
 
@@ -169,7 +169,7 @@ TEST(HandCoverageTest, RectangleWiderThanLongIsStillExact)
 {
     for (const double angle : {0.0, 0.4, 1.2, 2.7}) {
         const Hand hand{{128, 128}, 1.5, 0.5, 9, angle};
-        const double sum = ExpectMatchesReference(hand);
+        const double sum = expectMatchesReference(hand);
         EXPECT_NEAR(sum, 18, 0.01);
     }
 }

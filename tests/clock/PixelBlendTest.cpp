@@ -1,5 +1,5 @@
 // The truncating blend of a shape's colour over a pixel.
-#include "ui/main/PixelBlend.h"
+#include "core/clockface/PixelBlend.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ class PixelBlendTest : public testing::TestWithParam<BlendCase> {};
 TEST_P(PixelBlendTest, MixesEachChannelAndTruncates)
 {
     const BlendCase& c = GetParam();
-    const Rgb result = BlendPixel(c.under, c.colour, c.alpha);
+    const Rgb result = blendPixel(c.under, c.colour, c.alpha);
     EXPECT_EQ(result.red, c.expected.red);
     EXPECT_EQ(result.green, c.expected.green);
     EXPECT_EQ(result.blue, c.expected.blue);

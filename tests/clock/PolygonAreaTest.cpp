@@ -1,5 +1,5 @@
 // Area of convex polygons given as unordered points, as the clipped pixels hand them over.
-#include "ui/main/PolygonArea.h"
+#include "core/clockface/PolygonArea.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class PolygonAreaTest : public testing::TestWithParam<AreaCase> {};
 TEST_P(PolygonAreaTest, GivesTheAreaWhateverTheOrder)
 {
     std::vector<ClockPoint> points = GetParam().points;
-    EXPECT_NEAR(PolygonArea(points), GetParam().area, 1e-12);
+    EXPECT_NEAR(polygonArea(points), GetParam().area, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(

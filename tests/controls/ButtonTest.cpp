@@ -1,5 +1,5 @@
 #include "SkinStrips.h"
-#include "ui/controls/CMyBitmapButton.h"
+#include "gui/skin/SkinnedButton.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -17,21 +17,21 @@ struct FrameCase {
     int frame;
 };
 
-TEST(ButtonFrameIndex, FollowsStateEnabledAndCheckedFrames)
+TEST(buttonFrameIndex, FollowsStateEnabledAndCheckedFrames)
 {
     const FrameCase cases[] = {
         {ButtonState::Normal, true, false, false, 1},
         {ButtonState::Hover, true, false, false, 2},
-        {ButtonState::Pressed, true, false, false, 3},
-        {ButtonState::Pressed, false, false, false, 0},
+        {ButtonState::pressed, true, false, false, 3},
+        {ButtonState::pressed, false, false, false, 0},
         {ButtonState::Hover, true, false, true, 2},  // no checked half on a 4-frame strip
         {ButtonState::Normal, true, true, true, 5},
-        {ButtonState::Pressed, true, true, true, 7},
+        {ButtonState::pressed, true, true, true, 7},
         {ButtonState::Hover, false, true, true, 4},
         {ButtonState::Hover, false, true, false, 0},
     };
     for (const FrameCase& c : cases) {
-        EXPECT_EQ(ButtonFrameIndex(c.state, c.enabled, c.hasCheckedFrames, c.checked), c.frame)
+        EXPECT_EQ(buttonFrameIndex(c.state, c.enabled, c.hasCheckedFrames, c.checked), c.frame)
             << int(c.state) << " enabled " << c.enabled << " 8 frames " << c.hasCheckedFrames
             << " checked " << c.checked;
     }
@@ -40,93 +40,93 @@ TEST(ButtonFrameIndex, FollowsStateEnabledAndCheckedFrames)
 TEST(ButtonMouseTracker, ClickOnlyForAnUninterruptedPress)
 {
     ButtonMouseTracker plain;
-    plain.PointerMoved();
-    EXPECT_EQ(plain.State(), ButtonState::Hover);
-    plain.Pressed();
-    plain.PointerMoved();  // moves while pressed keep the pressed look
-    EXPECT_EQ(plain.State(), ButtonState::Pressed);
-    EXPECT_TRUE(plain.ReleaseClicks(true));
-    EXPECT_FALSE(plain.ReleaseClicks(false));
+    plain.pointerMoved();
+    EXPECT_EQ(plain.state(), ButtonState::Hover);
+    plain.pressed();
+    plain.pointerMoved();  // moves while pressed keep the pressed look
+    EXPECT_EQ(plain.state(), ButtonState::pressed);
+    EXPECT_TRUE(plain.releaseClicks(true));
+    EXPECT_FALSE(plain.releaseClicks(false));
 
     ButtonMouseTracker leftAndBack;
-    leftAndBack.PointerMoved();
-    leftAndBack.Pressed();
-    leftAndBack.PointerLeft();
-    leftAndBack.PointerMoved();
-    EXPECT_EQ(leftAndBack.State(), ButtonState::Hover);
-    EXPECT_FALSE(leftAndBack.ReleaseClicks(true));
-    leftAndBack.Released(false);
-    EXPECT_EQ(leftAndBack.State(), ButtonState::Normal);
+    leftAndBack.pointerMoved();
+    leftAndBack.pressed();
+    leftAndBack.pointerLeft();
+    leftAndBack.pointerMoved();
+    EXPECT_EQ(leftAndBack.state(), ButtonState::Hover);
+    EXPECT_FALSE(leftAndBack.releaseClicks(true));
+    leftAndBack.released(false);
+    EXPECT_EQ(leftAndBack.state(), ButtonState::Normal);
 }
 
 class ButtonWidget : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        button = new CMyBitmapButton(&parent);
+        button = new SkinnedButton(&parent);
         button->move(20, 30);
-        ASSERT_TRUE(button->SetSkin(FrameStrip(4, {24, 21}), kColorKeyRed));
-        parent.ShowAndWait();
+        ASSERT_TRUE(button->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+        parent.showAndWait();
     }
-    int ShownFrame() { return FrameOfColor(parent.PixelAt(button->pos() + QPoint(12, 10))); }
+    int shownFrame() { return frameOfColor(parent.pixelAt(button->pos() + QPoint(12, 10))); }
 
     ParentWindow parent;
-    CMyBitmapButton* button = nullptr;
+    SkinnedButton* button = nullptr;
 };
 
 TEST_F(ButtonWidget, SizesToOneFrameAndShowsTheNormalFrame)
 {
     EXPECT_EQ(button->size(), QSize(24, 21));
-    EXPECT_EQ(ShownFrame(), 1);
+    EXPECT_EQ(shownFrame(), 1);
 }
 
 TEST_F(ButtonWidget, HoverPressAndReleaseClickOnce)
 {
-    QSignalSpy clicks(button, &CMyBitmapButton::clicked);
+    QSignalSpy clicks(button, &SkinnedButton::clicked);
     QTest::mouseMove(button, {5, 5});
-    EXPECT_EQ(ShownFrame(), 2);
+    EXPECT_EQ(shownFrame(), 2);
     QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
-    EXPECT_EQ(ShownFrame(), 3);
+    EXPECT_EQ(shownFrame(), 3);
     QTest::mouseRelease(button, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(clicks.count(), 1);
-    EXPECT_EQ(button->State(), ButtonState::Hover);
+    EXPECT_EQ(button->state(), ButtonState::Hover);
 }
 
 TEST_F(ButtonWidget, ShowsThePressedFrameWhileTheOwnerHandlesTheClick)
 {
     int frameDuringClick = -1;
-    QObject::connect(button, &CMyBitmapButton::clicked, [&] { frameDuringClick = ShownFrame(); });
+    QObject::connect(button, &SkinnedButton::clicked, [&] { frameDuringClick = shownFrame(); });
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(frameDuringClick, 3);
 }
 
 TEST_F(ButtonWidget, PressLeaveAndReleaseOutsideSendsNothing)
 {
-    QSignalSpy clicks(button, &CMyBitmapButton::clicked);
+    QSignalSpy clicks(button, &SkinnedButton::clicked);
     QTest::mouseMove(button, {5, 5});
     QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
     QTest::mouseMove(button, {60, 5});
-    EXPECT_EQ(button->State(), ButtonState::Normal);
+    EXPECT_EQ(button->state(), ButtonState::Normal);
     QTest::mouseRelease(button, Qt::LeftButton, {}, {60, 5});
     EXPECT_EQ(clicks.count(), 0);
-    EXPECT_EQ(ShownFrame(), 1);
+    EXPECT_EQ(shownFrame(), 1);
 }
 
 TEST_F(ButtonWidget, PressLeaveComeBackAndReleaseSendsNothing)
 {
-    QSignalSpy clicks(button, &CMyBitmapButton::clicked);
+    QSignalSpy clicks(button, &SkinnedButton::clicked);
     QTest::mouseMove(button, {5, 5});
     QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
     QTest::mouseMove(button, {60, 5});
     QTest::mouseMove(button, {6, 6});
-    EXPECT_EQ(ShownFrame(), 2);
+    EXPECT_EQ(shownFrame(), 2);
     QTest::mouseRelease(button, Qt::LeftButton, {}, {6, 6});
     EXPECT_EQ(clicks.count(), 0);
 }
 
 TEST_F(ButtonWidget, IgnoresTheKeyboard)
 {
-    QSignalSpy clicks(button, &CMyBitmapButton::clicked);
+    QSignalSpy clicks(button, &SkinnedButton::clicked);
     QTest::keyClick(button, Qt::Key_Space);
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 0);
@@ -136,53 +136,53 @@ TEST_F(ButtonWidget, DisabledShowsFrameZeroAndKeepsItsState)
 {
     QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
     button->setEnabled(false);
-    EXPECT_EQ(ShownFrame(), 0);
+    EXPECT_EQ(shownFrame(), 0);
     button->setEnabled(true);
-    EXPECT_EQ(ShownFrame(), 3);
+    EXPECT_EQ(shownFrame(), 3);
     QTest::mouseRelease(button, Qt::LeftButton, {}, {5, 5});
 }
 
 TEST_F(ButtonWidget, CheckedFlagShowsOnlyOnAnEightFrameStrip)
 {
-    button->SetChecked(true);
-    EXPECT_TRUE(button->IsChecked());
-    EXPECT_EQ(ShownFrame(), 1);
+    button->setChecked(true);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_EQ(shownFrame(), 1);
 
-    ASSERT_TRUE(button->SetSkin(FrameStrip(8, {16, 17}), kColorKeyRed, true));
+    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), kColorKeyRed, true));
     EXPECT_EQ(button->size(), QSize(16, 17));
-    EXPECT_EQ(ShownFrame(), 5);
+    EXPECT_EQ(shownFrame(), 5);
     button->setEnabled(false);
-    EXPECT_EQ(ShownFrame(), 4);
-    button->SetChecked(false);
-    EXPECT_EQ(ShownFrame(), 0);
+    EXPECT_EQ(shownFrame(), 4);
+    button->setChecked(false);
+    EXPECT_EQ(shownFrame(), 0);
 }
 
 TEST_F(ButtonWidget, KeyColouredPixelsLeaveTheParentVisible)
 {
-    QImage strip = FrameStrip(4, {24, 21});
+    QImage strip = frameStrip(4, {24, 21});
     strip.setPixelColor(24 + 3, 4, kKeyRed);  // inside the normal frame
-    ASSERT_TRUE(button->SetSkin(strip, kColorKeyRed));
-    EXPECT_EQ(parent.PixelAt(button->pos() + QPoint(3, 4)), kParentColor);
-    EXPECT_EQ(parent.PixelAt(button->pos() + QPoint(4, 4)), FrameColor(1));
+    ASSERT_TRUE(button->setSkin(strip, kColorKeyRed));
+    EXPECT_EQ(parent.pixelAt(button->pos() + QPoint(3, 4)), kParentColor);
+    EXPECT_EQ(parent.pixelAt(button->pos() + QPoint(4, 4)), frameColor(1));
 }
 
 TEST_F(ButtonWidget, RemainderColumnsAreNeverShown)
 {
-    ASSERT_TRUE(button->SetSkin(FrameStrip(4, {24, 21}, 3), kColorKeyRed));
+    ASSERT_TRUE(button->setSkin(frameStrip(4, {24, 21}, 3), kColorKeyRed));
     EXPECT_EQ(button->size(), QSize(24, 21));
     QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
     const QImage face = button->grab().toImage();
     for (int x = 0; x < 24; ++x)
-        EXPECT_EQ(face.pixelColor(x, 10), FrameColor(3)) << x;
+        EXPECT_EQ(face.pixelColor(x, 10), frameColor(3)) << x;
     QTest::mouseRelease(button, Qt::LeftButton, {}, {5, 5});
 }
 
 TEST_F(ButtonWidget, FailedLoadDrawsNothingKeepsSizeAndStillClicks)
 {
-    QSignalSpy clicks(button, &CMyBitmapButton::clicked);
-    EXPECT_FALSE(button->SetSkin(-12345, kColorKeyRed));
+    QSignalSpy clicks(button, &SkinnedButton::clicked);
+    EXPECT_FALSE(button->setSkin(-12345, kColorKeyRed));
     EXPECT_EQ(button->size(), QSize(24, 21));
-    EXPECT_EQ(parent.PixelAt(button->pos() + QPoint(12, 10)), kParentColor);
+    EXPECT_EQ(parent.pixelAt(button->pos() + QPoint(12, 10)), kParentColor);
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});
     EXPECT_EQ(clicks.count(), 1);
 }

@@ -1,5 +1,5 @@
 #include "SkinStrips.h"
-#include "ui/controls/CMyBitmapListBox.h"
+#include "gui/skin/SkinnedListBox.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ const QColor kSelectedRow(0, 90, 160);
 
 // Each line of the background has its own green, so a pixel tells which line of the picture it
 // came from.
-QImage BackgroundPicture(QSize size)
+QImage backgroundPicture(QSize size)
 {
     QImage picture(size, QImage::Format_RGB888);
     for (int y = 0; y < size.height(); ++y)
@@ -19,7 +19,7 @@ QImage BackgroundPicture(QSize size)
     return picture;
 }
 
-QImage SelectedRowPicture()
+QImage selectedRowPicture()
 {
     QImage picture(167, 26, QImage::Format_RGB888);
     picture.fill(kSelectedRow);
@@ -30,40 +30,40 @@ class ListBoxWidget : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        list = new CMyBitmapListBox(&parent);
+        list = new SkinnedListBox(&parent);
         list->move(0, 0);
-        ASSERT_TRUE(list->SetSkin(BackgroundPicture({167, 145}), SelectedRowPicture()));
+        ASSERT_TRUE(list->setSkin(backgroundPicture({167, 145}), selectedRowPicture()));
         for (int row = 0; row < 12; ++row)
             list->addItem(QStringLiteral("ntp%1.example.org").arg(row));
-        parent.ShowAndWait();
+        parent.showAndWait();
     }
-    QColor Pixel(int x, int y) { return list->grab().toImage().pixelColor(x, y); }
+    QColor pixel(int x, int y) { return list->grab().toImage().pixelColor(x, y); }
 
     ParentWindow parent;
-    CMyBitmapListBox* list = nullptr;
+    SkinnedListBox* list = nullptr;
 };
 
 TEST_F(ListBoxWidget, TakesTheFirstBackgroundsSizeOnly)
 {
     EXPECT_EQ(list->size(), QSize(167, 145));
-    ASSERT_TRUE(list->SetSkin(BackgroundPicture({200, 200}), SelectedRowPicture()));
+    ASSERT_TRUE(list->setSkin(backgroundPicture({200, 200}), selectedRowPicture()));
     EXPECT_EQ(list->size(), QSize(167, 145));
 }
 
 TEST_F(ListBoxWidget, RowsShowTheTopOfTheBackgroundAndAPartialLastRowIsLeftAlone)
 {
-    EXPECT_EQ(Pixel(2, 3).green(), 3);
-    EXPECT_EQ(Pixel(2, 8 * 16 + 3).green(), 3);  // row 8, the last whole row
-    EXPECT_EQ(Pixel(2, 144).green(), 144);       // row 9 would start here, cut off
+    EXPECT_EQ(pixel(2, 3).green(), 3);
+    EXPECT_EQ(pixel(2, 8 * 16 + 3).green(), 3);  // row 8, the last whole row
+    EXPECT_EQ(pixel(2, 144).green(), 144);       // row 9 would start here, cut off
 }
 
 TEST_F(ListBoxWidget, SelectedRowShowsItsPictureAndNoSelectionShowsNone)
 {
     for (int row = 0; row < 9; ++row)
-        EXPECT_NE(Pixel(2, row * 16 + 5), kSelectedRow) << row;
+        EXPECT_NE(pixel(2, row * 16 + 5), kSelectedRow) << row;
     list->setCurrentRow(2);
-    EXPECT_EQ(Pixel(2, 2 * 16 + 5), kSelectedRow);
-    EXPECT_EQ(Pixel(2, 1 * 16 + 5).green(), 5);
+    EXPECT_EQ(pixel(2, 2 * 16 + 5), kSelectedRow);
+    EXPECT_EQ(pixel(2, 1 * 16 + 5).green(), 5);
 }
 
 TEST_F(ListBoxWidget, TextIsLightGreyInsideTheInsets)
@@ -81,10 +81,10 @@ TEST_F(ListBoxWidget, TextIsLightGreyInsideTheInsets)
 
 TEST_F(ListBoxWidget, FailedLoadKeepsThePreviousPictures)
 {
-    EXPECT_FALSE(list->SetSkin(QImage(), QImage()));
+    EXPECT_FALSE(list->setSkin(QImage(), QImage()));
     list->setCurrentRow(0);
-    EXPECT_EQ(Pixel(2, 5), kSelectedRow);
-    EXPECT_EQ(Pixel(2, 144).green(), 144);
+    EXPECT_EQ(pixel(2, 5), kSelectedRow);
+    EXPECT_EQ(pixel(2, 144).green(), 144);
 }
 
 }  // namespace

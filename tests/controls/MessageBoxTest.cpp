@@ -1,4 +1,4 @@
-#include "ui/controls/CMyMessageBox.h"
+#include "gui/skin/SkinnedMessageBox.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -14,7 +14,7 @@ namespace {
 
 struct CaptionCase {
     int style;
-    int language;
+    Language language;
     const char* first;
     const char* second;
 };
@@ -22,14 +22,14 @@ struct CaptionCase {
 TEST(MessageBoxCaptions, ByStyleAndLanguage)
 {
     const CaptionCase cases[] = {
-        {MB_YESNO, 0, "Yes", "No"},       {MB_OKCANCEL, 0, "OK", "Cancel"},
-        {MB_OK, 0, "OK", "Cancel"},       {MB_YESNO, 1, "确定", "取消"},
-        {MB_OKCANCEL, 1, "确定", "取消"}, {MB_YESNO, 7, "确定", "取消"},
+        {MB_YESNO, Language::English, "Yes", "No"},       {MB_OKCANCEL, Language::English, "OK", "Cancel"},
+        {MB_OK, Language::English, "OK", "Cancel"},       {MB_YESNO, Language::Chinese, "确定", "取消"},
+        {MB_OKCANCEL, Language::Chinese, "确定", "取消"},
     };
     for (const CaptionCase& c : cases) {
-        const MessageBoxCaptions captions = CaptionsFor(c.style, c.language);
-        EXPECT_STREQ(captions.first, c.first) << c.style << " " << c.language;
-        EXPECT_STREQ(captions.second, c.second) << c.style << " " << c.language;
+        const MessageBoxCaptions captions = captionsFor(c.style, c.language);
+        EXPECT_STREQ(captions.first, c.first) << c.style << " " << static_cast<int>(c.language);
+        EXPECT_STREQ(captions.second, c.second) << c.style << " " << static_cast<int>(c.language);
     }
 }
 
@@ -37,9 +37,9 @@ struct Seen {
     QString title, text, first, second;
 };
 
-// Runs ShowMessage; while the box is up, records what it shows and answers with `answer`.
-int AskAndAnswer(CMyMessageBox& box, const char* text, const char* caption, int style,
-                 int language, const std::function<void(CMyMessageBox&)>& answer, Seen& seen)
+// Runs showMessage; while the box is up, records what it shows and answers with `answer`.
+int askAndAnswer(SkinnedMessageBox& box, const char* text, const char* caption, int style,
+                 Language language, const std::function<void(SkinnedMessageBox&)>& answer, Seen& seen)
 {
     QTimer::singleShot(0, &box, [&] {
         seen.title = box.windowTitle();
@@ -48,20 +48,20 @@ int AskAndAnswer(CMyMessageBox& box, const char* text, const char* caption, int 
         seen.second = box.findChild<QPushButton*>("cancel")->text();
         answer(box);
     });
-    return box.ShowMessage(text, caption, style, language);
+    return box.showMessage(text, caption, style, language);
 }
 
-void Click(CMyMessageBox& box, const char* name)
+void click(SkinnedMessageBox& box, const char* name)
 {
     QTest::mouseClick(box.findChild<QPushButton*>(name), Qt::LeftButton);
 }
 
 TEST(MessageBoxDialog, EnglishYesNoAnsweredYes)
 {
-    CMyMessageBox box;
+    SkinnedMessageBox box;
     Seen seen;
-    const int result = AskAndAnswer(box, "Are you sure you want to delete?", "Confirm detele",
-                                    MB_YESNO, 0, [](CMyMessageBox& b) { Click(b, "ok"); }, seen);
+    const int result = askAndAnswer(box, "Are you sure you want to delete?", "Confirm detele",
+                                    MB_YESNO, Language::English, [](SkinnedMessageBox& b) { click(b, "ok"); }, seen);
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(seen.title, "Confirm detele");
     EXPECT_EQ(seen.text, "Are you sure you want to delete?");
@@ -71,11 +71,11 @@ TEST(MessageBoxDialog, EnglishYesNoAnsweredYes)
 
 TEST(MessageBoxDialog, ChineseAnsweredWithTheSecondButton)
 {
-    CMyMessageBox box;
+    SkinnedMessageBox box;
     Seen seen;
     const int result =
-        AskAndAnswer(box, "确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MB_YESNO, 1,
-                     [](CMyMessageBox& b) { Click(b, "cancel"); }, seen);
+        askAndAnswer(box, "确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MB_YESNO, Language::Chinese,
+                     [](SkinnedMessageBox& b) { click(b, "cancel"); }, seen);
     EXPECT_EQ(result, IDCANCEL);
     EXPECT_EQ(seen.title, QString::fromUtf8("删除确认"));
     EXPECT_EQ(seen.first, QString::fromUtf8("确定"));
@@ -84,32 +84,32 @@ TEST(MessageBoxDialog, ChineseAnsweredWithTheSecondButton)
 
 TEST(MessageBoxDialog, EscapeAndCloseAnswerCancel)
 {
-    CMyMessageBox box;
+    SkinnedMessageBox box;
     Seen seen;
-    EXPECT_EQ(AskAndAnswer(box, "q", "c", MB_YESNO, 0,
-                           [](CMyMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, seen),
+    EXPECT_EQ(askAndAnswer(box, "q", "c", MB_YESNO, Language::English,
+                           [](SkinnedMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, seen),
               IDCANCEL);
-    EXPECT_EQ(AskAndAnswer(box, "q", "c", MB_YESNO, 0, [](CMyMessageBox& b) { b.close(); }, seen),
+    EXPECT_EQ(askAndAnswer(box, "q", "c", MB_YESNO, Language::English, [](SkinnedMessageBox& b) { b.close(); }, seen),
               IDCANCEL);
 }
 
 TEST(MessageBoxDialog, EnterAnswersTheDefaultFirstButton)
 {
-    CMyMessageBox box;
+    SkinnedMessageBox box;
     Seen seen;
-    EXPECT_EQ(AskAndAnswer(box, "q", "c", MB_OKCANCEL, 0,
-                           [](CMyMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, seen),
+    EXPECT_EQ(askAndAnswer(box, "q", "c", MB_OKCANCEL, Language::English,
+                           [](SkinnedMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, seen),
               IDOK);
     EXPECT_EQ(seen.first, "OK");
 }
 
 TEST(MessageBoxDialog, NullTextsKeepThePreviousOnes)
 {
-    CMyMessageBox box;
+    SkinnedMessageBox box;
     Seen seen;
-    AskAndAnswer(box, "first question", "first caption", MB_YESNO, 0,
-                 [](CMyMessageBox& b) { Click(b, "ok"); }, seen);
-    AskAndAnswer(box, nullptr, nullptr, MB_OKCANCEL, 0, [](CMyMessageBox& b) { Click(b, "ok"); },
+    askAndAnswer(box, "first question", "first caption", MB_YESNO, Language::English,
+                 [](SkinnedMessageBox& b) { click(b, "ok"); }, seen);
+    askAndAnswer(box, nullptr, nullptr, MB_OKCANCEL, Language::English, [](SkinnedMessageBox& b) { click(b, "ok"); },
                  seen);
     EXPECT_EQ(seen.title, "first caption");
     EXPECT_EQ(seen.text, "first question");

@@ -1,4 +1,4 @@
-#include "ui/controls/NumEditRules.h"
+#include "core/skin/NumEditRules.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +12,13 @@ struct ChangeCase {
     uint16_t value;
 };
 
-void ExpectChanges(uint16_t minimum, uint16_t maximum, uint16_t fallback,
+void expectChanges(uint16_t minimum, uint16_t maximum, uint16_t fallback,
                    std::initializer_list<ChangeCase> cases)
 {
     for (const ChangeCase& c : cases) {
         NumEditRules rules;
-        rules.Setup(minimum, maximum, fallback);
-        const NumEditChange change = rules.OnChange(c.typed);
+        rules.setup(minimum, maximum, fallback);
+        const NumEditChange change = rules.onChange(c.typed);
         if (c.replacement) {
             ASSERT_TRUE(change.replacement.has_value()) << c.typed;
             EXPECT_EQ(*change.replacement, c.replacement) << c.typed;
@@ -26,13 +26,13 @@ void ExpectChanges(uint16_t minimum, uint16_t maximum, uint16_t fallback,
             EXPECT_FALSE(change.replacement.has_value()) << c.typed;
         }
         EXPECT_EQ(change.notice, c.notice) << c.typed;
-        EXPECT_EQ(rules.Value(), c.value) << c.typed;
+        EXPECT_EQ(rules.value(), c.value) << c.typed;
     }
 }
 
 TEST(NumEditRules, Hours)
 {
-    ExpectChanges(1, 12, 12,
+    expectChanges(1, 12, 12,
                   {
                       {"3", "03", NumEditNotice::Filled, 3},
                       {"9", "09", NumEditNotice::Filled, 9},
@@ -49,7 +49,7 @@ TEST(NumEditRules, Hours)
 
 TEST(NumEditRules, MinutesAndSeconds)
 {
-    ExpectChanges(0, 59, 0,
+    expectChanges(0, 59, 0,
                   {
                       {"0", nullptr, NumEditNotice::Changed, 0},
                       {"5", nullptr, NumEditNotice::Changed, 5},
@@ -64,34 +64,34 @@ TEST(NumEditRules, MinutesAndSeconds)
 TEST(NumEditRules, SetupShowsTheFallback)
 {
     NumEditRules rules;
-    EXPECT_EQ(rules.Setup(1, 12, 12), "12");
-    EXPECT_EQ(rules.Value(), 12);
-    EXPECT_EQ(rules.Setup(0, 59, 0), "00");
+    EXPECT_EQ(rules.setup(1, 12, 12), "12");
+    EXPECT_EQ(rules.value(), 12);
+    EXPECT_EQ(rules.setup(0, 59, 0), "00");
 }
 
 TEST(NumEditRules, LeavingRestoresEmptyAndFormatsTheRest)
 {
     NumEditRules rules;
-    rules.Setup(1, 12, 12);
-    rules.OnChange("7");
-    rules.OnSetFocus();
-    EXPECT_EQ(rules.SavedValue(), 7);
-    EXPECT_EQ(rules.OnKillFocus(""), "07");
+    rules.setup(1, 12, 12);
+    rules.onChange("7");
+    rules.onSetFocus();
+    EXPECT_EQ(rules.savedValue(), 7);
+    EXPECT_EQ(rules.onKillFocus(""), "07");
 
-    rules.OnSetFocus();
-    rules.OnChange("0");
-    EXPECT_EQ(rules.OnKillFocus("0"), "00");
-    EXPECT_EQ(rules.Value(), 0);
+    rules.onSetFocus();
+    rules.onChange("0");
+    EXPECT_EQ(rules.onKillFocus("0"), "00");
+    EXPECT_EQ(rules.value(), 0);
 
-    EXPECT_EQ(rules.OnKillFocus("123"), "12");
+    EXPECT_EQ(rules.onKillFocus("123"), "12");
 }
 
 TEST(NumEditRules, OnlyDigitsAndBackspaceReachTheField)
 {
     for (char32_t ch : {U'0', U'5', U'9', char32_t(8)})
-        EXPECT_TRUE(NumEditRules::AdmitsCharacter(ch)) << unsigned(ch);
+        EXPECT_TRUE(NumEditRules::admitsCharacter(ch)) << unsigned(ch);
     for (char32_t ch : {U'a', U'Z', U'.', U'-', U' ', char32_t(0x16), char32_t(13), U'٣', U'/', U':'})
-        EXPECT_FALSE(NumEditRules::AdmitsCharacter(ch)) << unsigned(ch);
+        EXPECT_FALSE(NumEditRules::admitsCharacter(ch)) << unsigned(ch);
 }
 
 struct OverwriteCase {
@@ -103,7 +103,7 @@ struct OverwriteCase {
     int newCaret;
 };
 
-TEST(NumEditRules, OverwriteWhenFull)
+TEST(NumEditRules, overwriteWhenFull)
 {
     const OverwriteCase cases[] = {
         {"12", 0, false, U'3', "32", 1},
@@ -114,7 +114,7 @@ TEST(NumEditRules, OverwriteWhenFull)
         {"12", 1, false, char32_t(8), nullptr, 0},  // backspace deletes as usual
     };
     for (const OverwriteCase& c : cases) {
-        const auto overwrite = NumEditRules::OverwriteWhenFull(c.text, c.caret, c.hasSelection, c.ch);
+        const auto overwrite = NumEditRules::overwriteWhenFull(c.text, c.caret, c.hasSelection, c.ch);
         if (!c.result) {
             EXPECT_FALSE(overwrite.has_value()) << c.text << " caret " << c.caret;
             continue;

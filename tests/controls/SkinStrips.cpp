@@ -5,26 +5,26 @@
 
 namespace velunor::test {
 
-QColor FrameColor(int frame)
+QColor frameColor(int frame)
 {
     return QColor(20 + 19 * frame, 200 - 13 * frame, 40 + 17 * frame);
 }
 
-QImage FrameStrip(int frames, QSize frameSize, int extraColumns)
+QImage frameStrip(int frames, QSize frameSize, int extraColumns)
 {
     QImage strip(frames * frameSize.width() + extraColumns, frameSize.height(),
                  QImage::Format_RGB888);
     strip.fill(kKeyRed);
     QPainter painter(&strip);
     for (int frame = 0; frame < frames; ++frame)
-        painter.fillRect(QRect(QPoint(frame * frameSize.width(), 0), frameSize), FrameColor(frame));
+        painter.fillRect(QRect(QPoint(frame * frameSize.width(), 0), frameSize), frameColor(frame));
     return strip;
 }
 
-int FrameOfColor(const QColor& color)
+int frameOfColor(const QColor& color)
 {
     for (int frame = 0; frame < 16; ++frame) {
-        if (FrameColor(frame).rgb() == color.rgb())
+        if (frameColor(frame).rgb() == color.rgb())
             return frame;
     }
     return -1;
@@ -39,13 +39,13 @@ ParentWindow::ParentWindow()
     resize(400, 300);
 }
 
-void ParentWindow::ShowAndWait()
+void ParentWindow::showAndWait()
 {
     show();
     (void)QTest::qWaitForWindowExposed(this);
 }
 
-QColor ParentWindow::PixelAt(QPoint pos)
+QColor ParentWindow::pixelAt(QPoint pos)
 {
     return grab().toImage().pixelColor(pos);
 }

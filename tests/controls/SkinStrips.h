@@ -11,18 +11,18 @@ inline const QColor kKeyRed(255, 0, 0);
 inline const QColor kParentColor(10, 20, 30);
 
 // A colour per frame index, none of them the red key or white.
-QColor FrameColor(int frame);
+QColor frameColor(int frame);
 // frames side by side, each frameSize, plus extraColumns of key red at the right.
-QImage FrameStrip(int frames, QSize frameSize, int extraColumns = 0);
+QImage frameStrip(int frames, QSize frameSize, int extraColumns = 0);
 // The index of the frame colour, or -1.
-int FrameOfColor(const QColor& color);
+int frameOfColor(const QColor& color);
 
 // A shown top-level window painted in kParentColor, to hold the control under test.
 class ParentWindow : public QWidget {
 public:
     ParentWindow();
-    void ShowAndWait();
-    QColor PixelAt(QPoint pos);
+    void showAndWait();
+    QColor pixelAt(QPoint pos);
 };
 
 }  // namespace velunor::test

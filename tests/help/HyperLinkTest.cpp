@@ -1,4 +1,4 @@
-#include "ui/controls/CMyHyperLink.h"
+#include "gui/skin/HyperLink.h"
 
 #include "platform/OpenUrl.h"
 
@@ -13,27 +13,27 @@
 namespace velunor {
 namespace {
 
-constexpr COLORREF kRestColour = RGB(0, 0, 0);
-constexpr COLORREF kHoverColour = RGB(230, 0, 17);
-constexpr COLORREF kVisitedColour = RGB(0, 104, 183);
+constexpr ColorRef kRestColour = rgbColor(0, 0, 0);
+constexpr ColorRef kHoverColour = rgbColor(230, 0, 17);
+constexpr ColorRef kVisitedColour = rgbColor(0, 104, 183);
 
 // Counts the click notifications that reach a parent.
 class ClickRecorder : public QWidget {
 public:
-    std::vector<CMyHyperLink*> clicks;
+    std::vector<HyperLink*> clicks;
 
 protected:
     bool event(QEvent* event) override
     {
-        if (event->type() == CMyHyperLink::ClickedEvent::EventType())
-            clicks.push_back(static_cast<CMyHyperLink::ClickedEvent*>(event)->Link());
+        if (event->type() == HyperLink::ClickedEvent::eventType())
+            clicks.push_back(static_cast<HyperLink::ClickedEvent*>(event)->link());
         return QWidget::event(event);
     }
 };
 
 struct LinkFixture : testing::Test {
     ClickRecorder parent;
-    CMyHyperLink* link = new CMyHyperLink(QStringLiteral("Calibrate"), QStringLiteral("www.velunor.example"), &parent);
+    HyperLink* link = new HyperLink(QStringLiteral("Calibrate"), QStringLiteral("www.velunor.example"), &parent);
     std::vector<std::string> opened;
     bool openSucceeds = true;
 
@@ -41,17 +41,17 @@ struct LinkFixture : testing::Test {
     {
         parent.resize(300, 100);
         link->move(10, 10);
-        link->SetUrlOpener([this](const std::string& address) {
+        link->setUrlOpener([this](const std::string& address) {
             opened.push_back(address);
             return openSucceeds;
         });
         parent.show();
     }
-    void Click() { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2)); }
-    bool PaintedWith(COLORREF colour)
+    void click() { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2)); }
+    bool paintedWith(ColorRef colour)
     {
         const QImage image = link->grab().toImage();
-        const QRgb wanted = qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+        const QRgb wanted = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if ((image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF))
@@ -62,10 +62,10 @@ struct LinkFixture : testing::Test {
 
 TEST(HyperLink, EmptyTextShowsTheAddressAndEmptyAddressTakesTheText)
 {
-    const CMyHyperLink addressOnly(QString(), QStringLiteral("www.velunor.example"));
+    const HyperLink addressOnly(QString(), QStringLiteral("www.velunor.example"));
     EXPECT_EQ(addressOnly.text(), QStringLiteral("www.velunor.example"));
     EXPECT_EQ(addressOnly.URL(), QStringLiteral("www.velunor.example"));
-    const CMyHyperLink textOnly(QStringLiteral("www.other.example"));
+    const HyperLink textOnly(QStringLiteral("www.other.example"));
     EXPECT_EQ(textOnly.URL(), QStringLiteral("www.other.example"));
     EXPECT_EQ(textOnly.toolTip(), QStringLiteral("www.other.example"));
     EXPECT_EQ(textOnly.cursor().shape(), Qt::PointingHandCursor);
@@ -73,66 +73,66 @@ TEST(HyperLink, EmptyTextShowsTheAddressAndEmptyAddressTakesTheText)
 
 TEST_F(LinkFixture, ClickOpensTheAddressAndMarksTheLinkVisited)
 {
-    EXPECT_EQ(link->TextColour(), kRestColour);
-    Click();
+    EXPECT_EQ(link->textColour(), kRestColour);
+    click();
     EXPECT_EQ(opened, std::vector<std::string>{"www.velunor.example"});
-    EXPECT_TRUE(link->IsVisited());
-    EXPECT_EQ(link->TextColour(), kVisitedColour);
-    EXPECT_TRUE(PaintedWith(kVisitedColour));
+    EXPECT_TRUE(link->isVisited());
+    EXPECT_EQ(link->textColour(), kVisitedColour);
+    EXPECT_TRUE(paintedWith(kVisitedColour));
 }
 
 TEST_F(LinkFixture, FailedOpenLeavesTheLinkUnvisited)
 {
     openSucceeds = false;
-    Click();
+    click();
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_FALSE(link->IsVisited());
-    EXPECT_EQ(link->TextColour(), kRestColour);
+    EXPECT_FALSE(link->isVisited());
+    EXPECT_EQ(link->textColour(), kRestColour);
 }
 
 TEST_F(LinkFixture, EmptyAddressCountsAsAVisitWithoutOpeningAnything)
 {
     // The program's own opener: with nothing to open it starts nothing.
-    link->SetUrlOpener(OpenUrl);
-    link->SetURL(QString());
-    Click();
-    EXPECT_TRUE(link->IsVisited());
-    EXPECT_EQ(link->TextColour(), kVisitedColour);
+    link->setUrlOpener(openUrl);
+    link->setUrl(QString());
+    click();
+    EXPECT_TRUE(link->isVisited());
+    EXPECT_EQ(link->textColour(), kVisitedColour);
 }
 
 TEST_F(LinkFixture, WithOpenOnClickOffAClickOnlyMarksTheLinkVisited)
 {
-    link->SetOpenOnClick(false);
-    Click();
+    link->setOpenOnClick(false);
+    click();
     EXPECT_TRUE(opened.empty());
-    EXPECT_TRUE(link->IsVisited());
+    EXPECT_TRUE(link->isVisited());
 }
 
 TEST_F(LinkFixture, ParentHearsOfTheClickOnlyWhenNotifyParentIsSet)
 {
-    Click();
+    click();
     EXPECT_TRUE(parent.clicks.empty());
-    link->SetNotifyParent(true);
-    Click();
+    link->setNotifyParent(true);
+    click();
     ASSERT_EQ(parent.clicks.size(), 1u);
     EXPECT_EQ(parent.clicks[0], link);
     // Also when opening failed: the parent is told of the click, not of the visit.
     openSucceeds = false;
-    Click();
+    click();
     EXPECT_EQ(parent.clicks.size(), 2u);
 }
 
 TEST_F(LinkFixture, PointerOverShowsTheHoverColourUntilItLeaves)
 {
     QTest::mouseMove(link, QPoint(3, 3));
-    EXPECT_TRUE(link->IsOver());
-    EXPECT_EQ(link->TextColour(), kHoverColour);
-    EXPECT_TRUE(PaintedWith(kHoverColour));
+    EXPECT_TRUE(link->isOver());
+    EXPECT_EQ(link->textColour(), kHoverColour);
+    EXPECT_TRUE(paintedWith(kHoverColour));
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(link, &leave);
-    EXPECT_FALSE(link->IsOver());
-    EXPECT_EQ(link->TextColour(), kRestColour);
-    EXPECT_FALSE(PaintedWith(kHoverColour));
+    EXPECT_FALSE(link->isOver());
+    EXPECT_EQ(link->textColour(), kRestColour);
+    EXPECT_FALSE(paintedWith(kHoverColour));
 }
 
 TEST_F(LinkFixture, UnderlineFollowsItsMode)
@@ -143,12 +143,12 @@ TEST_F(LinkFixture, UnderlineFollowsItsMode)
         bool underPointer;
     };
     const Case cases[] = {
-        {CMyHyperLink::UnderlineOnHover, false, true},
-        {CMyHyperLink::UnderlineNever, false, false},
-        {CMyHyperLink::UnderlineAlways, true, true},
+        {HyperLink::UnderlineOnHover, false, true},
+        {HyperLink::UnderlineNever, false, false},
+        {HyperLink::UnderlineAlways, true, true},
     };
     for (const Case& c : cases) {
-        link->SetUnderlineMode(c.mode);
+        link->setUnderlineMode(c.mode);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(link, &leave);
         EXPECT_EQ(link->font().underline(), c.atRest) << c.mode;
@@ -171,7 +171,7 @@ TEST_F(LinkFixture, BackgroundIsTheChosenColourOrTheButtonFace)
 {
     const QPoint corner(link->width() - 1, link->height() - 1);
     EXPECT_EQ(link->grab().toImage().pixelColor(corner), link->palette().color(QPalette::Button));
-    link->SetBackgroundColour(RGB(255, 255, 255));
+    link->setBackgroundColour(rgbColor(255, 255, 255));
     EXPECT_EQ(link->grab().toImage().pixelColor(corner), QColor(Qt::white));
 }
 
@@ -184,7 +184,7 @@ TEST(HyperLink, FitToTextKeepsTheEdgeItsAlignmentAnchors)
         const char* name;
     };
     QWidget parent;
-    CMyHyperLink link(QStringLiteral("Calibrate @ www.velunor.example"), QString(), &parent);
+    HyperLink link(QStringLiteral("Calibrate @ www.velunor.example"), QString(), &parent);
     QFont underlined = link.font();
     underlined.setUnderline(true);
     const int textWidth = QFontMetrics(underlined).horizontalAdvance(link.text());
@@ -200,7 +200,7 @@ TEST(HyperLink, FitToTextKeepsTheEdgeItsAlignmentAnchors)
     for (const Case& c : cases) {
         link.setAlignment(c.alignment);
         link.setGeometry(start);
-        link.FitToText();
+        link.fitToText();
         EXPECT_EQ(link.x(), c.expectedLeft) << c.name;
         EXPECT_EQ(link.width(), c.expectedWidth) << c.name;
         EXPECT_EQ(link.y(), 40) << c.name;
@@ -208,11 +208,11 @@ TEST(HyperLink, FitToTextKeepsTheEdgeItsAlignmentAnchors)
     }
     link.setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     link.setGeometry(start);
-    link.FitToText();
+    link.fitToText();
     EXPECT_EQ(link.y(), 40 + (80 - textHeight) / 2);
-    link.SetFitToText(false);
+    link.setFitToText(false);
     link.setGeometry(start);
-    link.SetLinkText(QStringLiteral("x"));
+    link.setLinkText(QStringLiteral("x"));
     EXPECT_EQ(link.geometry(), start);
 }
 

@@ -6,7 +6,7 @@
 
 namespace velunor {
 
-inline void KeepForReview(const QImage& picture, const QString& name)
+inline void keepForReview(const QImage& picture, const QString& name)
 {
     const QString folder = qEnvironmentVariable("VELUNOR_SCREENSHOT_DIR");
     if (!folder.isEmpty())

@@ -16,10 +16,10 @@ TEST(WindowSystemAlpha, OffscreenAndWaylandCannotShowAShadowWindow)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         GTEST_SKIP() << "runs on the X11 platform: see the next test";
-    EXPECT_FALSE(PerPixelAlphaWindowsAvailable());
+    EXPECT_FALSE(perPixelAlphaWindowsAvailable());
 }
 
-// Run with QT_QPA_PLATFORM=xcb (for example under xvfb-run): acts as a compositing manager by
+// run with QT_QPA_PLATFORM=xcb (for example under xvfb-run): acts as a compositing manager by
 // taking its selection, as a real one would.
 TEST(WindowSystemAlpha, OnX11FollowsTheCompositingManagerSelection)
 {
@@ -30,18 +30,18 @@ TEST(WindowSystemAlpha, OnX11FollowsTheCompositingManagerSelection)
     const std::string name = "_NET_WM_CM_S" + std::to_string(DefaultScreen(display));
     const Atom selection = XInternAtom(display, name.c_str(), False);
     if (XGetSelectionOwner(display, selection) != 0) {
-        EXPECT_TRUE(PerPixelAlphaWindowsAvailable());
+        EXPECT_TRUE(perPixelAlphaWindowsAvailable());
         XCloseDisplay(display);
         return;
     }
-    EXPECT_FALSE(PerPixelAlphaWindowsAvailable());
+    EXPECT_FALSE(perPixelAlphaWindowsAvailable());
     const Window manager = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
     XSetSelectionOwner(display, selection, manager, CurrentTime);
     XSync(display, False);
-    EXPECT_TRUE(PerPixelAlphaWindowsAvailable());
+    EXPECT_TRUE(perPixelAlphaWindowsAvailable());
     XDestroyWindow(display, manager);
     XSync(display, False);
-    EXPECT_FALSE(PerPixelAlphaWindowsAvailable());
+    EXPECT_FALSE(perPixelAlphaWindowsAvailable());
     XCloseDisplay(display);
 }
 

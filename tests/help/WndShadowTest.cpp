@@ -1,4 +1,4 @@
-#include "ui/controls/CWndShadow.h"
+#include "gui/skin/WindowShadow.h"
 
 #include "ReviewPictures.h"
 
@@ -20,7 +20,7 @@ namespace {
 bool g_blendsAlpha = true;
 
 // The shadow as it looks under its parent on a light desk: for review.
-QImage OnDesk(const QImage& shadowPicture, const QRegion& parentShape)
+QImage onDesk(const QImage& shadowPicture, const QRegion& parentShape)
 {
     QImage desk(shadowPicture.size() + QSize(40, 40), QImage::Format_ARGB32_Premultiplied);
     desk.fill(QColor(232, 228, 220));
@@ -33,28 +33,28 @@ QImage OnDesk(const QImage& shadowPicture, const QRegion& parentShape)
 
 struct ShadowFixture : testing::Test {
     std::unique_ptr<QWidget> parent = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-    CWndShadow shadow;
+    WindowShadow shadow;
 
     ShadowFixture()
     {
-        CWndShadow::InitializeShadows([] { return g_blendsAlpha; });
+        WindowShadow::initializeShadows([] { return g_blendsAlpha; });
         g_blendsAlpha = true;
         parent->setGeometry(100, 120, 200, 150);
     }
     ~ShadowFixture() override { g_blendsAlpha = true; }
 
-    void CreateAndShow()
+    void createAndShow()
     {
-        shadow.Create(parent.get());
-        shadow.SetPosition(8, 8);
+        shadow.create(parent.get());
+        shadow.setPosition(8, 8);
         parent->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(parent.get()));
     }
-    bool ShadowShown() const { return shadow.ShadowWindow() && shadow.ShadowWindow()->isVisible(); }
-    QRect ExpectedPlace() const { return parent->frameGeometry().translated(8, 8); }
-    std::vector<int> AlphaAcrossRightBand()
+    bool shadowShown() const { return shadow.shadowWindow() && shadow.shadowWindow()->isVisible(); }
+    QRect expectedPlace() const { return parent->frameGeometry().translated(8, 8); }
+    std::vector<int> alphaAcrossRightBand()
     {
-        const QImage picture = shadow.ShadowWindow()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage picture = shadow.shadowWindow()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
         std::vector<int> alphas;
         for (int x = picture.width() - 8; x < picture.width(); ++x)
             alphas.push_back(qAlpha(picture.pixel(x, picture.height() / 2)));
@@ -64,71 +64,71 @@ struct ShadowFixture : testing::Test {
 
 TEST(WndShadow, InitializingTwiceIsRefused)
 {
-    CWndShadow::InitializeShadows([] { return g_blendsAlpha; });
-    EXPECT_FALSE(CWndShadow::InitializeShadows([] { return false; }));
+    WindowShadow::initializeShadows([] { return g_blendsAlpha; });
+    EXPECT_FALSE(WindowShadow::initializeShadows([] { return false; }));
 }
 
 TEST_F(ShadowFixture, ShowsBesideItsParentWithTheBlurredBand)
 {
-    CreateAndShow();
-    ASSERT_TRUE(ShadowShown());
-    EXPECT_EQ(shadow.Status(), CWndShadow::Enabled | CWndShadow::Visible | CWndShadow::ParentVisible);
-    EXPECT_EQ(shadow.ShadowWindow()->geometry(), ExpectedPlace());
-    EXPECT_EQ(AlphaAcrossRightBand(), (std::vector<int>{150, 150, 150, 125, 100, 75, 50, 24}));
-    EXPECT_TRUE(shadow.ShadowWindow()->windowFlags() & Qt::WindowTransparentForInput);
-    EXPECT_TRUE(shadow.ShadowWindow()->testAttribute(Qt::WA_TranslucentBackground));
+    createAndShow();
+    ASSERT_TRUE(shadowShown());
+    EXPECT_EQ(shadow.status(), WindowShadow::Enabled | WindowShadow::Visible | WindowShadow::ParentVisible);
+    EXPECT_EQ(shadow.shadowWindow()->geometry(), expectedPlace());
+    EXPECT_EQ(alphaAcrossRightBand(), (std::vector<int>{150, 150, 150, 125, 100, 75, 50, 24}));
+    EXPECT_TRUE(shadow.shadowWindow()->windowFlags() & Qt::WindowTransparentForInput);
+    EXPECT_TRUE(shadow.shadowWindow()->testAttribute(Qt::WA_TranslucentBackground));
 }
 
 TEST_F(ShadowFixture, OffsetsOutsideTwentyPixelsAreRefusedAndChangeNothing)
 {
-    CreateAndShow();
-    EXPECT_FALSE(shadow.SetPosition(21, 0));
-    EXPECT_FALSE(shadow.SetPosition(0, -21));
-    EXPECT_EQ(shadow.ShadowWindow()->geometry(), ExpectedPlace());
-    EXPECT_TRUE(shadow.SetPosition(-20, 20));
-    EXPECT_EQ(shadow.ShadowWindow()->geometry(), parent->frameGeometry().translated(-20, 20));
+    createAndShow();
+    EXPECT_FALSE(shadow.setPosition(21, 0));
+    EXPECT_FALSE(shadow.setPosition(0, -21));
+    EXPECT_EQ(shadow.shadowWindow()->geometry(), expectedPlace());
+    EXPECT_TRUE(shadow.setPosition(-20, 20));
+    EXPECT_EQ(shadow.shadowWindow()->geometry(), parent->frameGeometry().translated(-20, 20));
 }
 
 TEST_F(ShadowFixture, FollowsItsParentsMoves)
 {
-    CreateAndShow();
+    createAndShow();
     parent->move(300, 40);
     QCoreApplication::processEvents();
-    EXPECT_EQ(shadow.ShadowWindow()->geometry(), ExpectedPlace());
+    EXPECT_EQ(shadow.shadowWindow()->geometry(), expectedPlace());
 }
 
 TEST_F(ShadowFixture, MinimisingHidesAndRestoringShowsAgain)
 {
-    CreateAndShow();
+    createAndShow();
     parent->setWindowState(Qt::WindowMinimized);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(ShadowShown());
-    EXPECT_FALSE(shadow.Status() & CWndShadow::Visible);
+    EXPECT_FALSE(shadowShown());
+    EXPECT_FALSE(shadow.status() & WindowShadow::Visible);
     parent->setWindowState(Qt::WindowNoState);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(ShadowShown());
-    EXPECT_EQ(shadow.ShadowWindow()->geometry(), ExpectedPlace());
+    EXPECT_TRUE(shadowShown());
+    EXPECT_EQ(shadow.shadowWindow()->geometry(), expectedPlace());
 }
 
 TEST_F(ShadowFixture, HidingTheParentHidesTheShadow)
 {
-    CreateAndShow();
+    createAndShow();
     parent->hide();
-    EXPECT_FALSE(ShadowShown());
-    EXPECT_EQ(shadow.Status(), CWndShadow::Enabled);
+    EXPECT_FALSE(shadowShown());
+    EXPECT_EQ(shadow.status(), WindowShadow::Enabled);
     parent->show();
-    EXPECT_TRUE(ShadowShown());
+    EXPECT_TRUE(shadowShown());
 }
 
 TEST_F(ShadowFixture, ShrinkingFollowsAtOnceAndGrowingAtTheNextPaint)
 {
-    CreateAndShow();
+    createAndShow();
     parent->resize(150, 100);
-    EXPECT_EQ(shadow.ShadowWindow()->size(), QSize(150, 100));
+    EXPECT_EQ(shadow.shadowWindow()->size(), QSize(150, 100));
     parent->resize(260, 180);
-    EXPECT_EQ(shadow.ShadowWindow()->size(), QSize(150, 100));
+    EXPECT_EQ(shadow.shadowWindow()->size(), QSize(150, 100));
     parent->repaint();
-    EXPECT_EQ(shadow.ShadowWindow()->size(), QSize(260, 180));
+    EXPECT_EQ(shadow.shadowWindow()->size(), QSize(260, 180));
 }
 
 TEST_F(ShadowFixture, RoundedParentLeavesItsCornersUnshaded)
@@ -136,39 +136,39 @@ TEST_F(ShadowFixture, RoundedParentLeavesItsCornersUnshaded)
     QPainterPath path;
     path.addRoundedRect(QRectF(0, 0, 200, 150), 8, 8);
     parent->setMask(QRegion(path.toFillPolygon().toPolygon()));
-    CreateAndShow();
-    const QImage picture = shadow.ShadowWindow()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-    KeepForReview(OnDesk(picture, parent->mask()), QStringLiteral("shadow-rounded"));
+    createAndShow();
+    const QImage picture = shadow.shadowWindow()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    keepForReview(onDesk(picture, parent->mask()), QStringLiteral("shadow-rounded"));
     // Under the parent's rounded lower-right corner the shadow shows; under the parent, none.
     EXPECT_GT(qAlpha(picture.pixel(190, 140)), 0);
     EXPECT_EQ(qAlpha(picture.pixel(100, 70)), 0);
-    EXPECT_EQ(AlphaAcrossRightBand(), (std::vector<int>{150, 150, 150, 125, 100, 75, 50, 24}));
+    EXPECT_EQ(alphaAcrossRightBand(), (std::vector<int>{150, 150, 150, 125, 100, 75, 50, 24}));
 }
 
 TEST_F(ShadowFixture, StaysHiddenWhileTheWindowSystemCannotBlendAndFollowsItsChanges)
 {
     g_blendsAlpha = false;
-    CreateAndShow();
-    ASSERT_NE(shadow.ShadowWindow(), nullptr);
-    EXPECT_FALSE(ShadowShown());
-    EXPECT_EQ(shadow.Status(), CWndShadow::Enabled | CWndShadow::DisabledByWindowSystem);
+    createAndShow();
+    ASSERT_NE(shadow.shadowWindow(), nullptr);
+    EXPECT_FALSE(shadowShown());
+    EXPECT_EQ(shadow.status(), WindowShadow::Enabled | WindowShadow::DisabledByWindowSystem);
     g_blendsAlpha = true;
-    CWndShadow::WindowSystemChanged();
-    EXPECT_TRUE(ShadowShown());
-    EXPECT_EQ(shadow.ShadowWindow()->geometry(), ExpectedPlace());
+    WindowShadow::windowSystemChanged();
+    EXPECT_TRUE(shadowShown());
+    EXPECT_EQ(shadow.shadowWindow()->geometry(), expectedPlace());
     g_blendsAlpha = false;
-    CWndShadow::WindowSystemChanged();
-    EXPECT_FALSE(ShadowShown());
+    WindowShadow::windowSystemChanged();
+    EXPECT_FALSE(shadowShown());
 }
 
 TEST_F(ShadowFixture, GoesWithItsParent)
 {
-    CreateAndShow();
-    const QPointer<QWidget> window = shadow.ShadowWindow();
+    createAndShow();
+    const QPointer<QWidget> window = shadow.shadowWindow();
     parent.reset();
     EXPECT_TRUE(window.isNull());
-    EXPECT_EQ(shadow.ShadowWindow(), nullptr);
-    CWndShadow::WindowSystemChanged();  // must not touch the parent that is gone
+    EXPECT_EQ(shadow.shadowWindow(), nullptr);
+    WindowShadow::windowSystemChanged();  // must not touch the parent that is gone
 }
 
 }  // namespace

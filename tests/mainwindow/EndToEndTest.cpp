@@ -1,7 +1,8 @@
 // The whole flow against a real chronyd on 127.0.0.1 port 123: update, "Internet Time",
-// Calibrate, and the frame read back from the signal area's pixels.
+// calibrate, and the frame read back from the signal area's pixels.
 #include "mainwindow/MainWindowHarness.h"
-#include "signal/CSignalArea.h"
+#include "gui/main/SignalPanel.h"
+#include "gui/skin/SkinnedButton.h"
 #include "support/ChronydTest.h"
 
 #include <QtTest/QTest>
@@ -14,14 +15,14 @@ using namespace velunor::test;
 namespace {
 
 struct EndToEndTest : ChronydTest {
-    uint16_t ChronydPort() const override { return kNtpPort; }
+    uint16_t chronydPort() const override { return kNtpPort; }
     MainWindowHarness harness;
 };
 
-FILETIME Ticks(const SYSTEMTIME& st)
+Ticks ticks(const CivilDateTime& st)
 {
-    FILETIME ft = 0;
-    SystemTimeToFileTime(st, ft);
+    Ticks ft = 0;
+    civilToTicks(st, ft);
     return ft;
 }
 
@@ -30,38 +31,38 @@ FILETIME Ticks(const SYSTEMTIME& st)
 TEST_F(EndToEndTest, UpdateGivesInternetTimeAndCalibrateSendsTheCorrectedFrame)
 {
     // Zone row 56 (UTC+8) with daylight saving; the update asks 127.0.0.1 only.
-    harness.WriteProfile({"bWelcomeScreen=0", "bDefualtServers=0", "strServers=127.0.0.1",
+    harness.writeProfile({"bWelcomeScreen=0", "bDefualtServers=0", "strServers=127.0.0.1",
                           "nSelNTPServerIndex=0", "nSelTimeZoneIndex=56", "bDST=1", "bTimeZoneUnset=0"});
-    CVelunorDlg& window = harness.Open();
-    ASSERT_TRUE(harness.WaitForUpdate());
-    EXPECT_EQ(harness.PromptsAnswered(), 0);
-    EXPECT_TRUE(window.TimeKeeper().IsOffsetValid());
-    EXPECT_TRUE(window.AnnouncedValidity());  // the label reads "Internet Time"
+    MainWindow& window = harness.open();
+    ASSERT_TRUE(harness.waitForUpdate());
+    EXPECT_EQ(harness.promptsAnswered(), 0);
+    EXPECT_TRUE(window.timeKeeper().isOffsetValid());
+    EXPECT_TRUE(window.announcedValidity());  // the label reads "Internet Time"
     // chronyd serves this machine's own clock: the measured offset is a few ms at most.
-    EXPECT_LT(std::abs(window.TimeKeeper().GetNetworkOffset()), 50 * kTicksPerMillisecond);
-    auto* calibrate = window.findChild<CMyBitmapButton*>(QStringLiteral("calibrate"));
+    EXPECT_LT(std::abs(window.timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
+    auto* calibrate = window.findChild<SkinnedButton*>(QStringLiteral("calibrate"));
     ASSERT_TRUE(calibrate->isEnabled());
 
     QTest::mouseClick(calibrate, Qt::LeftButton);
-    const SignalEmitter& emitter = window.SignalArea().Emitter();
-    std::vector<int> shown = harness.ReadEmittedPositions();
+    const SignalEmitter& emitter = window.signalPanel().emitter();
+    std::vector<int> shown = harness.readEmittedPositions();
     int missed = 0;
     shown.resize(61, MainWindowHarness::kMissedStep);
     for (int p = 0; p < 61; ++p)
         if (shown[p] == MainWindowHarness::kMissedStep) {
-            shown[p] = emitter.Entry(p + 1);
+            shown[p] = emitter.entry(p + 1);
             ++missed;
         }
     EXPECT_LE(missed, 6) << "too few steps were seen on the screen";
-    const auto frame = DecodeFrame(shown);
+    const auto frame = decodeFrame(shown);
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->params.uncorrected, 0);
     EXPECT_EQ(frame->params.dst, 1);
     EXPECT_EQ(frame->params.zoneIndex, 56);
 
     // The frame announces the whole second at its end: UTC+8 plus the daylight-saving hour.
-    SYSTEMTIME utcNow = DefaultClock().GetSystemTime();
-    const int64_t expected = Ticks(utcNow) + 9 * 3600 * kTicksPerSecond;
-    const int64_t announced = Ticks(frame->time);
+    CivilDateTime utcNow = defaultClock().getSystemTime();
+    const int64_t expected = ticks(utcNow) + 9 * 3600 * kTicksPerSecond;
+    const int64_t announced = ticks(frame->time);
     EXPECT_LT(std::abs(announced - expected), 3 * kTicksPerSecond);
 }

@@ -1,12 +1,14 @@
 #include "mainwindow/MainWindowHarness.h"
 
-#include "app/ProfileLocation.h"
-#include "signal/CCalibTimePromptDlg.h"
-#include "signal/CSignalArea.h"
-#include "signal/FrameEncoder.h"
+#include "core/settings/ProfileLocation.h"
+#include "gui/main/CalibrationPrompt.h"
+#include "gui/main/SignalPanel.h"
+#include "core/signal/FrameEncoder.h"
 #include "support/EventLoop.h"
 
 #include <QApplication>
+
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -17,7 +19,7 @@
 namespace velunor::test {
 namespace {
 
-int Field(const std::vector<int>& positions, int first, int width)
+int field(const std::vector<int>& positions, int first, int width)
 {
     int value = 0;
     for (int j = 0; j < width; ++j)
@@ -27,48 +29,48 @@ int Field(const std::vector<int>& positions, int first, int width)
 
 }  // namespace
 
-std::optional<DecodedFrame> DecodeFrame(const std::vector<int>& positions)
+std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions)
 {
     const int shown = static_cast<int>(positions.size());
     if (shown != kTimeFrameLength - 1 && shown != kHandFrameLength - 1)
         return std::nullopt;
     DecodedFrame frame;
     frame.positions = positions;
-    frame.params.frameType = Field(positions, 7, 2);
+    frame.params.frameType = field(positions, 7, 2);
     frame.params.uncorrected = positions[9];
     frame.params.dst = positions[45];
     frame.params.reserved = positions[46];
-    frame.params.zoneIndex = Field(positions, 47, 7);
-    frame.time.wSecond = static_cast<uint16_t>(Field(positions, 12, 6));
-    frame.time.wMinute = static_cast<uint16_t>(Field(positions, 18, 6));
-    frame.time.wHour = static_cast<uint16_t>(Field(positions, 24, 5));
-    frame.time.wDay = static_cast<uint16_t>(Field(positions, 29, 5));
-    frame.time.wMonth = static_cast<uint16_t>(Field(positions, 34, 4));
-    frame.time.wYear = static_cast<uint16_t>(2000 + Field(positions, 38, 7));
+    frame.params.zoneIndex = field(positions, 47, 7);
+    frame.time.second = static_cast<uint16_t>(field(positions, 12, 6));
+    frame.time.minute = static_cast<uint16_t>(field(positions, 18, 6));
+    frame.time.hour = static_cast<uint16_t>(field(positions, 24, 5));
+    frame.time.day = static_cast<uint16_t>(field(positions, 29, 5));
+    frame.time.month = static_cast<uint16_t>(field(positions, 34, 4));
+    frame.time.year = static_cast<uint16_t>(2000 + field(positions, 38, 7));
     if (frame.params.frameType == 1) {
-        frame.params.hands.wSecond = static_cast<uint16_t>(Field(positions, 58, 6));
-        frame.params.hands.wMinute = static_cast<uint16_t>(Field(positions, 64, 6));
-        frame.params.hands.wHour = static_cast<uint16_t>(Field(positions, 70, 4));
+        frame.params.hands.second = static_cast<uint16_t>(field(positions, 58, 6));
+        frame.params.hands.minute = static_cast<uint16_t>(field(positions, 64, 6));
+        frame.params.hands.hour = static_cast<uint16_t>(field(positions, 70, 4));
     }
     // The frame is ours only if building it from its fields gives every shown position back,
     // marks and CRC included.
     DisplaySequence rebuilt{};
-    BuildFrame(frame.params, frame.time, rebuilt);
+    buildFrame(frame.params, frame.time, rebuilt);
     for (int p = 0; p < shown; ++p)
         if (rebuilt[p + 1] != positions[p])
             return std::nullopt;
     return frame;
 }
 
-MainWindowHarness::MainWindowHarness() { SetProfilePathOverride(folder_.filePath("Setting.ini").toStdString()); }
+MainWindowHarness::MainWindowHarness() { setProfilePathOverride(folder_.filePath("Setting.ini").toStdString()); }
 
 MainWindowHarness::~MainWindowHarness()
 {
-    Close();
-    SetProfilePathOverride({});
+    close();
+    setProfilePathOverride({});
 }
 
-void MainWindowHarness::WriteProfile(const std::vector<std::string>& lines)
+void MainWindowHarness::writeProfile(const std::vector<std::string>& lines)
 {
     std::ofstream out(folder_.filePath("Setting.ini").toStdString());
     out << "[Velunor]\n";
@@ -76,7 +78,7 @@ void MainWindowHarness::WriteProfile(const std::vector<std::string>& lines)
         out << line << "\n";
 }
 
-std::string MainWindowHarness::ReadProfile() const
+std::string MainWindowHarness::readProfile() const
 {
     std::ifstream in(folder_.filePath("Setting.ini").toStdString());
     std::stringstream text;
@@ -84,66 +86,72 @@ std::string MainWindowHarness::ReadProfile() const
     return text.str();
 }
 
-CVelunorDlg& MainWindowHarness::Open(MainWindowServices services)
+MainWindow& MainWindowHarness::open(MainWindowServices services)
 {
     updateEnded_ = false;
-    window_ = std::make_unique<CVelunorDlg>(std::move(services));
-    QObject::connect(window_.get(), &CVelunorDlg::updateFinished, [this] { updateEnded_ = true; });
+    settings_ = std::make_unique<SettingsStore>(folder_.filePath("Setting.ini").toStdString());
+    settings_->load();
+    services.clockSet = &clockSet_;
+    window_ = std::make_unique<MainWindow>(*settings_, std::move(services));
+    QObject::connect(window_.get(), &MainWindow::updateFinished, [this] { updateEnded_ = true; });
+    QObject::connect(window_.get(), &MainWindow::promptShown, window_.get(),
+                     [this](CalibrationPrompt* prompt) { onPromptShown(prompt); });
     window_->show();
     return *window_;
 }
 
-void MainWindowHarness::Close()
+void MainWindowHarness::close()
 {
     if (!window_)
         return;
     window_->close();
     window_.reset();
+    settings_.reset();
 }
 
-void MainWindowHarness::AnswerPrompt(bool ok)
+void MainWindowHarness::answerPrompt(bool ok) { promptAnswer_ = ok; }
+
+void MainWindowHarness::onPromptShown(CalibrationPrompt* prompt)
 {
-    promptAnswer_ = ok;
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(20);
-    QObject::connect(poll, &QTimer::timeout, [this, poll] {
-        auto* prompt = qobject_cast<CCalibTimePromptDlg*>(QApplication::activeModalWidget());
-        if (!prompt || !promptAnswer_)
-            return;
-        CMyBitmapButton& button = *promptAnswer_ ? prompt->OkButton() : prompt->CancelButton();
-        promptAnswer_.reset();
-        ++promptsAnswered_;
-        poll->stop();
-        poll->deleteLater();
+    if (!promptAnswer_) {
+        ADD_FAILURE() << "the calibration prompt opened with no answer armed (answerPrompt)";
+        QTimer::singleShot(0, prompt, &QDialog::reject);
+        return;
+    }
+    const bool ok = *promptAnswer_;
+    promptAnswer_.reset();
+    ++promptsAnswered_;
+    // Clicked once it is on the screen, as a user would.
+    QTimer::singleShot(0, prompt, [prompt, ok] {
+        SkinnedButton& button = ok ? prompt->okButton() : prompt->cancelButton();
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
     });
-    poll->start();
 }
 
-bool MainWindowHarness::WaitForUpdate(int timeoutMs)
+bool MainWindowHarness::waitForUpdate(int timeoutMs)
 {
-    ProcessEventsUntil([this] { return updateEnded_; }, timeoutMs);
+    processEventsUntil([this] { return updateEnded_; }, timeoutMs);
     const bool ended = updateEnded_;
     updateEnded_ = false;
     return ended;
 }
 
-void MainWindowHarness::Pump(int ms) { ProcessEventsFor(ms); }
+void MainWindowHarness::pump(int ms) { processEventsFor(ms); }
 
-std::vector<int> MainWindowHarness::ReadEmittedPositions(int timeoutMs)
+std::vector<int> MainWindowHarness::readEmittedPositions(int timeoutMs)
 {
-    CSignalArea& area = window_->SignalArea();
+    SignalPanel& area = window_->signalPanel();
     std::vector<int> positions;
     int lastStep = 0;
     QElapsedTimer timer;
     timer.start();
-    while (area.Emitter().IsEmitting() && timer.elapsed() < timeoutMs) {
+    while (area.emitter().isEmitting() && timer.elapsed() < timeoutMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
-        const int step = area.Emitter().StepIndex();
+        const int step = area.emitter().stepIndex();
         if (step == lastStep || step == 0)
             continue;
         const QImage shown = area.grab().toImage();
-        if (area.Emitter().StepIndex() != step)
+        if (area.emitter().stepIndex() != step)
             continue;  // moved on while grabbing: read it at the next step
         // A busy machine may let a step pass unseen: it is marked, not guessed.
         positions.resize(step - 1, kMissedStep);

@@ -1,9 +1,11 @@
 #pragma once
 // A main window on a profile of its own in a temporary folder, with helpers to answer the
 // calibration prompt, wait for updates and read a frame back from the signal area's pixels.
+#include "core/settings/SettingsStore.h"
+#include "core/signal/FrameParams.h"
+#include "gui/main/MainWindow.h"
 #include "platform/SystemTime.h"
-#include "signal/FrameParams.h"
-#include "ui/main/CVelunorDlg.h"
+#include "support/FakePlatform.h"
 
 #include <QTemporaryDir>
 
@@ -17,13 +19,13 @@ namespace velunor::test {
 // A frame as the watch would read it: the fields of the shown positions.
 struct DecodedFrame {
     std::vector<int> positions;  // 0 dark, 1 light, position 0 first
-    tFrameParams params;
-    SYSTEMTIME time{};
+    FrameParams params;
+    CivilDateTime time{};
 };
 
 // Reads the fields back from the shown positions; none when the frame's length, marks or CRC
 // are not those of a frame our encoder builds.
-std::optional<DecodedFrame> DecodeFrame(const std::vector<int>& positions);
+std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions);
 
 class MainWindowHarness {
 public:
@@ -33,28 +35,36 @@ public:
     ~MainWindowHarness();
 
     // Writes Setting.ini (section [Velunor]) with these lines, e.g. "strServers=127.0.0.1".
-    void WriteProfile(const std::vector<std::string>& lines);
-    std::string ReadProfile() const;
-    // Opens the window (which starts its first update at once).
-    CVelunorDlg& Open(MainWindowServices services = {});
-    CVelunorDlg& Window() { return *window_; }
-    void Close();
+    void writeProfile(const std::vector<std::string>& lines);
+    std::string readProfile() const;
+    // Opens the window (which starts its first update at once) on the profile, with a clock-change
+    // notice that only fireClockSet() gives.
+    MainWindow& open(MainWindowServices services = {});
+    void close();
+    SettingsStore& settings() { return *settings_; }
+    // The system clock was set, as the window learns it.
+    bool fireClockSet() { return clockSet_.fire(); }
 
-    // Answers the next calibration prompt that opens with OK (true) or Cancel (false).
-    void AnswerPrompt(bool ok);
-    int PromptsAnswered() const { return promptsAnswered_; }
+    // Answers the next calibration prompt that opens with OK (true) or Cancel (false). A prompt
+    // that opens with no answer armed fails the test and is cancelled.
+    void answerPrompt(bool ok);
+    int promptsAnswered() const { return promptsAnswered_; }
     // Waits for the running update to end; false if it did not within timeoutMs.
-    bool WaitForUpdate(int timeoutMs = 60'000);
+    bool waitForUpdate(int timeoutMs = 60'000);
     // Runs the event loop for a while.
-    static void Pump(int ms);
+    static void pump(int ms);
 
     // Follows the running emission, sampling the signal area's pixels at each step, until it
     // ends; the shown positions in order, kMissedStep where a step passed unseen.
-    std::vector<int> ReadEmittedPositions(int timeoutMs = 20'000);
+    std::vector<int> readEmittedPositions(int timeoutMs = 20'000);
 
 private:
+    void onPromptShown(CalibrationPrompt* prompt);
+
     QTemporaryDir folder_;
-    std::unique_ptr<CVelunorDlg> window_;
+    FakeClockSetNotice clockSet_;
+    std::unique_ptr<SettingsStore> settings_;
+    std::unique_ptr<MainWindow> window_;
     std::optional<bool> promptAnswer_;
     int promptsAnswered_ = 0;
     bool updateEnded_ = false;

@@ -1,4 +1,4 @@
-#include "nettime/AlignedTicker.h"
+#include "core/time/AlignedTicker.h"
 
 #include "support/FakePlatform.h"
 
@@ -22,33 +22,33 @@ public:
         int64_t periodNs;  // 0 for a one-shot
     };
 
-    TimerId StartPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) override
+    TimerId startPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) override
     {
-        Record({firstDeadlineNs, periodNs});
-        return inner_.StartPeriodic(firstDeadlineNs, periodNs, std::move(callback));
+        record({firstDeadlineNs, periodNs});
+        return inner_.startPeriodic(firstDeadlineNs, periodNs, std::move(callback));
     }
-    TimerId StartOneShot(int64_t deadlineNs, Callback callback) override
+    TimerId startOneShot(int64_t deadlineNs, Callback callback) override
     {
-        Record({deadlineNs, 0});
-        return inner_.StartOneShot(deadlineNs, std::move(callback));
+        record({deadlineNs, 0});
+        return inner_.startOneShot(deadlineNs, std::move(callback));
     }
-    void Kill(TimerId id) override { inner_.Kill(id); }
+    void kill(TimerId id) override { inner_.kill(id); }
 
-    void FireDue(int64_t nowNs) { inner_.FireDue(nowNs); }
-    size_t ActiveCount() const { return inner_.ActiveCount(); }
-    Started Last() const
+    void fireDue(int64_t nowNs) { inner_.fireDue(nowNs); }
+    size_t activeCount() const { return inner_.activeCount(); }
+    Started last() const
     {
         std::lock_guard lock(mutex_);
         return started_.back();
     }
-    size_t StartedCount() const
+    size_t startedCount() const
     {
         std::lock_guard lock(mutex_);
         return started_.size();
     }
 
 private:
-    void Record(Started s)
+    void record(Started s)
     {
         std::lock_guard lock(mutex_);
         started_.push_back(s);
@@ -61,27 +61,27 @@ private:
 class AlignedTickerTest : public testing::Test {
 protected:
     // The PC clock at 12:00:00.200 UTC; the corrected time runs 1.5 s ahead of it.
-    AlignedTickerTest() : clock_(test::FixedClock::Utc(2025, 3, 4, 12, 0, 0, 200)) {}
+    AlignedTickerTest() : clock_(test::FixedClock::utc(2025, 3, 4, 12, 0, 0, 200)) {}
 
-    std::unique_ptr<CAlignedTicker> MakeTicker()
+    std::unique_ptr<AlignedTicker> makeTicker()
     {
-        return std::make_unique<CAlignedTicker>(
+        return std::make_unique<AlignedTicker>(
             timers_, clock_,
-            [this]() -> std::optional<FILETIME> {
+            [this]() -> std::optional<Ticks> {
                 if (fail_)
                     return std::nullopt;
-                return clock_.UtcNow() + offset_.load();
+                return clock_.utcNow() + offset_.load();
             },
             [this] { ++wakes_; });
     }
 
-    void AdvanceAndFire(int64_t ticks)
+    void advanceAndFire(int64_t ticks)
     {
-        clock_.Advance(ticks);
-        timers_.FireDue(clock_.MonotonicNs());
+        clock_.advance(ticks);
+        timers_.fireDue(clock_.monotonicNs());
     }
 
-    int64_t IntoCorrectedSecondNs() const { return (clock_.UtcNow() + offset_) % kTicksPerSecond * 100; }
+    int64_t intoCorrectedSecondNs() const { return (clock_.utcNow() + offset_) % kTicksPerSecond * 100; }
 
     test::FixedClock clock_;
     RecordingTimerService timers_;
@@ -92,93 +92,93 @@ protected:
 
 TEST_F(AlignedTickerTest, SearchesEvery100MsThenSleepsToTheCorrectedBoundary)
 {
-    auto ticker = MakeTicker();
-    ticker->Start();
-    ASSERT_EQ(timers_.StartedCount(), 1u);
-    EXPECT_EQ(timers_.Last().periodNs, 100 * kMs);
-    EXPECT_EQ(timers_.Last().deadlineNs, clock_.MonotonicNs() + 100 * kMs);
+    auto ticker = makeTicker();
+    ticker->start();
+    ASSERT_EQ(timers_.startedCount(), 1u);
+    EXPECT_EQ(timers_.last().periodNs, 100 * kMs);
+    EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 100 * kMs);
 
-    AdvanceAndFire(100 * kMsTicks);  // corrected .800: off the boundary
+    advanceAndFire(100 * kMsTicks);  // corrected .800: off the boundary
     EXPECT_EQ(wakes_, 1);
-    ASSERT_EQ(timers_.StartedCount(), 2u);
-    EXPECT_EQ(timers_.Last().periodNs, 0);
-    EXPECT_EQ(timers_.Last().deadlineNs, clock_.MonotonicNs() + 200 * kMs) << "exactly on the corrected second";
-    EXPECT_EQ(timers_.ActiveCount(), 1u) << "the 100 ms timer was killed";
+    ASSERT_EQ(timers_.startedCount(), 2u);
+    EXPECT_EQ(timers_.last().periodNs, 0);
+    EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 200 * kMs) << "exactly on the corrected second";
+    EXPECT_EQ(timers_.activeCount(), 1u) << "the 100 ms timer was killed";
 
-    AdvanceAndFire(200 * kMsTicks);  // the PC clock shows .500, the corrected time .000
-    EXPECT_EQ(IntoCorrectedSecondNs(), 0);
+    advanceAndFire(200 * kMsTicks);  // the PC clock shows .500, the corrected time .000
+    EXPECT_EQ(intoCorrectedSecondNs(), 0);
     EXPECT_EQ(wakes_, 2);
-    EXPECT_EQ(timers_.Last().periodNs, 1000 * kMs);
-    EXPECT_EQ(timers_.Last().deadlineNs, clock_.MonotonicNs() + 1000 * kMs);
+    EXPECT_EQ(timers_.last().periodNs, 1000 * kMs);
+    EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 1000 * kMs);
 
     for (int second = 1; second <= 3; ++second) {
-        AdvanceAndFire(1000 * kMsTicks);
+        advanceAndFire(1000 * kMsTicks);
         EXPECT_EQ(wakes_, 2 + second);
     }
-    EXPECT_EQ(timers_.StartedCount(), 3u) << "aligned ticks need no realignment";
+    EXPECT_EQ(timers_.startedCount(), 3u) << "aligned ticks need no realignment";
 }
 
 TEST_F(AlignedTickerTest, LateAlignmentIsKeptOnTheBoundaryGrid)
 {
-    auto ticker = MakeTicker();
-    ticker->Start();
-    AdvanceAndFire(100 * kMsTicks);
-    AdvanceAndFire(203 * kMsTicks);  // the one-shot woke 3 ms late
-    EXPECT_EQ(timers_.Last().periodNs, 1000 * kMs);
-    EXPECT_EQ(timers_.Last().deadlineNs, clock_.MonotonicNs() - 3 * kMs + 1000 * kMs);
+    auto ticker = makeTicker();
+    ticker->start();
+    advanceAndFire(100 * kMsTicks);
+    advanceAndFire(203 * kMsTicks);  // the one-shot woke 3 ms late
+    EXPECT_EQ(timers_.last().periodNs, 1000 * kMs);
+    EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() - 3 * kMs + 1000 * kMs);
 }
 
 TEST_F(AlignedTickerTest, StepOfTheCorrectedTimeIsRealignedByAOneShot)
 {
-    auto ticker = MakeTicker();
-    ticker->Start();
-    AdvanceAndFire(100 * kMsTicks);
-    AdvanceAndFire(200 * kMsTicks);
+    auto ticker = makeTicker();
+    ticker->start();
+    advanceAndFire(100 * kMsTicks);
+    advanceAndFire(200 * kMsTicks);
     offset_ += 40 * kMsTicks;  // a new network offset moves the corrected second
-    AdvanceAndFire(1000 * kMsTicks);
+    advanceAndFire(1000 * kMsTicks);
     EXPECT_EQ(wakes_, 3);
-    EXPECT_EQ(timers_.Last().periodNs, 0);
-    EXPECT_EQ(timers_.Last().deadlineNs, clock_.MonotonicNs() + 960 * kMs);
-    AdvanceAndFire(960 * kMsTicks);
-    EXPECT_EQ(IntoCorrectedSecondNs(), 0);
-    EXPECT_EQ(timers_.Last().periodNs, 1000 * kMs);
+    EXPECT_EQ(timers_.last().periodNs, 0);
+    EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 960 * kMs);
+    advanceAndFire(960 * kMsTicks);
+    EXPECT_EQ(intoCorrectedSecondNs(), 0);
+    EXPECT_EQ(timers_.last().periodNs, 1000 * kMs);
 }
 
 TEST_F(AlignedTickerTest, ATickInsideTheFirst16MsStaysOnItsTimer)
 {
     offset_ = 715 * kMsTicks;  // the first 100 ms tick lands 15 ms into a corrected second
-    auto ticker = MakeTicker();
-    ticker->Start();
-    AdvanceAndFire(100 * kMsTicks);
-    EXPECT_EQ(IntoCorrectedSecondNs(), 15 * kMs);
+    auto ticker = makeTicker();
+    ticker->start();
+    advanceAndFire(100 * kMsTicks);
+    EXPECT_EQ(intoCorrectedSecondNs(), 15 * kMs);
     EXPECT_EQ(wakes_, 1);
-    EXPECT_EQ(timers_.StartedCount(), 1u) << "no realignment inside the window";
+    EXPECT_EQ(timers_.startedCount(), 1u) << "no realignment inside the window";
 
-    AdvanceAndFire(100 * kMsTicks);  // .115: off the boundary now
+    advanceAndFire(100 * kMsTicks);  // .115: off the boundary now
     EXPECT_EQ(wakes_, 2);
-    ASSERT_EQ(timers_.StartedCount(), 2u);
-    EXPECT_EQ(timers_.Last().periodNs, 0);
-    EXPECT_EQ(timers_.Last().deadlineNs, clock_.MonotonicNs() + 885 * kMs);
+    ASSERT_EQ(timers_.startedCount(), 2u);
+    EXPECT_EQ(timers_.last().periodNs, 0);
+    EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 885 * kMs);
 }
 
 TEST_F(AlignedTickerTest, UnknownCorrectedTimeStopsTheTimerWithoutWaking)
 {
-    auto ticker = MakeTicker();
-    ticker->Start();
+    auto ticker = makeTicker();
+    ticker->start();
     fail_ = true;
-    AdvanceAndFire(100 * kMsTicks);
+    advanceAndFire(100 * kMsTicks);
     EXPECT_EQ(wakes_, 0);
-    EXPECT_EQ(timers_.ActiveCount(), 0u);
+    EXPECT_EQ(timers_.activeCount(), 0u);
 }
 
 TEST_F(AlignedTickerTest, DestructionKillsItsTimers)
 {
-    auto ticker = MakeTicker();
-    ticker->Start();
-    AdvanceAndFire(100 * kMsTicks);
-    ASSERT_EQ(timers_.ActiveCount(), 1u);
+    auto ticker = makeTicker();
+    ticker->start();
+    advanceAndFire(100 * kMsTicks);
+    ASSERT_EQ(timers_.activeCount(), 1u);
     ticker.reset();
-    EXPECT_EQ(timers_.ActiveCount(), 0u);
+    EXPECT_EQ(timers_.activeCount(), 0u);
 }
 
 }  // namespace

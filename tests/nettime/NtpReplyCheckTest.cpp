@@ -1,4 +1,4 @@
-#include "nettime/NtpReplyCheck.h"
+#include "core/nettime/NtpReplyCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -7,41 +7,41 @@
 namespace velunor {
 namespace {
 
-const tNtpStamp kSent = (tNtpStamp{3'950'000'000u} << 24) + 0x123456;
+const NtpStamp kSent = (NtpStamp{3'950'000'000u} << 24) + 0x123456;
 
 // A reply a good server gives to a request carrying kSent.
-std::vector<uint8_t> GoodReply()
+std::vector<uint8_t> goodReply()
 {
     std::vector<uint8_t> reply(kNtpPacketSize, 0);
     reply[0] = 0x1C;  // leap 0, version 3, server mode
     reply[1] = 2;     // stratum
-    WriteWireStamp(&reply[kNtpOriginateOffset], StampToWire(kSent));
-    WriteWireStamp(&reply[kNtpReceiveOffset], StampToWire(kSent + 1000));
-    WriteWireStamp(&reply[kNtpTransmitOffset], StampToWire(kSent + 2000));
+    writeWireStamp(&reply[kNtpOriginateOffset], stampToWire(kSent));
+    writeWireStamp(&reply[kNtpReceiveOffset], stampToWire(kSent + 1000));
+    writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(kSent + 2000));
     return reply;
 }
 
-NtpReplyFault Check(const std::vector<uint8_t>& reply)
+NtpReplyFault check(const std::vector<uint8_t>& reply)
 {
-    const tNtpPacket request = BuildNtpRequest(kSent);
-    return CheckNtpReply(reply.data(), reply.size(), &request[kNtpTransmitOffset]);
+    const NtpPacket request = buildNtpRequest(kSent);
+    return checkNtpReply(reply.data(), reply.size(), &request[kNtpTransmitOffset]);
 }
 
 TEST(NtpReplyCheckTest, RequestIsVersion3ClientModeWithOurTransmitTime)
 {
-    const tNtpPacket request = BuildNtpRequest(kSent);
+    const NtpPacket request = buildNtpRequest(kSent);
     EXPECT_EQ(request[0], 0x1B);
     for (size_t i = 1; i < kNtpTransmitOffset; ++i)
         EXPECT_EQ(request[i], 0) << i;
-    EXPECT_EQ(StampFromWire(ReadWireStamp(&request[kNtpTransmitOffset])), kSent);
+    EXPECT_EQ(stampFromWire(readWireStamp(&request[kNtpTransmitOffset])), kSent);
 }
 
 TEST(NtpReplyCheckTest, GoodReplyPasses)
 {
-    EXPECT_EQ(Check(GoodReply()), NtpReplyFault::None);
-    std::vector<uint8_t> longer = GoodReply();
+    EXPECT_EQ(check(goodReply()), NtpReplyFault::None);
+    std::vector<uint8_t> longer = goodReply();
     longer.resize(kNtpReplyBufferSize, 0xEE);  // extension fields or a MAC do not matter
-    EXPECT_EQ(Check(longer), NtpReplyFault::None);
+    EXPECT_EQ(check(longer), NtpReplyFault::None);
 }
 
 struct Corruption {
@@ -54,9 +54,9 @@ class NtpReplyCorruptionTest : public testing::TestWithParam<Corruption> {};
 
 TEST_P(NtpReplyCorruptionTest, OneBadFieldIsRefusedByItsOwnCheck)
 {
-    std::vector<uint8_t> reply = GoodReply();
+    std::vector<uint8_t> reply = goodReply();
     GetParam().apply(reply);
-    EXPECT_EQ(Check(reply), GetParam().refusedBy) << NtpReplyFaultName(Check(reply));
+    EXPECT_EQ(check(reply), GetParam().refusedBy) << ntpReplyFaultName(check(reply));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,10 +87,10 @@ TEST(NtpReplyCheckTest, EveryAcceptedVersionLeapAndStratumPasses)
     for (int version = 1; version <= 4; ++version)
         for (int leap = 0; leap <= 2; ++leap)
             for (int stratum : {1, 2, 15}) {
-                std::vector<uint8_t> reply = GoodReply();
+                std::vector<uint8_t> reply = goodReply();
                 reply[0] = static_cast<uint8_t>(leap << 6 | version << 3 | 4);
                 reply[1] = static_cast<uint8_t>(stratum);
-                EXPECT_EQ(Check(reply), NtpReplyFault::None) << version << " " << leap << " " << stratum;
+                EXPECT_EQ(check(reply), NtpReplyFault::None) << version << " " << leap << " " << stratum;
             }
 }
 

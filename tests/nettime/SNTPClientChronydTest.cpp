@@ -1,5 +1,5 @@
 // The client against a real chronyd serving the same PC clock: the true offset is 0.
-#include "nettime/SNTPClient.h"
+#include "core/nettime/SntpClient.h"
 
 #include "support/ChronydTest.h"
 
@@ -12,23 +12,23 @@ class SNTPClientChronydTest : public test::ChronydTest {};
 
 TEST_F(SNTPClientChronydTest, QueriesSucceedWithAnOffsetNearZero)
 {
-    CSNTPClient client;
-    client.nTimeoutMs = 1500;
+    SntpClient client;
+    client.timeoutMs = 1500;
     for (int i = 0; i < 12; ++i) {
-        tNtpReply reply;
-        ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, chronyd_->Port())) << CSNTPClient::GetLastError();
-        EXPECT_NEAR(reply.dOffset, 0.0, 0.005) << "query " << i;
-        EXPECT_LT(StampDiff(reply.tsDestination, reply.tsOriginate), 0.05);
+        NtpReply reply;
+        ASSERT_TRUE(client.queryServer("127.0.0.1", reply, chronyd_->port())) << SntpClient::getLastError();
+        EXPECT_NEAR(reply.offset, 0.0, 0.005) << "query " << i;
+        EXPECT_LT(stampDiff(reply.destination, reply.originate), 0.05);
     }
 }
 
 TEST_F(SNTPClientChronydTest, HostNameOfTheLoopbackWorks)
 {
-    CSNTPClient client;
-    client.nTimeoutMs = 1500;
-    tNtpReply reply;
-    ASSERT_TRUE(client.QueryServer("localhost", reply, chronyd_->Port())) << CSNTPClient::GetLastError();
-    EXPECT_NEAR(reply.dOffset, 0.0, 0.005);
+    SntpClient client;
+    client.timeoutMs = 1500;
+    NtpReply reply;
+    ASSERT_TRUE(client.queryServer("localhost", reply, chronyd_->port())) << SntpClient::getLastError();
+    EXPECT_NEAR(reply.offset, 0.0, 0.005);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "nettime/SNTPClient.h"
+#include "core/nettime/SntpClient.h"
 
 #include "SntpResponder.h"
-#include "nettime/NtpPacket.h"
+#include "core/nettime/NtpPacket.h"
 #include "platform/ManualResetEvent.h"
 #include "support/ChronydServer.h"
 #include "support/FakePlatform.h"
@@ -21,24 +21,24 @@ namespace {
 
 using Steady = std::chrono::steady_clock;
 
-int64_t MsSince(Steady::time_point start)
+int64_t msSince(Steady::time_point start)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start).count();
 }
 
 class SNTPClientTest : public testing::Test {
 protected:
-    SNTPClientTest() { client_.nTimeoutMs = 1000; }
+    SNTPClientTest() { client_.timeoutMs = 1000; }
 
-    bool Query(tNtpReply& reply) { return client_.QueryServer("127.0.0.1", reply, responder_.Port()); }
+    bool Query(NtpReply& reply) { return client_.queryServer("127.0.0.1", reply, responder_.port()); }
 
-    test::SntpResponder responder_{DefaultClock()};
-    CSNTPClient client_;
+    test::SntpResponder responder_{defaultClock()};
+    SntpClient client_;
 };
 
 TEST_F(SNTPClientTest, TimeoutStartsAtFiveSeconds)
 {
-    EXPECT_EQ(CSNTPClient().nTimeoutMs, 5000u);
+    EXPECT_EQ(SntpClient().timeoutMs, 5000u);
 }
 
 struct ShiftCase {
@@ -51,17 +51,17 @@ class SNTPClientShiftTest : public SNTPClientTest, public testing::WithParamInte
 
 TEST_P(SNTPClientShiftTest, MeasuresTheServersShift)
 {
-    responder_.SetShift(GetParam().shift);
-    responder_.SetDelayMs(GetParam().delayMs);
-    tNtpReply reply;
-    ASSERT_TRUE(Query(reply)) << CSNTPClient::GetLastError();
+    responder_.setShift(GetParam().shift);
+    responder_.setDelayMs(GetParam().delayMs);
+    NtpReply reply;
+    ASSERT_TRUE(Query(reply)) << SntpClient::getLastError();
     const double expected = static_cast<double>(GetParam().shift) / kTicksPerSecond;
     // The server reads the same clock; what is left is how late this test server's thread wakes
     // on a busy machine (its receive time is read after the wake-up).
-    EXPECT_NEAR(reply.dOffset, expected, 0.01);
-    EXPECT_LE(reply.tsOriginate, reply.tsDestination);
-    EXPECT_GE(StampDiff(reply.tsTransmit, reply.tsReceive), GetParam().delayMs / 1000.0 - 1e-3);
-    EXPECT_EQ(responder_.Requests(), 1);
+    EXPECT_NEAR(reply.offset, expected, 0.01);
+    EXPECT_LE(reply.originate, reply.destination);
+    EXPECT_GE(stampDiff(reply.transmit, reply.receive), GetParam().delayMs / 1000.0 - 1e-3);
+    EXPECT_EQ(responder_.requests(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,25 +76,25 @@ TEST_F(SNTPClientTest, ExampleExchangeGivesTheOffsetOfBothLegs)
 {
     // T1 = 10.000 s on a clock that stands still; the server stamps T2 = 10.600 s and
     // T3 = 10.601 s: offset = (0.6 + 0.601) / 2 with T4 = T1.
-    test::FixedClock clock(test::FixedClock::Utc(2024, 5, 6, 7, 8, 10));
+    test::FixedClock clock(test::FixedClock::utc(2024, 5, 6, 7, 8, 10));
     test::SntpResponder responder(clock);
-    responder.SetMutation([](std::vector<uint8_t>& reply) {
-        const tNtpStamp t1 = StampFromWire(ReadWireStamp(&reply[kNtpOriginateOffset]));
-        WriteWireStamp(&reply[kNtpReceiveOffset], StampToWire(t1 + (tNtpStamp{600} << 24) / 1000));
-        WriteWireStamp(&reply[kNtpTransmitOffset], StampToWire(t1 + (tNtpStamp{601} << 24) / 1000));
+    responder.setMutation([](std::vector<uint8_t>& reply) {
+        const NtpStamp t1 = stampFromWire(readWireStamp(&reply[kNtpOriginateOffset]));
+        writeWireStamp(&reply[kNtpReceiveOffset], stampToWire(t1 + (NtpStamp{600} << 24) / 1000));
+        writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(t1 + (NtpStamp{601} << 24) / 1000));
     });
-    CSNTPClient client(clock);
-    tNtpReply reply;
-    ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, responder.Port()));
-    EXPECT_EQ(reply.tsOriginate, StampNow(clock));
-    EXPECT_NEAR(StampDiff(reply.tsReceive, reply.tsOriginate), 0.6, 1e-6);
-    EXPECT_NEAR(StampDiff(reply.tsTransmit, reply.tsOriginate), 0.601, 1e-6);
+    SntpClient client(clock);
+    NtpReply reply;
+    ASSERT_TRUE(client.queryServer("127.0.0.1", reply, responder.port()));
+    EXPECT_EQ(reply.originate, stampNow(clock));
+    EXPECT_NEAR(stampDiff(reply.receive, reply.originate), 0.6, 1e-6);
+    EXPECT_NEAR(stampDiff(reply.transmit, reply.originate), 0.601, 1e-6);
     // T4 is the fixed clock less the real time the reply waited before it was read, which a
     // busy machine stretches; with T4 = T1 the offset would be 0.6005 s.
-    EXPECT_LE(reply.tsDestination, reply.tsOriginate);
-    EXPECT_DOUBLE_EQ(reply.dOffset, (StampDiff(reply.tsReceive, reply.tsOriginate) +
-                                     StampDiff(reply.tsTransmit, reply.tsDestination)) * 0.5);
-    EXPECT_NEAR(reply.dOffset, 0.6005, 0.05);
+    EXPECT_LE(reply.destination, reply.originate);
+    EXPECT_DOUBLE_EQ(reply.offset, (stampDiff(reply.receive, reply.originate) +
+                                     stampDiff(reply.transmit, reply.destination)) * 0.5);
+    EXPECT_NEAR(reply.offset, 0.6005, 0.05);
 }
 
 struct EraCase {
@@ -107,15 +107,15 @@ class SNTPClientEraTest : public testing::TestWithParam<EraCase> {};
 
 TEST_P(SNTPClientEraTest, OffsetStaysRightAcrossThe2036Wrap)
 {
-    test::FixedClock clock(test::FixedClock::Utc(2036, 2, 7, 6, 28, 16) + GetParam().clientAfterWrap);
+    test::FixedClock clock(test::FixedClock::utc(2036, 2, 7, 6, 28, 16) + GetParam().clientAfterWrap);
     test::SntpResponder responder(clock);
-    responder.SetShift(GetParam().serverShift);
-    CSNTPClient client(clock);
-    tNtpReply reply;
-    ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, responder.Port()));
+    responder.setShift(GetParam().serverShift);
+    SntpClient client(clock);
+    NtpReply reply;
+    ASSERT_TRUE(client.queryServer("127.0.0.1", reply, responder.port()));
     // The fixed clocks do not see the real time the datagrams wait in the kernel; a wrong era
     // would be off by 2^32 s.
-    EXPECT_NEAR(reply.dOffset, static_cast<double>(GetParam().serverShift) / kTicksPerSecond, 0.05);
+    EXPECT_NEAR(reply.offset, static_cast<double>(GetParam().serverShift) / kTicksPerSecond, 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, SNTPClientEraTest,
@@ -133,10 +133,10 @@ class SNTPClientBadReplyTest : public SNTPClientTest, public testing::WithParamI
 
 TEST_P(SNTPClientBadReplyTest, RefusedReplyFailsTheQuery)
 {
-    responder_.SetMutation(GetParam().corrupt);
-    tNtpReply reply;
+    responder_.setMutation(GetParam().corrupt);
+    NtpReply reply;
     EXPECT_FALSE(Query(reply));
-    EXPECT_EQ(CSNTPClient::GetLastError(), EBADMSG);
+    EXPECT_EQ(SntpClient::getLastError(), EBADMSG);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,64 +155,64 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SNTPClientTest, ReplyFromAnotherPortDoesNotCount)
 {
-    responder_.SetForgeFromOtherPort(true);
-    responder_.SetDelayMs(50);
-    tNtpReply reply;
-    ASSERT_TRUE(Query(reply)) << CSNTPClient::GetLastError();
-    EXPECT_NEAR(reply.dOffset, 0.0, 0.01);
+    responder_.setForgeFromOtherPort(true);
+    responder_.setDelayMs(50);
+    NtpReply reply;
+    ASSERT_TRUE(Query(reply)) << SntpClient::getLastError();
+    EXPECT_NEAR(reply.offset, 0.0, 0.01);
 }
 
 TEST_F(SNTPClientTest, SilentServerFailsWithTheTimeoutCodeAfterTheTimeout)
 {
-    responder_.SetSilent(true);
-    client_.nTimeoutMs = 300;
-    tNtpReply reply;
+    responder_.setSilent(true);
+    client_.timeoutMs = 300;
+    NtpReply reply;
     const auto start = Steady::now();
     EXPECT_FALSE(Query(reply));
-    const int64_t elapsed = MsSince(start);
-    EXPECT_EQ(CSNTPClient::GetLastError(), ETIMEDOUT);
+    const int64_t elapsed = msSince(start);
+    EXPECT_EQ(SntpClient::getLastError(), ETIMEDOUT);
     EXPECT_GE(elapsed, 299);
     EXPECT_LT(elapsed, 300 + 1500) << "the wait for the reply is bounded by nTimeoutMs";
-    EXPECT_EQ(responder_.Requests(), 1);
+    EXPECT_EQ(responder_.requests(), 1);
 }
 
 TEST_F(SNTPClientTest, ReplyLaterThanTheTimeoutFails)
 {
-    responder_.SetDelayMs(400);
-    client_.nTimeoutMs = 150;
-    tNtpReply reply;
+    responder_.setDelayMs(400);
+    client_.timeoutMs = 150;
+    NtpReply reply;
     EXPECT_FALSE(Query(reply));
-    EXPECT_EQ(CSNTPClient::GetLastError(), ETIMEDOUT);
+    EXPECT_EQ(SntpClient::getLastError(), ETIMEDOUT);
 }
 
 TEST_F(SNTPClientTest, ClosedPortIsRefusedAtOnceWithItsOwnCode)
 {
-    const uint16_t closed = test::ChronydServer::FreeUdpPort();
+    const uint16_t closed = test::ChronydServer::freeUdpPort();
     ASSERT_NE(closed, 0);
-    client_.nTimeoutMs = 3000;
-    tNtpReply reply;
+    client_.timeoutMs = 3000;
+    NtpReply reply;
     const auto start = Steady::now();
-    EXPECT_FALSE(client_.QueryServer("127.0.0.1", reply, closed));
-    EXPECT_EQ(CSNTPClient::GetLastError(), ECONNREFUSED);
-    EXPECT_LT(MsSince(start), 3000) << "a refused port must not cost the time-out";
+    EXPECT_FALSE(client_.queryServer("127.0.0.1", reply, closed));
+    EXPECT_EQ(SntpClient::getLastError(), ECONNREFUSED);
+    EXPECT_LT(msSince(start), 3000) << "a refused port must not cost the time-out";
 }
 
 TEST_F(SNTPClientTest, FailureCodeIsKeptPerThread)
 {
-    responder_.SetSilent(true);
-    client_.nTimeoutMs = 100;
-    tNtpReply reply;
+    responder_.setSilent(true);
+    client_.timeoutMs = 100;
+    NtpReply reply;
     EXPECT_FALSE(Query(reply));
     int otherThreadsCode = -1;
-    std::thread([&] { otherThreadsCode = CSNTPClient::GetLastError(); }).join();
+    std::thread([&] { otherThreadsCode = SntpClient::getLastError(); }).join();
     EXPECT_EQ(otherThreadsCode, 0);
-    EXPECT_EQ(CSNTPClient::GetLastError(), ETIMEDOUT);
+    EXPECT_EQ(SntpClient::getLastError(), ETIMEDOUT);
 }
 
 // Lookups handed to the client in place of the system's, counting their calls.
 struct CountingResolver {
     std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
-    HostResolver Answering(int result, const char* address) const
+    HostResolver answering(int result, const char* address) const
     {
         return [calls = calls, result, address](const std::string&, in_addr& out) {
             ++*calls;
@@ -225,37 +225,37 @@ struct CountingResolver {
 TEST_F(SNTPClientTest, DottedAddressStartsNoLookup)
 {
     CountingResolver resolver;
-    CSNTPClient client(DefaultClock(), resolver.Answering(0, "127.0.0.1"));
-    tNtpReply reply;
-    ASSERT_TRUE(client.QueryServer("127.0.0.1", reply, responder_.Port()));
+    SntpClient client(defaultClock(), resolver.answering(0, "127.0.0.1"));
+    NtpReply reply;
+    ASSERT_TRUE(client.queryServer("127.0.0.1", reply, responder_.port()));
     EXPECT_EQ(*resolver.calls, 0);
 }
 
 TEST_F(SNTPClientTest, HostNameIsLookedUpFirst)
 {
     CountingResolver resolver;
-    CSNTPClient client(DefaultClock(), resolver.Answering(0, "127.0.0.1"));
-    tNtpReply reply;
-    ASSERT_TRUE(client.QueryServer("time.example.test", reply, responder_.Port()));
+    SntpClient client(defaultClock(), resolver.answering(0, "127.0.0.1"));
+    NtpReply reply;
+    ASSERT_TRUE(client.queryServer("time.example.test", reply, responder_.port()));
     EXPECT_EQ(*resolver.calls, 1);
-    EXPECT_EQ(responder_.Requests(), 1);
+    EXPECT_EQ(responder_.requests(), 1);
 }
 
 TEST_F(SNTPClientTest, HostThatDoesNotResolveFailsBeforeAnythingIsSent)
 {
     CountingResolver resolver;
-    CSNTPClient client(DefaultClock(), resolver.Answering(EAI_NONAME, "0.0.0.0"));
-    tNtpReply reply;
-    EXPECT_FALSE(client.QueryServer("no-such-host.invalid", reply, responder_.Port()));
-    EXPECT_EQ(CSNTPClient::GetLastError(), EAI_NONAME);
-    EXPECT_EQ(responder_.Requests(), 0);
+    SntpClient client(defaultClock(), resolver.answering(EAI_NONAME, "0.0.0.0"));
+    NtpReply reply;
+    EXPECT_FALSE(client.queryServer("no-such-host.invalid", reply, responder_.port()));
+    EXPECT_EQ(SntpClient::getLastError(), EAI_NONAME);
+    EXPECT_EQ(responder_.requests(), 0);
 }
 
 TEST_F(SNTPClientTest, LocalhostResolvesThroughTheSystem)
 {
-    tNtpReply reply;
-    ASSERT_TRUE(client_.QueryServer("localhost", reply, responder_.Port())) << CSNTPClient::GetLastError();
-    EXPECT_EQ(responder_.Requests(), 1);
+    NtpReply reply;
+    ASSERT_TRUE(client_.queryServer("localhost", reply, responder_.port())) << SntpClient::getLastError();
+    EXPECT_EQ(responder_.requests(), 1);
 }
 
 TEST_F(SNTPClientTest, SlowLookupIsAbandonedInTimeAndFinishesHarmlessly)
@@ -264,19 +264,19 @@ TEST_F(SNTPClientTest, SlowLookupIsAbandonedInTimeAndFinishesHarmlessly)
     HostResolver slow = [finished](const std::string&, in_addr& out) {
         std::this_thread::sleep_for(std::chrono::milliseconds(600));
         inet_pton(AF_INET, "127.0.0.1", &out);
-        finished->Set();
+        finished->set();
         return 0;
     };
-    CSNTPClient client(DefaultClock(), slow);
-    client.nTimeoutMs = 100;
-    tNtpReply reply;
+    SntpClient client(defaultClock(), slow);
+    client.timeoutMs = 100;
+    NtpReply reply;
     const auto start = Steady::now();
-    EXPECT_FALSE(client.QueryServer("slow.example.test", reply, responder_.Port()));
-    EXPECT_LT(MsSince(start), 600) << "the query must not wait for the abandoned lookup";
-    EXPECT_EQ(CSNTPClient::GetLastError(), EAI_AGAIN);
-    EXPECT_EQ(responder_.Requests(), 0);
+    EXPECT_FALSE(client.queryServer("slow.example.test", reply, responder_.port()));
+    EXPECT_LT(msSince(start), 600) << "the query must not wait for the abandoned lookup";
+    EXPECT_EQ(SntpClient::getLastError(), EAI_AGAIN);
+    EXPECT_EQ(responder_.requests(), 0);
     // The abandoned lookup finishes after the query's memory is gone (the sanitizers watch it).
-    EXPECT_TRUE(finished->Wait(5000));
+    EXPECT_TRUE(finished->wait(5000));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "SntpResponder.h"
 
-#include "nettime/NtpPacket.h"
-#include "nettime/NtpSocket.h"
+#include "core/nettime/NtpPacket.h"
+#include "core/nettime/NtpSocket.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -14,7 +14,7 @@
 namespace velunor::test {
 namespace {
 
-int BoundLoopbackSocket(uint16_t& port)
+int boundLoopbackSocket(uint16_t& port)
 {
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const int on = 1;
@@ -30,7 +30,7 @@ int BoundLoopbackSocket(uint16_t& port)
 }
 
 // Receives one datagram; waitedNs: how long it had been waiting in the kernel.
-ssize_t ReceiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int64_t& waitedNs)
+ssize_t receiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int64_t& waitedNs)
 {
     iovec data{buffer, size};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
@@ -42,7 +42,7 @@ ssize_t ReceiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int
     message.msg_control = control;
     message.msg_controllen = sizeof control;
     const ssize_t received = recvmsg(fd, &message, 0);
-    waitedNs = received >= 0 ? KernelWaitNs(message) : 0;
+    waitedNs = received >= 0 ? kernelWaitNs(message) : 0;
     return received;
 }
 
@@ -50,10 +50,10 @@ ssize_t ReceiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int
 
 SntpResponder::SntpResponder(const IClock& clock) : clock_(clock)
 {
-    socket_ = BoundLoopbackSocket(port_);
+    socket_ = boundLoopbackSocket(port_);
     uint16_t forgerPort = 0;
-    forger_ = BoundLoopbackSocket(forgerPort);
-    thread_ = std::thread([this] { Serve(); });
+    forger_ = boundLoopbackSocket(forgerPort);
+    thread_ = std::thread([this] { serve(); });
 }
 
 SntpResponder::~SntpResponder()
@@ -64,52 +64,52 @@ SntpResponder::~SntpResponder()
     close(forger_);
 }
 
-void SntpResponder::SetShift(int64_t ticks100ns)
+void SntpResponder::setShift(int64_t ticks100ns)
 {
     std::lock_guard lock(mutex_);
     behaviour_.shift = ticks100ns;
 }
 
-void SntpResponder::SetDelayMs(int ms)
+void SntpResponder::setDelayMs(int ms)
 {
     std::lock_guard lock(mutex_);
     behaviour_.delayMs = ms;
 }
 
-void SntpResponder::SetSilent(bool silent)
+void SntpResponder::setSilent(bool silent)
 {
     std::lock_guard lock(mutex_);
     behaviour_.silent = silent;
 }
 
-void SntpResponder::SetMutation(Mutation mutation)
+void SntpResponder::setMutation(Mutation mutation)
 {
     std::lock_guard lock(mutex_);
     behaviour_.mutation = std::move(mutation);
 }
 
-void SntpResponder::SetForgeFromOtherPort(bool forge)
+void SntpResponder::setForgeFromOtherPort(bool forge)
 {
     std::lock_guard lock(mutex_);
     behaviour_.forge = forge;
 }
 
-std::vector<uint8_t> SntpResponder::Reply(const uint8_t* request, int64_t shift, int delayMs, int64_t waitedNs) const
+std::vector<uint8_t> SntpResponder::reply(const uint8_t* request, int64_t shift, int delayMs, int64_t waitedNs) const
 {
     std::vector<uint8_t> reply(kNtpPacketSize, 0);
     reply[0] = 0x1C;  // leap 0, version 3, server mode
     reply[1] = 2;     // stratum
     std::copy_n(request + kNtpTransmitOffset, 8, &reply[kNtpOriginateOffset]);
     // The receive time is the request's arrival, however late this thread woke up for it.
-    const FILETIME received = clock_.UtcNow() - waitedNs / 100 + shift;
-    WriteWireStamp(&reply[kNtpReceiveOffset], StampToWire(StampFromFileTime(received)));
+    const Ticks received = clock_.utcNow() - waitedNs / 100 + shift;
+    writeWireStamp(&reply[kNtpReceiveOffset], stampToWire(stampFromTicks(received)));
     if (delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-    WriteWireStamp(&reply[kNtpTransmitOffset], StampToWire(StampFromFileTime(clock_.UtcNow() + shift)));
+    writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(stampFromTicks(clock_.utcNow() + shift)));
     return reply;
 }
 
-void SntpResponder::Serve()
+void SntpResponder::serve()
 {
     while (!stop_) {
         pollfd watched{socket_, POLLIN, 0};
@@ -118,7 +118,7 @@ void SntpResponder::Serve()
         uint8_t request[512];
         sockaddr_in client{};
         int64_t waitedNs = 0;
-        const ssize_t received = ReceiveFrom(socket_, request, sizeof request, client, waitedNs);
+        const ssize_t received = receiveFrom(socket_, request, sizeof request, client, waitedNs);
         if (received < static_cast<ssize_t>(kNtpPacketSize))
             continue;
         ++requests_;
@@ -133,11 +133,11 @@ void SntpResponder::Serve()
             sendto(fd, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&client), sizeof client);
         };
         if (behaviour.forge)
-            sendFrom(forger_, Reply(request, behaviour.shift + 3600 * kTicksPerSecond, 0, waitedNs));
-        std::vector<uint8_t> reply = Reply(request, behaviour.shift, behaviour.delayMs, waitedNs);
+            sendFrom(forger_, reply(request, behaviour.shift + 3600 * kTicksPerSecond, 0, waitedNs));
+        std::vector<uint8_t> answer = reply(request, behaviour.shift, behaviour.delayMs, waitedNs);
         if (behaviour.mutation)
-            behaviour.mutation(reply);
-        sendFrom(socket_, reply);
+            behaviour.mutation(answer);
+        sendFrom(socket_, answer);
     }
 }
 

@@ -20,15 +20,15 @@ public:
     explicit SntpResponder(const IClock& clock);
     ~SntpResponder();
 
-    uint16_t Port() const { return port_; }
-    int Requests() const { return requests_.load(); }
+    uint16_t port() const { return port_; }
+    int requests() const { return requests_.load(); }
 
-    void SetShift(int64_t ticks100ns);
-    void SetDelayMs(int ms);
-    void SetSilent(bool silent);
-    void SetMutation(Mutation mutation);
+    void setShift(int64_t ticks100ns);
+    void setDelayMs(int ms);
+    void setSilent(bool silent);
+    void setMutation(Mutation mutation);
     // Before each real reply, a reply shifted by an hour arrives from another port.
-    void SetForgeFromOtherPort(bool forge);
+    void setForgeFromOtherPort(bool forge);
 
 private:
     struct Behaviour {
@@ -38,8 +38,8 @@ private:
         Mutation mutation;
         bool forge = false;
     };
-    void Serve();
-    std::vector<uint8_t> Reply(const uint8_t* request, int64_t shift, int delayMs, int64_t waitedNs) const;
+    void serve();
+    std::vector<uint8_t> reply(const uint8_t* request, int64_t shift, int delayMs, int64_t waitedNs) const;
 
     const IClock& clock_;
     int socket_ = -1;

@@ -1,139 +1,132 @@
-#include "nettime/TimeKeeper.h"
+#include "core/time/TimeKeeper.h"
 
-#include "platform/Messages.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
+#include <QString>
+
 #include <chrono>
-#include <condition_variable>
 #include <thread>
 
 namespace velunor {
 namespace {
 
-using Message = test::RecordingMessageTarget::Message;
-
-struct Expected {
-    uint32_t msg;
-    std::string text;  // date and time messages
-    uintptr_t wParam;  // the weekday message
-};
-
-void ExpectMessages(const std::vector<Message>& got, const std::vector<Expected>& expected)
+// What the keeper signals, in order: "date 2024-12-31 (2)" with the weekday, "time 10:20:30",
+// "date none", "time none", "offset valid", "offset invalid".
+void recordAnnouncements(TimeKeeper& keeper, test::SignalRecorder& recorder)
 {
-    ASSERT_EQ(got.size(), expected.size());
-    for (size_t i = 0; i < got.size(); ++i) {
-        EXPECT_EQ(got[i].msg, expected[i].msg) << "message " << i;
-        EXPECT_FALSE(got[i].posted) << "message " << i;
-        if (got[i].msg == WM_TK_WEEKDAY || got[i].msg == WM_TK_OFFSET_STATE)
-            EXPECT_EQ(got[i].wParam, expected[i].wParam) << "message " << i;
-        else
-            EXPECT_EQ(got[i].text, expected[i].text) << "message " << i;
-    }
+    const auto describe = [](const char* what, const std::optional<CivilDateTime>& value, bool date) {
+        if (!value)
+            return std::string(what) + " none";
+        const CivilDateTime& v = *value;
+        return std::string(what) + " " +
+               (date ? QString::asprintf("%04d-%02d-%02d (%d)", v.year, v.month, v.day, v.dayOfWeek)
+                     : QString::asprintf("%02d:%02d:%02d", v.hour, v.minute, v.second))
+                   .toStdString();
+    };
+    QObject::connect(&keeper, &TimeKeeper::dateChanged, &keeper,
+                     [&recorder, describe](const auto& date) { recorder.record(describe("date", date, true)); },
+                     Qt::DirectConnection);
+    QObject::connect(&keeper, &TimeKeeper::timeChanged, &keeper,
+                     [&recorder, describe](const auto& time) { recorder.record(describe("time", time, false)); },
+                     Qt::DirectConnection);
+    QObject::connect(&keeper, &TimeKeeper::offsetStateChanged, &keeper,
+                     [&recorder](bool valid) { recorder.record(valid ? "offset valid" : "offset invalid"); },
+                     Qt::DirectConnection);
 }
+
+using Events = std::vector<std::string>;
 
 class TimeKeeperTest : public testing::Test {
 protected:
     // The PC runs on UTC unless a test moves it.
-    TimeKeeperTest() : clock_(test::FixedClock::Utc(2024, 12, 31, 10, 20, 30, 400)), zone_(0, "UTC")
+    TimeKeeperTest() : clock_(test::FixedClock::utc(2024, 12, 31, 10, 20, 30, 400)), zone_(0, "UTC")
     {
-        target_.ReadTextOf({WM_TK_DATE, WM_TK_TIME});
-        keeper_.SetTargetWindow(&target_);
+        recordAnnouncements(keeper_, recorder_);
     }
 
-    SYSTEMTIME Corrected() const
+    CivilDateTime corrected() const
     {
-        SYSTEMTIME st;
-        EXPECT_TRUE(keeper_.GetCorrectedLocalTime(&st));
-        return st;
+        const std::optional<CivilDateTime> time = keeper_.correctedLocalTime();
+        EXPECT_TRUE(time);
+        return time.value_or(CivilDateTime{});
     }
 
     test::FixedClock clock_;
     test::FixedZone zone_;
     test::NeverFiringTimerService timers_;
-    test::RecordingMessageTarget target_;
-    CTimeKeeper keeper_{clock_, zone_, timers_};
+    test::SignalRecorder recorder_;
+    TimeKeeper keeper_{clock_, zone_, timers_};
 };
 
 TEST_F(TimeKeeperTest, NewKeeperHasNoOffsetsAndDoesNotRun)
 {
-    EXPECT_EQ(keeper_.GetNetworkOffset(), 0);
-    EXPECT_EQ(keeper_.GetZoneOffset(), 0);
-    EXPECT_FALSE(keeper_.IsOffsetValid());
-    EXPECT_FALSE(keeper_.IsRunning());
-    EXPECT_FALSE(keeper_.GetCorrectedLocalTime(nullptr));
+    EXPECT_EQ(keeper_.networkOffset(), 0);
+    EXPECT_EQ(keeper_.zoneOffset(), 0);
+    EXPECT_FALSE(keeper_.isOffsetValid());
+    EXPECT_FALSE(keeper_.isRunning());
 }
 
 TEST_F(TimeKeeperTest, StopShowsDashesTimeFirst)
 {
-    keeper_.Stop();
-    ExpectMessages(target_.Messages(),
-                   {{WM_TK_TIME, "--:--:--", 0}, {WM_TK_DATE, "----------", 0}, {WM_TK_WEEKDAY, "", 0}});
-    EXPECT_EQ(target_.Messages()[0].lParam, 0);
+    keeper_.stop();
+    EXPECT_EQ(recorder_.events(), (Events{"time none", "date none"}));
 }
 
 TEST_F(TimeKeeperTest, FirstTickAnnouncesDateWeekdayAndTimeThenOnlyTime)
 {
-    keeper_.Tick();
-    clock_.Advance(kTicksPerSecond);
-    keeper_.Tick();
-    ExpectMessages(target_.Messages(), {{WM_TK_DATE, "2024-12-31", 0},
-                                        {WM_TK_WEEKDAY, "", 2},  // Tuesday
-                                        {WM_TK_TIME, "10:20:30", 0},
-                                        {WM_TK_TIME, "10:20:31", 0}});
-    EXPECT_NE(target_.Messages()[2].lParam, 0) << "the time message carries the calendar record";
+    keeper_.tick();
+    clock_.advance(kTicksPerSecond);
+    keeper_.tick();
+    // 2024-12-31 is a Tuesday (2).
+    EXPECT_EQ(recorder_.events(), (Events{"date 2024-12-31 (2)", "time 10:20:30", "time 10:20:31"}));
 }
 
 TEST_F(TimeKeeperTest, SetNetworkOffsetAnnouncesItsStateAndTheDateAgain)
 {
-    keeper_.Tick();
-    target_.Clear();
-    EXPECT_TRUE(keeper_.SetNetworkOffset(15'000'000));  // +1.5 s
-    EXPECT_TRUE(keeper_.IsOffsetValid());
-    EXPECT_EQ(keeper_.GetNetworkOffset(), 15'000'000);
-    keeper_.Tick();
-    ExpectMessages(target_.Messages(), {{WM_TK_OFFSET_STATE, "", 0},
-                                        {WM_TK_DATE, "2024-12-31", 0},
-                                        {WM_TK_WEEKDAY, "", 2},
-                                        {WM_TK_TIME, "10:20:31", 0}});
-    EXPECT_EQ(Corrected().wMilliseconds, 900);
+    keeper_.tick();
+    recorder_.clear();
+    keeper_.setNetworkOffset(15'000'000);  // +1.5 s
+    EXPECT_TRUE(keeper_.isOffsetValid());
+    EXPECT_EQ(keeper_.networkOffset(), 15'000'000);
+    keeper_.tick();
+    EXPECT_EQ(recorder_.events(), (Events{"offset valid", "date 2024-12-31 (2)", "time 10:20:31"}));
+    EXPECT_EQ(corrected().millisecond, 900);
 
-    target_.Clear();
-    keeper_.SetNetworkOffset(std::nullopt);
-    EXPECT_FALSE(keeper_.IsOffsetValid());
-    EXPECT_EQ(keeper_.GetNetworkOffset(), 0);
-    EXPECT_EQ(target_.Numbers(), (std::vector<uint32_t>{WM_TK_OFFSET_STATE}));
+    recorder_.clear();
+    keeper_.setNetworkOffset(std::nullopt);
+    EXPECT_FALSE(keeper_.isOffsetValid());
+    EXPECT_EQ(keeper_.networkOffset(), 0);
+    EXPECT_EQ(recorder_.events(), (Events{"offset invalid"}));
 }
 
 TEST_F(TimeKeeperTest, MidnightSendsTheNewDateTheNewWeekdayThenTheTime)
 {
-    clock_.SetUtc(test::FixedClock::Utc(2024, 12, 31, 23, 59, 59, 2));
-    keeper_.Tick();
-    target_.Clear();
-    clock_.Advance(kTicksPerSecond);
-    keeper_.Tick();
-    ExpectMessages(target_.Messages(),
-                   {{WM_TK_DATE, "2025-01-01", 0}, {WM_TK_WEEKDAY, "", 3}, {WM_TK_TIME, "00:00:00", 0}});
+    clock_.setUtc(test::FixedClock::utc(2024, 12, 31, 23, 59, 59, 2));
+    keeper_.tick();
+    recorder_.clear();
+    clock_.advance(kTicksPerSecond);
+    keeper_.tick();
+    EXPECT_EQ(recorder_.events(), (Events{"date 2025-01-01 (3)", "time 00:00:00"}));
 }
 
 TEST_F(TimeKeeperTest, GivenTimeIsAnnouncedInsteadOfTheClock)
 {
-    SYSTEMTIME given;
-    ASSERT_TRUE(FileTimeToSystemTime(test::FixedClock::Utc(2030, 7, 14, 8, 9, 10), given));
-    keeper_.Tick(&given);
-    ExpectMessages(target_.Messages(),
-                   {{WM_TK_DATE, "2030-07-14", 0}, {WM_TK_WEEKDAY, "", 0}, {WM_TK_TIME, "08:09:10", 0}});
+    CivilDateTime given;
+    ASSERT_TRUE(ticksToCivil(test::FixedClock::utc(2030, 7, 14, 8, 9, 10), given));
+    keeper_.tick(&given);
+    EXPECT_EQ(recorder_.events(), (Events{"date 2030-07-14 (0)", "time 08:09:10"}));
 }
 
 TEST_F(TimeKeeperTest, StopClearsTheFlagsButNotTheOffsets)
 {
-    keeper_.SetNetworkOffset(42);
-    keeper_.Start();
-    keeper_.Stop();
-    EXPECT_FALSE(keeper_.IsOffsetValid());
-    EXPECT_FALSE(keeper_.IsRunning());
-    EXPECT_EQ(keeper_.GetNetworkOffset(), 42);
+    keeper_.setNetworkOffset(42);
+    keeper_.start();
+    keeper_.stop();
+    EXPECT_FALSE(keeper_.isOffsetValid());
+    EXPECT_FALSE(keeper_.isRunning());
+    EXPECT_EQ(keeper_.networkOffset(), 42);
 }
 
 struct ZoneCase {
@@ -150,18 +143,17 @@ class TimeKeeperZoneTest : public testing::TestWithParam<ZoneCase> {};
 TEST_P(TimeKeeperZoneTest, CorrectedTimeIsTheChosenZonesTime)
 {
     const ZoneCase& c = GetParam();
-    const FILETIME utc = test::FixedClock::Utc(2024, 7, 1, 12, 0, 0);
+    const Ticks utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
     test::FixedClock clock(utc, c.pcLocalOffset);
     test::FixedZone zone(c.pcStandardBias, "");
     test::NeverFiringTimerService timers;
-    CTimeKeeper keeper(clock, zone, timers);
-    keeper.SetZoneBias(c.targetBias);
-    EXPECT_EQ(keeper.GetZoneOffset(), c.zoneOffset);
-    keeper.SetNetworkOffset(20'000'000);  // the PC is 2 s behind
-    SYSTEMTIME corrected, expected;
-    ASSERT_TRUE(keeper.GetCorrectedLocalTime(&corrected));
-    ASSERT_TRUE(FileTimeToSystemTime(utc + c.correctedMinusUtc * 60 * kTicksPerSecond + 20'000'000, expected));
-    EXPECT_EQ(corrected, expected);
+    TimeKeeper keeper(clock, zone, timers);
+    keeper.setZoneBias(c.targetBias);
+    EXPECT_EQ(keeper.zoneOffset(), c.zoneOffset);
+    keeper.setNetworkOffset(20'000'000);  // the PC is 2 s behind
+    CivilDateTime expected;
+    ASSERT_TRUE(ticksToCivil(utc + c.correctedMinusUtc * 60 * kTicksPerSecond + 20'000'000, expected));
+    EXPECT_EQ(keeper.correctedLocalTime(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,176 +171,103 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TimeKeeperNoZoneTest, WithoutAChosenZoneThePCsOwnLocalTimeIsCorrected)
 {
-    const FILETIME utc = test::FixedClock::Utc(2024, 7, 1, 12, 0, 0);
+    const Ticks utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
     test::FixedClock clock(utc, 120);  // summer time, daylight saving included
     test::FixedZone zone(-60, "W. Europe Standard Time");
     test::NeverFiringTimerService timers;
-    CTimeKeeper keeper(clock, zone, timers);
-    keeper.SetNetworkOffset(-5'000'000);
-    SYSTEMTIME corrected, expected;
-    ASSERT_TRUE(keeper.GetCorrectedLocalTime(&corrected));
-    ASSERT_TRUE(FileTimeToSystemTime(utc + 120 * 60 * kTicksPerSecond - 5'000'000, expected));
-    EXPECT_EQ(corrected, expected);
+    TimeKeeper keeper(clock, zone, timers);
+    keeper.setNetworkOffset(-5'000'000);
+    CivilDateTime expected;
+    ASSERT_TRUE(ticksToCivil(utc + 120 * 60 * kTicksPerSecond - 5'000'000, expected));
+    EXPECT_EQ(keeper.correctedLocalTime(), expected);
 }
 
 // The tick thread, driven by a timer service that fires when the test says so.
 class TimeKeeperThreadTest : public testing::Test {
 protected:
-    TimeKeeperThreadTest() : clock_(test::FixedClock::Utc(2025, 5, 5, 9, 0, 0, 250)), zone_(0, "UTC")
+    TimeKeeperThreadTest() : clock_(test::FixedClock::utc(2025, 5, 5, 9, 0, 0, 250)), zone_(0, "UTC")
     {
-        target_.ReadTextOf({WM_TK_DATE, WM_TK_TIME});
-        keeper_.SetTargetWindow(&target_);
+        recordAnnouncements(keeper_, recorder_);
     }
 
     // Waits until the tick thread has set up its timer.
-    bool WaitForTimers(size_t count)
+    bool waitForTimers(size_t count)
     {
-        for (int i = 0; i < 500 && timers_.ActiveCount() != count; ++i)
+        for (int i = 0; i < 500 && timers_.activeCount() != count; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return timers_.ActiveCount() == count;
+        return timers_.activeCount() == count;
     }
 
-    void AdvanceAndFire(int64_t ticks)
+    void advanceAndFire(int64_t ticks)
     {
-        clock_.Advance(ticks);
-        timers_.FireDue(clock_.MonotonicNs());
+        clock_.advance(ticks);
+        timers_.fireDue(clock_.monotonicNs());
     }
 
     test::FixedClock clock_;
     test::FixedZone zone_;
     test::ManualTimerService timers_;
-    test::RecordingMessageTarget target_;
-    CTimeKeeper keeper_{clock_, zone_, timers_};
+    test::SignalRecorder recorder_;
+    TimeKeeper keeper_{clock_, zone_, timers_};
 };
 
 TEST_F(TimeKeeperThreadTest, TickThreadAnnouncesOnEveryTimerAndStopEndsIt)
 {
-    keeper_.SetNetworkOffset(0);
-    ASSERT_TRUE(keeper_.Start());
-    EXPECT_TRUE(keeper_.IsRunning());
-    ASSERT_TRUE(WaitForTimers(1));
-    target_.Clear();
-    AdvanceAndFire(100 * kTicksPerMillisecond);
-    ASSERT_TRUE(target_.WaitFor(WM_TK_TIME, 5000));
-    ExpectMessages(target_.Messages(),
-                   {{WM_TK_DATE, "2025-05-05", 0}, {WM_TK_WEEKDAY, "", 1}, {WM_TK_TIME, "09:00:00", 0}});
+    keeper_.setNetworkOffset(0);
+    ASSERT_TRUE(keeper_.start());
+    EXPECT_TRUE(keeper_.isRunning());
+    ASSERT_TRUE(waitForTimers(1));
+    recorder_.clear();
+    advanceAndFire(100 * kTicksPerMillisecond);
+    ASSERT_TRUE(recorder_.waitFor("time 09:00:00", 5000));
+    EXPECT_EQ(recorder_.events(), (Events{"date 2025-05-05 (1)", "time 09:00:00"}));
 
-    keeper_.Stop();
-    EXPECT_EQ(timers_.ActiveCount(), 0u) << "the tick thread ended and released its timers";
-    const std::vector<uint32_t> numbers = target_.Numbers();
-    ASSERT_GE(numbers.size(), 3u);
-    EXPECT_EQ(std::vector<uint32_t>(numbers.end() - 3, numbers.end()),
-              (std::vector<uint32_t>{WM_TK_TIME, WM_TK_DATE, WM_TK_WEEKDAY}));
+    keeper_.stop();
+    EXPECT_EQ(timers_.activeCount(), 0u) << "the tick thread ended and released its timers";
+    const Events events = recorder_.events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(Events(events.end() - 2, events.end()), (Events{"time none", "date none"}));
 }
 
 TEST_F(TimeKeeperThreadTest, StartOnARunningClockStartsNoSecondThread)
 {
-    ASSERT_TRUE(keeper_.Start());
-    ASSERT_TRUE(WaitForTimers(1));
-    EXPECT_TRUE(keeper_.Start());
+    ASSERT_TRUE(keeper_.start());
+    ASSERT_TRUE(waitForTimers(1));
+    EXPECT_TRUE(keeper_.start());
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(timers_.ActiveCount(), 1u) << "a second tick thread would have started its own timer";
-    keeper_.Stop();
-    EXPECT_EQ(timers_.ActiveCount(), 0u);
+    EXPECT_EQ(timers_.activeCount(), 1u) << "a second tick thread would have started its own timer";
+    keeper_.stop();
+    EXPECT_EQ(timers_.activeCount(), 0u);
 }
 
 TEST_F(TimeKeeperThreadTest, StartAfterStopStartsAFreshThread)
 {
-    ASSERT_TRUE(keeper_.Start());
-    ASSERT_TRUE(WaitForTimers(1));
-    keeper_.Stop();
-    ASSERT_EQ(timers_.ActiveCount(), 0u);
-    keeper_.SetNetworkOffset(0);
-    ASSERT_TRUE(keeper_.Start());
-    ASSERT_TRUE(WaitForTimers(1));
-    target_.Clear();
-    AdvanceAndFire(100 * kTicksPerMillisecond);
-    EXPECT_TRUE(target_.WaitFor(WM_TK_TIME, 5000));
-    keeper_.Stop();
+    ASSERT_TRUE(keeper_.start());
+    ASSERT_TRUE(waitForTimers(1));
+    keeper_.stop();
+    ASSERT_EQ(timers_.activeCount(), 0u);
+    keeper_.setNetworkOffset(0);
+    ASSERT_TRUE(keeper_.start());
+    ASSERT_TRUE(waitForTimers(1));
+    recorder_.clear();
+    advanceAndFire(100 * kTicksPerMillisecond);
+    EXPECT_TRUE(recorder_.waitFor("time 09:00:00", 5000));
+    keeper_.stop();
 }
 
-// Holds every send from a thread other than the test's until the gate opens.
-class GateTarget final : public IMessageTarget {
-public:
-    explicit GateTarget(std::thread::id owner) : owner_(owner) {}
-
-    intptr_t SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam) override
-    {
-        std::unique_lock lock(mutex_);
-        if (std::this_thread::get_id() != owner_) {
-            ++waiting_;
-            changed_.notify_all();
-            changed_.wait(lock, [this] { return open_; });
-            --waiting_;
-            fromTickThread_.push_back(msg);
-        } else {
-            fromOwner_.push_back(msg);
-        }
-        (void)wParam;
-        (void)lParam;
-        changed_.notify_all();
-        return 0;
-    }
-    bool PostMessage(uint32_t, uintptr_t, intptr_t) override { return false; }
-
-    void Open()
-    {
-        std::lock_guard lock(mutex_);
-        open_ = true;
-        changed_.notify_all();
-    }
-    bool WaitUntilSomeoneWaits()
-    {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), [this] { return waiting_ > 0; });
-    }
-    bool WaitForTickThreadMessages(size_t count)
-    {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(5), [&] { return fromTickThread_.size() >= count; });
-    }
-    int Waiting() const
-    {
-        std::lock_guard lock(mutex_);
-        return waiting_;
-    }
-    std::vector<uint32_t> FromOwner() const
-    {
-        std::lock_guard lock(mutex_);
-        return fromOwner_;
-    }
-
-private:
-    const std::thread::id owner_;
-    mutable std::mutex mutex_;
-    std::condition_variable changed_;
-    bool open_ = false;
-    int waiting_ = 0;
-    std::vector<uint32_t> fromOwner_, fromTickThread_;
-};
-
-TEST_F(TimeKeeperThreadTest, StartRightAfterAStopThatGaveUpLeavesATickingThread)
+TEST_F(TimeKeeperThreadTest, StopEndsTheTickThreadAtOnceAndSignalsNothingAfterItsDashes)
 {
-    GateTarget gate(std::this_thread::get_id());
-    keeper_.SetTargetWindow(&gate);
-    keeper_.SetNetworkOffset(0);
-    ASSERT_TRUE(keeper_.Start());
-    ASSERT_TRUE(WaitForTimers(1));
-    AdvanceAndFire(100 * kTicksPerMillisecond);
-    ASSERT_TRUE(gate.WaitUntilSomeoneWaits()) << "the tick thread is stuck in its first message";
-
-    keeper_.Stop();  // gives up after its 400 ms
-    EXPECT_EQ(gate.Waiting(), 1) << "Stop returned while the tick thread still waits";
-    EXPECT_EQ(gate.FromOwner(), (std::vector<uint32_t>{WM_TK_OFFSET_STATE, WM_TK_TIME, WM_TK_DATE, WM_TK_WEEKDAY}));
-
-    ASSERT_TRUE(keeper_.Start());
-    gate.Open();
-    ASSERT_TRUE(gate.WaitForTickThreadMessages(3));  // the old tick: date, weekday, time
-    EXPECT_EQ(timers_.ActiveCount(), 1u) << "the old thread goes on, no second one started";
-    AdvanceAndFire(kTicksPerSecond);
-    EXPECT_TRUE(gate.WaitForTickThreadMessages(4)) << "the clock still ticks after the restart";
-    keeper_.Stop();
-    EXPECT_EQ(timers_.ActiveCount(), 0u);
+    keeper_.setNetworkOffset(0);
+    ASSERT_TRUE(keeper_.start());
+    ASSERT_TRUE(waitForTimers(1));
+    advanceAndFire(100 * kTicksPerMillisecond);
+    ASSERT_TRUE(recorder_.waitFor("time 09:00:00", 5000));
+    keeper_.stop();
+    EXPECT_EQ(recorder_.events().back(), "date none");
+    EXPECT_EQ(timers_.activeCount(), 0u);
+    advanceAndFire(kTicksPerSecond);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(recorder_.events().back(), "date none") << "a stopped clock ticked";
 }
 
 }  // namespace

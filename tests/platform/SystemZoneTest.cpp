@@ -29,9 +29,9 @@ TEST(SystemZone, StandardBiasAndWindowsNameFollowTz)
     for (const Case& c : cases) {
         setenv("TZ", c.tz, 1);
         tzset();
-        const TimeZoneInformation info = SystemZone().GetTimeZoneInformation();
-        EXPECT_EQ(info.Bias, c.bias) << c.tz;
-        EXPECT_EQ(info.StandardName, c.name) << c.tz;
+        const TimeZoneInformation info = SystemZone().getTimeZoneInformation();
+        EXPECT_EQ(info.bias, c.bias) << c.tz;
+        EXPECT_EQ(info.standardName, c.name) << c.tz;
     }
     if (saved)
         setenv("TZ", savedTz.c_str(), 1);

@@ -11,7 +11,7 @@ using namespace velunor;
 
 namespace {
 constexpr int64_t kMs = 1'000'000;
-int64_t Now() { return DefaultClock().MonotonicNs(); }
+int64_t now() { return defaultClock().monotonicNs(); }
 }  // namespace
 
 TEST(TimerService, OneShotFiresOnceNotBeforeItsDeadline)
@@ -20,13 +20,13 @@ TEST(TimerService, OneShotFiresOnceNotBeforeItsDeadline)
     ManualResetEvent fired;
     std::atomic<int> calls{0};
     std::atomic<int64_t> firedAt{0};
-    const int64_t deadline = Now() + 20 * kMs;
-    service.StartOneShot(deadline, [&] {
-        firedAt = Now();
+    const int64_t deadline = now() + 20 * kMs;
+    service.startOneShot(deadline, [&] {
+        firedAt = now();
         ++calls;
-        fired.Set();
+        fired.set();
     });
-    ASSERT_TRUE(fired.Wait(5'000));
+    ASSERT_TRUE(fired.wait(5'000));
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_EQ(calls, 1);
     EXPECT_GE(firedAt, deadline);
@@ -39,16 +39,16 @@ TEST(TimerService, PeriodicKeepsItsGridUntilKilled)
     std::atomic<int> calls{0};
     std::vector<int64_t> times;
     std::mutex mutex;
-    const int64_t first = Now() + 10 * kMs;
-    const auto id = service.StartPeriodic(first, 10 * kMs, [&] {
+    const int64_t first = now() + 10 * kMs;
+    const auto id = service.startPeriodic(first, 10 * kMs, [&] {
         std::lock_guard lock(mutex);
-        times.push_back(Now());
+        times.push_back(now());
         if (++calls == 5)
-            fiveTimes.Set();
+            fiveTimes.set();
     });
     ASSERT_NE(id, 0u);
-    ASSERT_TRUE(fiveTimes.Wait(5'000));
-    service.Kill(id);
+    ASSERT_TRUE(fiveTimes.wait(5'000));
+    service.kill(id);
     const int afterKill = calls;
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(calls, afterKill);
@@ -62,18 +62,18 @@ TEST(TimerService, KillWaitsForARunningCallbackAndCancelsPending)
     TimerService service;
     ManualResetEvent entered;
     std::atomic<bool> finished{false};
-    const auto slow = service.StartOneShot(Now(), [&] {
-        entered.Set();
+    const auto slow = service.startOneShot(now(), [&] {
+        entered.set();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         finished = true;
     });
-    ASSERT_TRUE(entered.Wait(5'000));
-    service.Kill(slow);
-    EXPECT_TRUE(finished);  // Kill returned only after the callback ended
+    ASSERT_TRUE(entered.wait(5'000));
+    service.kill(slow);
+    EXPECT_TRUE(finished);  // kill returned only after the callback ended
 
     std::atomic<bool> ran{false};
-    const auto pending = service.StartOneShot(Now() + 30 * kMs, [&] { ran = true; });
-    service.Kill(pending);
+    const auto pending = service.startOneShot(now() + 30 * kMs, [&] { ran = true; });
+    service.kill(pending);
     std::this_thread::sleep_for(std::chrono::milliseconds(60));
     EXPECT_FALSE(ran);
 }
@@ -85,14 +85,14 @@ TEST(TimerService, CallbackMayKillItself)
     std::atomic<int> calls{0};
     std::atomic<ITimerService::TimerId> id{0};
     ManualResetEvent started;
-    id = service.StartPeriodic(Now() + kMs, kMs, [&] {
-        started.Wait(-1);
+    id = service.startPeriodic(now() + kMs, kMs, [&] {
+        started.wait(-1);
         ++calls;
-        service.Kill(id);
-        done.Set();
+        service.kill(id);
+        done.set();
     });
-    started.Set();
-    ASSERT_TRUE(done.Wait(5'000));
+    started.set();
+    ASSERT_TRUE(done.wait(5'000));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(calls, 1);
 }
@@ -100,11 +100,11 @@ TEST(TimerService, CallbackMayKillItself)
 TEST(ManualResetEvent, StaysSetUntilResetAndTimesOut)
 {
     ManualResetEvent event;
-    EXPECT_FALSE(event.Wait(10));
-    std::thread setter([&] { event.Set(); });
-    EXPECT_TRUE(event.Wait(5'000));
+    EXPECT_FALSE(event.wait(10));
+    std::thread setter([&] { event.set(); });
+    EXPECT_TRUE(event.wait(5'000));
     setter.join();
-    EXPECT_TRUE(event.Wait(0));  // manual reset: still set
-    event.Reset();
-    EXPECT_FALSE(event.Wait(0));
+    EXPECT_TRUE(event.wait(0));  // manual reset: still set
+    event.reset();
+    EXPECT_FALSE(event.wait(0));
 }

@@ -1,6 +1,6 @@
 // The server editor: titles and captions by language, what OK accepts, what it refuses.
 #include "SettingsTestSupport.h"
-#include "ui/settings/CAddServerDlg.h"
+#include "gui/settings/AddServerDialog.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,8 +9,11 @@
 namespace velunor {
 namespace {
 
-using test::AnswerNextModal;
-using test::Click;
+constexpr Language kEnglish = Language::English;
+constexpr Language kChinese = Language::Chinese;
+
+using test::answerNextModal;
+using test::click;
 
 struct Observed {
     QString title;
@@ -27,46 +30,44 @@ struct EditorRun {
     bool stayedOpenAfterOk;
 };
 
-EditorRun RunEditor(std::string& name, bool editMode, int language, const QString& typed)
+EditorRun runEditor(std::string& name, bool editMode, Language language, const QString& typed)
 {
-    CAddServerDlg editor;
+    AddServerDialog editor;
     editor.pServerName = &name;
     editor.bEditMode = editMode;
-    editor.nLanguage = language;
+    editor.language = language;
     EditorRun run{};
-    AnswerNextModal([&](QWidget* modal) {
+    answerNextModal([&](QWidget* modal) {
         auto* edit = modal->findChild<QLineEdit*>("nameEdit");
         run.seen = {modal->windowTitle(), modal->findChild<QPushButton*>("okButton")->text(),
                     modal->findChild<QPushButton*>("cancelButton")->text(), edit->text()};
         edit->setText(typed);
-        Click(modal->findChild<QPushButton*>("okButton"));
+        click(modal->findChild<QPushButton*>("okButton"));
         run.stayedOpenAfterOk = modal->isVisible();
         run.hintAfterOk = modal->findChild<QLabel*>("hintLabel")->text();
         if (run.stayedOpenAfterOk)
-            Click(modal->findChild<QPushButton*>("cancelButton"));
+            click(modal->findChild<QPushButton*>("cancelButton"));
     });
-    run.result = editor.DoModal();
+    run.result = editor.doModal();
     return run;
 }
 
-TEST(CAddServerDlg, TitlesAndCaptionsFollowModeAndLanguage)
+TEST(AddServerDialog, TitlesAndCaptionsFollowModeAndLanguage)
 {
     struct Case {
         bool editMode;
-        int language;
+        Language language;
         QString title, ok, cancel;
     };
     const Case cases[] = {
-        {false, 0, "Add NTP Server", "OK", "Cancel"},
-        {true, 0, "Edit NTP Server", "OK", "Cancel"},
-        {false, 1, "添加NTP服务器地址", "确定", "取消"},
-        {true, 1, "编辑NTP服务器地址", "确定", "取消"},
-        // Any non-zero language is Chinese here.
-        {true, 2, "编辑NTP服务器地址", "确定", "取消"},
+        {false, kEnglish, "Add NTP Server", "OK", "Cancel"},
+        {true, kEnglish, "Edit NTP Server", "OK", "Cancel"},
+        {false, kChinese, "添加NTP服务器地址", "确定", "取消"},
+        {true, kChinese, "编辑NTP服务器地址", "确定", "取消"},
     };
     for (const Case& c : cases) {
         std::string name = "time.example";
-        const EditorRun run = RunEditor(name, c.editMode, c.language, "other.example");
+        const EditorRun run = runEditor(name, c.editMode, c.language, "other.example");
         EXPECT_EQ(run.seen.title, c.title);
         EXPECT_EQ(run.seen.okText, c.ok);
         EXPECT_EQ(run.seen.cancelText, c.cancel);
@@ -76,33 +77,33 @@ TEST(CAddServerDlg, TitlesAndCaptionsFollowModeAndLanguage)
     }
 }
 
-TEST(CAddServerDlg, OkTakesTheTextUnchanged)
+TEST(AddServerDialog, OkTakesTheTextUnchanged)
 {
     std::string name;
-    const EditorRun run = RunEditor(name, false, 0, " Pool.Example ");
+    const EditorRun run = runEditor(name, false, kEnglish, " Pool.Example ");
     EXPECT_EQ(run.result, QDialog::Accepted);
     EXPECT_EQ(name, " Pool.Example ");
     EXPECT_FALSE(run.stayedOpenAfterOk);
 }
 
-TEST(CAddServerDlg, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
+TEST(AddServerDialog, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
 {
     struct Case {
         QString typed;
-        int language;
+        Language language;
         QString hint;  // empty: no hint, the editor just stays open
     };
     const Case cases[] = {
-        {"", 0, ""},
-        {"", 1, ""},
-        {QString(32, 'a'), 0, "A name has at most 31 characters."},
-        {QString(32, 'a'), 1, "名称最多31个字符。"},
-        {"a;b", 0, "A name cannot contain \";\"."},
-        {"a;b", 1, "名称不能包含\";\"。"},
+        {"", kEnglish, ""},
+        {"", kChinese, ""},
+        {QString(32, 'a'), kEnglish, "A name has at most 31 characters."},
+        {QString(32, 'a'), kChinese, "名称最多31个字符。"},
+        {"a;b", kEnglish, "A name cannot contain \";\"."},
+        {"a;b", kChinese, "名称不能包含\";\"。"},
     };
     for (const Case& c : cases) {
         std::string name = "kept.example";
-        const EditorRun run = RunEditor(name, true, c.language, c.typed);
+        const EditorRun run = runEditor(name, true, c.language, c.typed);
         EXPECT_TRUE(run.stayedOpenAfterOk) << c.typed.toStdString();
         EXPECT_EQ(run.hintAfterOk, c.hint);
         EXPECT_EQ(run.result, QDialog::Rejected);
@@ -110,18 +111,18 @@ TEST(CAddServerDlg, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
     }
 }
 
-TEST(CAddServerDlg, LongestStorableNameIsAccepted)
+TEST(AddServerDialog, LongestStorableNameIsAccepted)
 {
     std::string name;
-    const EditorRun run = RunEditor(name, false, 0, QString(31, 'n'));
+    const EditorRun run = runEditor(name, false, kEnglish, QString(31, 'n'));
     EXPECT_EQ(run.result, QDialog::Accepted);
     EXPECT_EQ(name, std::string(31, 'n'));
 }
 
-TEST(CAddServerDlg, WithoutATextItIsNotShown)
+TEST(AddServerDialog, WithoutATextItIsNotShown)
 {
-    CAddServerDlg editor;
-    EXPECT_EQ(editor.DoModal(), QDialog::Rejected);
+    AddServerDialog editor;
+    EXPECT_EQ(editor.doModal(), QDialog::Rejected);
     EXPECT_FALSE(editor.isVisible());
 }
 

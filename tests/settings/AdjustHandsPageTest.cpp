@@ -2,139 +2,104 @@
 // clock following the fields, and the request it sends to the main window.
 #include "support/FakePlatform.h"
 #include "SettingsTestSupport.h"
-#include "platform/Messages.h"
-#include "signal/CSettingAdjustHands.h"
-#include "ui/controls/CMyBitmapButton.h"
-#include "ui/controls/CNumEdit.h"
-#include "ui/main/CAnalogClock.h"
+#include "gui/settings/HandAdjustPage.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/NumberEdit.h"
+#include "gui/skin/AnalogClock.h"
 
 namespace velunor {
 namespace {
 
-using test::Click;
+using test::click;
 
 class AdjustHandsPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         window_.resize(440, 194);
-        page_ = new CSettingAdjustHands(&window_, clock_);
-        page_->ApplyLanguage(0);
-        page_->SetMainWindow(&mainWindow_);
+        page_ = new HandAdjustPage(&window_);
+        page_->applyLanguage(Language::English);
+        QObject::connect(page_, &HandAdjustPage::handFrameRequested, [this](HandPositions hands) { sent_.push_back(hands); });
         window_.show();
         window_.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
     }
 
-    CNumEdit* Field(const char* name) { return page_->findChild<CNumEdit*>(name); }
-    void Type(const char* field, const char* digits)
+    NumberEdit* field(const char* name) { return page_->findChild<NumberEdit*>(name); }
+    void type(const char* name, const char* digits)
     {
-        Field(field)->setFocus();
-        QTest::keyClicks(Field(field), digits);
-        QCoreApplication::processEvents();  // the fields post their notices
+        field(name)->setFocus();
+        QTest::keyClicks(field(name), digits);
+        QCoreApplication::processEvents();  // the page hears of the fields through its event loop
     }
-    const SYSTEMTIME& Sent(size_t index) const
-    {
-        return *reinterpret_cast<const SYSTEMTIME*>(mainWindow_.Messages().at(index).wParam);
-    }
-    QImage ClockPicture() { return page_->findChild<CAnalogClock*>("analogClock")->grab().toImage(); }
+    QImage clockPicture() { return page_->findChild<AnalogClock*>("analogClock")->grab().toImage(); }
 
-    test::FixedClock clock_{test::FixedClock::Utc(2026, 3, 14, 21, 45, 30, 250)};
-    test::RecordingMessageTarget mainWindow_;
+    std::vector<HandPositions> sent_;
     QWidget window_;
-    CSettingAdjustHands* page_ = nullptr;
+    HandAdjustPage* page_ = nullptr;
 };
 
-TEST_F(AdjustHandsPageTest, StartsAtTwelveOClockOnTodaysDate)
+TEST_F(AdjustHandsPageTest, StartsAtTwelveOClockAndCalibrateAsksForThoseHands)
 {
-    EXPECT_EQ(Field("hourEdit")->text(), "12");
-    EXPECT_EQ(Field("minuteEdit")->text(), "00");
-    EXPECT_EQ(Field("secondEdit")->text(), "00");
-    const SYSTEMTIME& hands = page_->HandTime();
-    EXPECT_EQ(hands.wYear, 2026);
-    EXPECT_EQ(hands.wMonth, 3);
-    EXPECT_EQ(hands.wDay, 14);
-    EXPECT_EQ(hands.wHour, 12);
-    EXPECT_EQ(hands.wMinute, 0);
-    EXPECT_EQ(hands.wSecond, 0);
-    EXPECT_EQ(hands.wMilliseconds, 0);
-}
-
-TEST_F(AdjustHandsPageTest, CalibrateSendsTheHandTimeSynchronously)
-{
-    Click(page_->findChild<CMyBitmapButton*>("calibrateButton"));
-    const auto messages = mainWindow_.Messages();
-    ASSERT_EQ(messages.size(), 1u);
-    const auto& message = messages[0];
-    EXPECT_EQ(message.msg, WM_ADJUST_HANDS);
-    EXPECT_FALSE(message.posted);
-    EXPECT_EQ(message.lParam, 0);
-    EXPECT_EQ(Sent(0).wHour, 12);
-    EXPECT_EQ(Sent(0).wMinute, 0);
-    EXPECT_EQ(Sent(0).wSecond, 0);
-}
-
-TEST_F(AdjustHandsPageTest, WithoutAMainWindowCalibrateDoesNothing)
-{
-    page_->SetMainWindow(nullptr);
-    Click(page_->findChild<CMyBitmapButton*>("calibrateButton"));
-    EXPECT_TRUE(mainWindow_.Messages().empty());
+    EXPECT_EQ(field("hourEdit")->text(), "12");
+    EXPECT_EQ(field("minuteEdit")->text(), "00");
+    EXPECT_EQ(field("secondEdit")->text(), "00");
+    EXPECT_EQ(page_->hands(), (HandPositions{12, 0, 0}));
+    click(page_->findChild<SkinnedButton*>("calibrateButton"));
+    EXPECT_EQ(sent_, std::vector<HandPositions>{(HandPositions{12, 0, 0})});
 }
 
 TEST_F(AdjustHandsPageTest, TwoDigitsMoveTheFocusOnUntilTheSecondField)
 {
-    Type("hourEdit", "10");
-    EXPECT_EQ(QApplication::focusWidget(), Field("minuteEdit"));
-    Type("minuteEdit", "42");
-    EXPECT_EQ(QApplication::focusWidget(), Field("secondEdit"));
-    Type("secondEdit", "17");
-    EXPECT_EQ(QApplication::focusWidget(), Field("secondEdit"));
+    type("hourEdit", "10");
+    EXPECT_EQ(QApplication::focusWidget(), field("minuteEdit"));
+    type("minuteEdit", "42");
+    EXPECT_EQ(QApplication::focusWidget(), field("secondEdit"));
+    type("secondEdit", "17");
+    EXPECT_EQ(QApplication::focusWidget(), field("secondEdit"));
 
-    Click(page_->findChild<CMyBitmapButton*>("calibrateButton"));
-    ASSERT_EQ(mainWindow_.Messages().size(), 1u);
-    EXPECT_EQ(Sent(0).wHour, 10);
-    EXPECT_EQ(Sent(0).wMinute, 42);
-    EXPECT_EQ(Sent(0).wSecond, 17);
+    click(page_->findChild<SkinnedButton*>("calibrateButton"));
+    EXPECT_EQ(sent_, std::vector<HandPositions>{(HandPositions{10, 42, 17})});
 }
 
 TEST_F(AdjustHandsPageTest, ASingleDigitThatCannotGrowCompletesTheField)
 {
-    Type("hourEdit", "3");
-    EXPECT_EQ(Field("hourEdit")->text(), "03");
-    EXPECT_EQ(QApplication::focusWidget(), Field("minuteEdit"));
-    EXPECT_EQ(page_->HandTime().wHour, 3);
+    type("hourEdit", "3");
+    EXPECT_EQ(field("hourEdit")->text(), "03");
+    EXPECT_EQ(QApplication::focusWidget(), field("minuteEdit"));
+    EXPECT_EQ(page_->hands().hour, 3);
 }
 
 TEST_F(AdjustHandsPageTest, EveryAcceptedChangeRedrawsTheClock)
 {
-    const QImage atTwelve = ClockPicture();
-    Type("minuteEdit", "1");  // still waiting for a second digit, but accepted
-    EXPECT_EQ(page_->HandTime().wMinute, 1);
-    const QImage oneMinutePast = ClockPicture();
+    const QImage atTwelve = clockPicture();
+    type("minuteEdit", "1");  // still waiting for a second digit, but accepted
+    EXPECT_EQ(page_->hands().minute, 1);
+    const QImage oneMinutePast = clockPicture();
     EXPECT_NE(oneMinutePast, atTwelve);
-    QTest::keyClicks(Field("minuteEdit"), "0");
+    QTest::keyClicks(field("minuteEdit"), "0");
     QCoreApplication::processEvents();
-    EXPECT_EQ(page_->HandTime().wMinute, 10);
-    EXPECT_NE(ClockPicture(), oneMinutePast);
+    EXPECT_EQ(page_->hands().minute, 10);
+    EXPECT_NE(clockPicture(), oneMinutePast);
 }
 
 TEST_F(AdjustHandsPageTest, PicturesFollowTheLanguage)
 {
     struct Case {
-        int language;
+        Language language;
         int background;
     };
-    for (const Case& c : {Case{1, 221}, Case{0, 222}, Case{2, 222}}) {
-        page_->ApplyLanguage(c.language);
-        EXPECT_EQ(page_->BackgroundId(), c.background) << c.language;
+    for (const Case& c : {Case{Language::Chinese, 221}, Case{Language::English, 222}}) {
+        page_->applyLanguage(c.language);
+        EXPECT_EQ(page_->backgroundId(), c.background) << static_cast<int>(c.language);
     }
 }
 
 TEST_F(AdjustHandsPageTest, PressOnTheBackgroundMovesTheFocusToTheButton)
 {
-    Field("hourEdit")->setFocus();
-    Click(page_, QPoint(420, 20));
-    EXPECT_EQ(QApplication::focusWidget(), page_->findChild<CMyBitmapButton*>("calibrateButton"));
+    field("hourEdit")->setFocus();
+    click(page_, QPoint(420, 20));
+    EXPECT_EQ(QApplication::focusWidget(), page_->findChild<SkinnedButton*>("calibrateButton"));
 }
 
 }  // namespace

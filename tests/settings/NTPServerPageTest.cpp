@@ -1,9 +1,9 @@
-// The server page: what it shows for a record, and what Add, Edit, Delete, Restore and OK do.
+// The server page: what it shows for a record, and what add, Edit, Delete, Restore and OK do.
 #include "SettingsTestSupport.h"
-#include "app/NTPServerInfo.h"
-#include "ui/controls/CMyBitmapButton.h"
-#include "ui/controls/CMyBitmapListBox.h"
-#include "ui/settings/CSettingNTPServer.h"
+#include "core/settings/NtpServerInfo.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedListBox.h"
+#include "gui/settings/ServerPage.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -13,89 +13,89 @@ namespace velunor {
 namespace {
 
 using Lines = std::vector<std::string>;
-using test::AnswerNextModal;
-using test::Click;
+using test::answerNextModal;
+using test::click;
 
 class NTPServerPageTest : public test::TempProfileTest {
 protected:
-    void Open(tAppSettings record)
+    void open(AppSettings record)
     {
         settings_ = std::move(record);
-        page_.ShowSettings(&settings_);
-        page_.ApplyLanguage(settings_.nSelLanguageIndex);
+        page_.showSettings(&settings_);
+        page_.applyLanguage(settings_.language);
         page_.show();
     }
-    void OpenUserList(const std::string& text, int selected)
+    void openUserList(const std::string& text, int selected)
     {
-        tAppSettings record;
-        record.bDefualtServers = false;
-        record.strServers = text;
-        record.nSelNTPServerIndex = selected;
-        Open(record);
+        AppSettings record;
+        record.defaultServers = false;
+        record.userServers = text;
+        record.serverIndex = selected;
+        open(record);
     }
 
-    CMyBitmapListBox* List() { return page_.findChild<CMyBitmapListBox*>("serverList"); }
-    Lines Shown()
+    SkinnedListBox* list() { return page_.findChild<SkinnedListBox*>("serverList"); }
+    Lines shown()
     {
         Lines lines;
-        for (int i = 0; i < List()->count(); ++i)
-            lines.push_back(List()->item(i)->text().toStdString());
+        for (int i = 0; i < list()->count(); ++i)
+            lines.push_back(list()->item(i)->text().toStdString());
         return lines;
     }
-    int SelectedLine()
+    int selectedLine()
     {
-        const QListWidgetItem* item = List()->currentItem();
-        return item && item->isSelected() ? List()->row(item) : -1;
+        const QListWidgetItem* item = list()->currentItem();
+        return item && item->isSelected() ? list()->row(item) : -1;
     }
-    void SelectLine(int line) { Click(List()->viewport(), List()->visualItemRect(List()->item(line)).center()); }
+    void selectLine(int line) { click(list()->viewport(), list()->visualItemRect(list()->item(line)).center()); }
 
     // Clicks a button that opens the server editor and types `name` into it, then OK.
-    void ClickAndEnter(const char* button, const QString& name)
+    void clickAndEnter(const char* button, const QString& name)
     {
-        AnswerNextModal([name](QWidget* editor) {
+        answerNextModal([name](QWidget* editor) {
             editor->findChild<QLineEdit*>("nameEdit")->setText(name);
-            Click(editor->findChild<QPushButton*>("okButton"));
+            click(editor->findChild<QPushButton*>("okButton"));
         });
-        Click(page_.findChild<CMyBitmapButton*>(button));
+        click(page_.findChild<SkinnedButton*>(button));
     }
     // Clicks Delete and answers the question with its first (Yes) or second (No) button.
-    QString DeleteAnswering(bool yes)
+    QString deleteAnswering(bool yes)
     {
         QString question;
-        AnswerNextModal([yes, &question](QWidget* box) {
+        answerNextModal([yes, &question](QWidget* box) {
             question = box->windowTitle();
             const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
             for (QPushButton* button : buttons) {
                 if (button->text() == (yes ? "Yes" : "No") || button->text() == (yes ? "确定" : "取消"))
-                    Click(button);
+                    click(button);
             }
         });
-        Click(page_.findChild<CMyBitmapButton*>("deleteButton"));
+        click(page_.findChild<SkinnedButton*>("deleteButton"));
         return question;
     }
 
-    tAppSettings settings_;
-    CSettingNTPServer page_;
+    AppSettings settings_;
+    ServerPage page_;
 };
 
-Lines DefaultNames()
+Lines defaultNames()
 {
     Lines names;
-    for (const tNTPServerInfo& row : DefaultServerTable())
+    for (const NtpServerInfo& row : defaultServerTable())
         names.emplace_back(row.szServer);
     return names;
 }
 
 TEST_F(NTPServerPageTest, DefaultTableIsShownWhileFlagSet)
 {
-    tAppSettings record;
-    record.bDefualtServers = true;
-    record.strServers = "mine.example";  // ignored while the default table applies
-    record.nSelNTPServerIndex = 4;
-    Open(record);
-    EXPECT_EQ(Shown(), DefaultNames());
-    EXPECT_EQ(SelectedLine(), 4);
-    EXPECT_TRUE(settings_.bDefualtServers);
+    AppSettings record;
+    record.defaultServers = true;
+    record.userServers = "mine.example";  // ignored while the default table applies
+    record.serverIndex = 4;
+    open(record);
+    EXPECT_EQ(shown(), defaultNames());
+    EXPECT_EQ(selectedLine(), 4);
+    EXPECT_TRUE(settings_.defaultServers);
 }
 
 TEST_F(NTPServerPageTest, UserListSkipsEmptyPiecesAndPicksStoredLine)
@@ -111,67 +111,67 @@ TEST_F(NTPServerPageTest, UserListSkipsEmptyPiecesAndPicksStoredLine)
         {"a;b;c", -1, {"a", "b", "c"}, -1},
         {"a;b;c", 3, {"a", "b", "c"}, 0},
         {"a;A", 0, {"a", "A"}, 0},  // duplicates from the profile are not filtered
-        {";;;", 2, {LastResortServer()}, 0},
+        {";;;", 2, {lastResortServer()}, 0},
     };
     for (const Case& c : cases) {
-        OpenUserList(c.text, c.storedIndex);
-        EXPECT_EQ(Shown(), c.shown) << c.text;
-        EXPECT_EQ(SelectedLine(), c.selected) << c.text;
-        EXPECT_FALSE(settings_.bDefualtServers);
+        openUserList(c.text, c.storedIndex);
+        EXPECT_EQ(shown(), c.shown) << c.text;
+        EXPECT_EQ(selectedLine(), c.selected) << c.text;
+        EXPECT_FALSE(settings_.defaultServers);
     }
 }
 
 TEST_F(NTPServerPageTest, AddingANameThatDiffersOnlyInCaseSelectsTheListedLine)
 {
-    tAppSettings record;
-    record.nSelNTPServerIndex = 0;
-    Open(record);
-    const std::string listed = DefaultNames()[5];
-    ClickAndEnter("addButton", QString::fromStdString(listed).toUpper());
-    EXPECT_EQ(Shown(), DefaultNames());
-    EXPECT_EQ(SelectedLine(), 5);
-    EXPECT_TRUE(settings_.bDefualtServers);
+    AppSettings record;
+    record.serverIndex = 0;
+    open(record);
+    const std::string listed = defaultNames()[5];
+    clickAndEnter("addButton", QString::fromStdString(listed).toUpper());
+    EXPECT_EQ(shown(), defaultNames());
+    EXPECT_EQ(selectedLine(), 5);
+    EXPECT_TRUE(settings_.defaultServers);
 }
 
 TEST_F(NTPServerPageTest, AddingANewNameMakesTheListTheUsersOwn)
 {
-    tAppSettings record;
-    Open(record);
-    ClickAndEnter("addButton", "clock.example");
-    const Lines shown = Shown();
-    ASSERT_EQ(shown.size(), DefaultNames().size() + 1);
-    EXPECT_EQ(shown.back(), "clock.example");
-    EXPECT_EQ(SelectedLine(), static_cast<int>(shown.size()) - 1);
-    EXPECT_FALSE(settings_.bDefualtServers);
+    AppSettings record;
+    open(record);
+    clickAndEnter("addButton", "clock.example");
+    const Lines listed = shown();
+    ASSERT_EQ(listed.size(), defaultNames().size() + 1);
+    EXPECT_EQ(listed.back(), "clock.example");
+    EXPECT_EQ(selectedLine(), static_cast<int>(listed.size()) - 1);
+    EXPECT_FALSE(settings_.defaultServers);
 }
 
 TEST_F(NTPServerPageTest, EditingToAnotherLinesNameSelectsItAndKeepsTheEditedLine)
 {
-    OpenUserList("a.example;b.example;c.example", 0);
-    ClickAndEnter("editButton", "C.EXAMPLE");
-    EXPECT_EQ(Shown(), (Lines{"a.example", "b.example", "c.example"}));
-    EXPECT_EQ(SelectedLine(), 2);
+    openUserList("a.example;b.example;c.example", 0);
+    clickAndEnter("editButton", "C.EXAMPLE");
+    EXPECT_EQ(shown(), (Lines{"a.example", "b.example", "c.example"}));
+    EXPECT_EQ(selectedLine(), 2);
 }
 
 TEST_F(NTPServerPageTest, EditingReplacesTheLineInPlace)
 {
-    tAppSettings record;
-    record.nSelNTPServerIndex = 1;
-    Open(record);
-    ClickAndEnter("editButton", "near.example");
-    Lines expected = DefaultNames();
+    AppSettings record;
+    record.serverIndex = 1;
+    open(record);
+    clickAndEnter("editButton", "near.example");
+    Lines expected = defaultNames();
     expected[1] = "near.example";
-    EXPECT_EQ(Shown(), expected);
-    EXPECT_EQ(SelectedLine(), 1);
-    EXPECT_FALSE(settings_.bDefualtServers);
+    EXPECT_EQ(shown(), expected);
+    EXPECT_EQ(selectedLine(), 1);
+    EXPECT_FALSE(settings_.defaultServers);
 }
 
 TEST_F(NTPServerPageTest, EditWithoutSelectionOpensNothing)
 {
-    OpenUserList("a;b", -1);
-    Click(page_.findChild<CMyBitmapButton*>("editButton"));
+    openUserList("a;b", -1);
+    click(page_.findChild<SkinnedButton*>("editButton"));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_EQ(Shown(), (Lines{"a", "b"}));
+    EXPECT_EQ(shown(), (Lines{"a", "b"}));
 }
 
 TEST_F(NTPServerPageTest, DeleteSelectsLineAtSamePlaceOrTheNewLast)
@@ -186,77 +186,77 @@ TEST_F(NTPServerPageTest, DeleteSelectsLineAtSamePlaceOrTheNewLast)
         {2, {"a", "b"}, 1},
     };
     for (const Case& c : cases) {
-        OpenUserList("a;b;c", -1);
-        SelectLine(c.line);
-        ASSERT_EQ(SelectedLine(), c.line);
-        EXPECT_EQ(DeleteAnswering(true), "Confirm detele");
-        EXPECT_EQ(Shown(), c.left);
-        EXPECT_EQ(SelectedLine(), c.selected);
+        openUserList("a;b;c", -1);
+        selectLine(c.line);
+        ASSERT_EQ(selectedLine(), c.line);
+        EXPECT_EQ(deleteAnswering(true), "Confirm detele");
+        EXPECT_EQ(shown(), c.left);
+        EXPECT_EQ(selectedLine(), c.selected);
     }
 }
 
 TEST_F(NTPServerPageTest, DeleteAnsweredNoOrWithoutSelectionKeepsTheList)
 {
-    tAppSettings record;
-    record.nSelLanguageIndex = 1;
-    record.nSelNTPServerIndex = 0;
-    Open(record);
-    EXPECT_EQ(DeleteAnswering(false), "删除确认");
-    EXPECT_EQ(Shown(), DefaultNames());
-    EXPECT_TRUE(settings_.bDefualtServers);
+    AppSettings record;
+    record.language = Language::Chinese;
+    record.serverIndex = 0;
+    open(record);
+    EXPECT_EQ(deleteAnswering(false), "删除确认");
+    EXPECT_EQ(shown(), defaultNames());
+    EXPECT_TRUE(settings_.defaultServers);
 
-    OpenUserList("a;b", -1);
-    DeleteAnswering(true);  // asked even without a selection
-    EXPECT_EQ(Shown(), (Lines{"a", "b"}));
+    openUserList("a;b", -1);
+    deleteAnswering(true);  // asked even without a selection
+    EXPECT_EQ(shown(), (Lines{"a", "b"}));
 }
 
 TEST_F(NTPServerPageTest, RestoreBringsBackTheDefaultTableAndTheRememberedName)
 {
-    const std::string remembered = DefaultNames()[7];
-    OpenUserList("x.example;" + remembered, 1);
-    page_.RestoreDefaults();
-    EXPECT_EQ(Shown(), DefaultNames());
-    EXPECT_EQ(SelectedLine(), 7);
-    EXPECT_TRUE(settings_.bDefualtServers);
-    EXPECT_TRUE(page_.Restored());
+    const std::string remembered = defaultNames()[7];
+    openUserList("x.example;" + remembered, 1);
+    page_.restoreDefaults();
+    EXPECT_EQ(shown(), defaultNames());
+    EXPECT_EQ(selectedLine(), 7);
+    EXPECT_TRUE(settings_.defaultServers);
+    EXPECT_TRUE(page_.restored());
 }
 
 TEST_F(NTPServerPageTest, CollectStoresAUserListAndSavesTheProfile)
 {
-    OpenUserList("a;b;c", 2);
-    SelectLine(1);
-    page_.CollectSettings();
-    EXPECT_EQ(settings_.nSelNTPServerIndex, 1);
-    EXPECT_EQ(settings_.strServers, "a;b;c");
-    const tAppSettings stored = StoredSettings();
-    EXPECT_FALSE(stored.bDefualtServers);
-    EXPECT_EQ(stored.strServers, "a;b;c");
-    EXPECT_EQ(stored.nSelNTPServerIndex, 1);
+    openUserList("a;b;c", 2);
+    selectLine(1);
+    page_.collectSettings();
+    EXPECT_EQ(settings_.serverIndex, 1);
+    EXPECT_EQ(settings_.userServers, "a;b;c");
+    const AppSettings stored = storedSettings();
+    EXPECT_FALSE(stored.defaultServers);
+    EXPECT_EQ(stored.userServers, "a;b;c");
+    EXPECT_EQ(stored.serverIndex, 1);
 }
 
 TEST_F(NTPServerPageTest, CollectLeavesTheListTextAloneForTheDefaultTable)
 {
-    tAppSettings record;
-    record.nSelNTPServerIndex = 3;
-    Open(record);
-    page_.CollectSettings();
-    EXPECT_EQ(settings_.nSelNTPServerIndex, 3);
-    EXPECT_FALSE(settings_.strServers.has_value());
-    EXPECT_FALSE(std::filesystem::exists(IniPath()));
+    AppSettings record;
+    record.serverIndex = 3;
+    open(record);
+    page_.collectSettings();
+    EXPECT_EQ(settings_.serverIndex, 3);
+    EXPECT_FALSE(settings_.userServers.has_value());
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
 }
 
 TEST_F(NTPServerPageTest, DeletingTheLastLineStoresAnEmptyListThatReadsBackAsTheDefaultTable)
 {
-    OpenUserList("only.example", 0);
-    DeleteAnswering(true);
-    EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(SelectedLine(), -1);
-    page_.CollectSettings();
-    EXPECT_EQ(settings_.nSelNTPServerIndex, -1);
-    EXPECT_EQ(settings_.strServers, "");
-    const tAppSettings stored = StoredSettings();
-    EXPECT_TRUE(stored.bDefualtServers);
-    EXPECT_EQ(stored.nSelNTPServerIndex, -1);
+    openUserList("only.example", 0);
+    deleteAnswering(true);
+    EXPECT_TRUE(shown().empty());
+    EXPECT_EQ(selectedLine(), -1);
+    page_.collectSettings();
+    EXPECT_EQ(settings_.serverIndex, -1);
+    EXPECT_EQ(settings_.userServers, "");
+    const AppSettings stored = storedSettings();
+    EXPECT_TRUE(stored.defaultServers);
+    EXPECT_EQ(stored.serverIndex, -1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The server page's list rules, without any window.
-#include "ui/settings/ServerListEditor.h"
-#include "ui/settings/ServerNameRule.h"
+#include "core/settings/ServerListEditor.h"
+#include "core/settings/ServerNameRule.h"
 
 #include <gtest/gtest.h>
 
@@ -9,76 +9,76 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-ServerListEditor ThreeLines(int selected)
+ServerListEditor threeLines(int selected)
 {
     ServerListEditor editor;
-    editor.Assign({"a.example", "b.example", "c.example"});
-    editor.Select(selected);
+    editor.assign({"a.example", "b.example", "c.example"});
+    editor.select(selected);
     return editor;
 }
 
 TEST(ServerListEditor, SplitSkipsEmptyPieces)
 {
-    EXPECT_EQ(ServerListEditor::SplitListText(";;a;;b;"), (Lines{"a", "b"}));
-    EXPECT_EQ(ServerListEditor::SplitListText(";;;"), Lines{});
-    EXPECT_EQ(ServerListEditor::SplitListText(""), Lines{});
-    EXPECT_EQ(ServerListEditor::SplitListText("one"), Lines{"one"});
+    EXPECT_EQ(ServerListEditor::splitListText(";;a;;b;"), (Lines{"a", "b"}));
+    EXPECT_EQ(ServerListEditor::splitListText(";;;"), Lines{});
+    EXPECT_EQ(ServerListEditor::splitListText(""), Lines{});
+    EXPECT_EQ(ServerListEditor::splitListText("one"), Lines{"one"});
 }
 
 TEST(ServerListEditor, JoinPutsSeparatorsOnlyBetweenLines)
 {
     ServerListEditor editor;
-    EXPECT_EQ(editor.JoinedText(), "");
-    editor.Assign({"x", "y", "z"});
-    EXPECT_EQ(editor.JoinedText(), "x;y;z");
+    EXPECT_EQ(editor.joinedText(), "");
+    editor.assign({"x", "y", "z"});
+    EXPECT_EQ(editor.joinedText(), "x;y;z");
 }
 
 TEST(ServerListEditor, AddNameDifferingOnlyInCaseSelectsExistingLine)
 {
-    ServerListEditor editor = ThreeLines(0);
-    EXPECT_EQ(editor.Add("B.EXAMPLE"), ServerListEditor::Outcome::SelectedExisting);
-    EXPECT_EQ(editor.Selected(), 1);
+    ServerListEditor editor = threeLines(0);
+    EXPECT_EQ(editor.add("B.EXAMPLE"), ServerListEditor::Outcome::SelectedExisting);
+    EXPECT_EQ(editor.selected(), 1);
     EXPECT_EQ(editor.Lines().size(), 3u);
 }
 
 TEST(ServerListEditor, AddNonAsciiNameComparesLettersNotBytes)
 {
     ServerListEditor editor;
-    editor.Assign({"zeit.Ärzte.example"});
-    EXPECT_EQ(editor.Add("ZEIT.ärzte.EXAMPLE"), ServerListEditor::Outcome::SelectedExisting);
-    EXPECT_EQ(editor.Selected(), 0);
+    editor.assign({"zeit.Ärzte.example"});
+    EXPECT_EQ(editor.add("ZEIT.ärzte.EXAMPLE"), ServerListEditor::Outcome::SelectedExisting);
+    EXPECT_EQ(editor.selected(), 0);
 }
 
 TEST(ServerListEditor, AddNewNameAppendsAndSelectsIt)
 {
-    ServerListEditor editor = ThreeLines(-1);
-    EXPECT_EQ(editor.Add("d.example"), ServerListEditor::Outcome::Changed);
+    ServerListEditor editor = threeLines(-1);
+    EXPECT_EQ(editor.add("d.example"), ServerListEditor::Outcome::Changed);
     EXPECT_EQ(editor.Lines().back(), "d.example");
-    EXPECT_EQ(editor.Selected(), 3);
+    EXPECT_EQ(editor.selected(), 3);
 }
 
 TEST(ServerListEditor, EditToAnotherLinesNameSelectsThatLineAndKeepsEditedOne)
 {
-    ServerListEditor editor = ThreeLines(0);
-    EXPECT_EQ(editor.EditSelected("C.example"), ServerListEditor::Outcome::SelectedExisting);
-    EXPECT_EQ(editor.Selected(), 2);
+    ServerListEditor editor = threeLines(0);
+    EXPECT_EQ(editor.editSelected("C.example"), ServerListEditor::Outcome::SelectedExisting);
+    EXPECT_EQ(editor.selected(), 2);
     EXPECT_EQ(editor.Lines(), (Lines{"a.example", "b.example", "c.example"}));
 }
 
 TEST(ServerListEditor, EditToOwnNameInOtherCaseReplacesTheLine)
 {
-    ServerListEditor editor = ThreeLines(1);
-    EXPECT_EQ(editor.EditSelected("B.Example"), ServerListEditor::Outcome::Changed);
+    ServerListEditor editor = threeLines(1);
+    EXPECT_EQ(editor.editSelected("B.Example"), ServerListEditor::Outcome::Changed);
     EXPECT_EQ(editor.Lines()[1], "B.Example");
-    EXPECT_EQ(editor.Selected(), 1);
+    EXPECT_EQ(editor.selected(), 1);
 }
 
 TEST(ServerListEditor, EditWithoutSelectionChangesNothing)
 {
-    ServerListEditor editor = ThreeLines(-1);
-    EXPECT_EQ(editor.EditSelected("new.example"), ServerListEditor::Outcome::SelectedExisting);
+    ServerListEditor editor = threeLines(-1);
+    EXPECT_EQ(editor.editSelected("new.example"), ServerListEditor::Outcome::SelectedExisting);
     EXPECT_EQ(editor.Lines(), (Lines{"a.example", "b.example", "c.example"}));
-    EXPECT_EQ(editor.Selected(), -1);
+    EXPECT_EQ(editor.selected(), -1);
 }
 
 TEST(ServerListEditor, DeleteSelectsLineAtSamePlaceOrNewLast)
@@ -94,22 +94,22 @@ TEST(ServerListEditor, DeleteSelectsLineAtSamePlaceOrNewLast)
         {2, {"a.example", "b.example"}, 1},
     };
     for (const Case& c : cases) {
-        ServerListEditor editor = ThreeLines(c.selected);
-        EXPECT_TRUE(editor.DeleteSelected());
+        ServerListEditor editor = threeLines(c.selected);
+        EXPECT_TRUE(editor.deleteSelected());
         EXPECT_EQ(editor.Lines(), c.left) << "deleting line " << c.selected;
-        EXPECT_EQ(editor.Selected(), c.selectedAfter) << "deleting line " << c.selected;
+        EXPECT_EQ(editor.selected(), c.selectedAfter) << "deleting line " << c.selected;
     }
 }
 
 TEST(ServerListEditor, DeleteLastRemainingLineLeavesNoSelection)
 {
     ServerListEditor editor;
-    editor.Assign({"only.example"});
-    editor.Select(0);
-    EXPECT_TRUE(editor.DeleteSelected());
+    editor.assign({"only.example"});
+    editor.select(0);
+    EXPECT_TRUE(editor.deleteSelected());
     EXPECT_TRUE(editor.Lines().empty());
-    EXPECT_EQ(editor.Selected(), -1);
-    EXPECT_FALSE(editor.DeleteSelected());
+    EXPECT_EQ(editor.selected(), -1);
+    EXPECT_FALSE(editor.deleteSelected());
 }
 
 TEST(ServerListEditor, RestoreSelectsRememberedNameElseFirstLine)
@@ -121,10 +121,10 @@ TEST(ServerListEditor, RestoreSelectsRememberedNameElseFirstLine)
     };
     const Case cases[] = {{1, 1}, {0, 0}, {2, 0}, {-1, 0}};
     for (const Case& c : cases) {
-        ServerListEditor editor = ThreeLines(c.selected);
-        editor.RestoreDefaults(defaults);
+        ServerListEditor editor = threeLines(c.selected);
+        editor.restoreDefaults(defaults);
         EXPECT_EQ(editor.Lines(), defaults);
-        EXPECT_EQ(editor.Selected(), c.selectedAfter) << "selected before: " << c.selected;
+        EXPECT_EQ(editor.selected(), c.selectedAfter) << "selected before: " << c.selected;
     }
 }
 
@@ -145,7 +145,7 @@ TEST(ServerNameRule, RefusesWhatTheProfileCannotHold)
         {"ääääääääääääääää", ServerNameProblem::TooLong},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CheckServerName(c.name), c.problem) << '"' << c.name << '"';
+        EXPECT_EQ(checkServerName(c.name), c.problem) << '"' << c.name << '"';
 }
 
 }  // namespace

@@ -2,15 +2,15 @@
 // Restore, OK and Cancel, the title, the move for hand adjustment and dragging.
 #include "support/FakePlatform.h"
 #include "SettingsTestSupport.h"
-#include "app/ProfileFile.h"
+#include "core/settings/ProfileFile.h"
 #include "platform/BitmapResources.h"
-#include "platform/Messages.h"
-#include "ui/controls/CMyBitmapButton.h"
-#include "ui/controls/CMyBitmapCombobox.h"
-#include "ui/controls/CMyBitmapTabCtrl.h"
-#include "ui/settings/CSettingDlg.h"
-#include "ui/settings/CSettingLanguage.h"
-#include "ui/settings/CSettingTimezone.h"
+#include "core/settings/SettingsStore.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedComboBox.h"
+#include "gui/skin/SkinnedTabBar.h"
+#include "gui/settings/SettingsDialog.h"
+#include "gui/settings/LanguagePage.h"
+#include "gui/settings/TimeZonePage.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -18,8 +18,8 @@
 namespace velunor {
 namespace {
 
-using test::Click;
-using test::PickComboItem;
+using test::click;
+using test::pickComboItem;
 
 constexpr int kChinaRow = 56;  // "China Standard Time", what the fixed zone below detects
 
@@ -31,66 +31,77 @@ protected:
         owner_.setGeometry(100, 120, 650, 630);
     }
 
-    std::unique_ptr<CSettingDlg> OpenDialog()
+    // Opens on the stored settings; what OK accepts goes to the settings store, as the main
+    // window does it.
+    std::unique_ptr<SettingsDialog> openDialog()
     {
-        auto dialog = std::make_unique<CSettingDlg>(&owner_, &mainWindow_, zone_);
+        store_ = std::make_unique<SettingsStore>(iniPath());
+        store_->load();
+        auto dialog = std::make_unique<SettingsDialog>(store_->values(), &owner_, zone_);
+        SettingsDialog* shown = dialog.get();
+        QObject::connect(shown, &QDialog::accepted, [this, shown] {
+            store_->replace(shown->settings(), shown->serversRestored());
+        });
+        QObject::connect(shown, &SettingsDialog::handFrameRequested,
+                         [this](HandPositions hands) { handFrames_.push_back(hands); });
         dialog->show();
         return dialog;
     }
-    static void ChooseTab(CSettingDlg& dialog, int tab)
+    static void chooseTab(SettingsDialog& dialog, int tab)
     {
-        auto* tabs = dialog.findChild<CMyBitmapTabCtrl*>("tabCtrl");
-        Click(tabs, tabs->GetItemRect(tab).center());
-        ASSERT_EQ(tabs->GetCurSel(), tab);
+        auto* tabs = dialog.findChild<SkinnedTabBar*>("tabCtrl");
+        click(tabs, tabs->getItemRect(tab).center());
+        ASSERT_EQ(tabs->getCurSel(), tab);
     }
-    static CMyBitmapButton* Button(CSettingDlg& dialog, const char* name)
+    static SkinnedButton* button(SettingsDialog& dialog, const char* name)
     {
-        return dialog.findChild<CMyBitmapButton*>(name);
+        return dialog.findChild<SkinnedButton*>(name);
     }
-    static CMyBitmapCombobox* Combo(CSettingDlg& dialog, const char* page, const char* name)
+    static SkinnedComboBox* combo(SettingsDialog& dialog, const char* page, const char* name)
     {
-        return dialog.findChild<QWidget*>(page)->findChild<CMyBitmapCombobox*>(name);
+        return dialog.findChild<QWidget*>(page)->findChild<SkinnedComboBox*>(name);
     }
 
     QWidget owner_;
-    test::RecordingMessageTarget mainWindow_;
+    std::unique_ptr<SettingsStore> store_;
+    std::vector<HandPositions> handFrames_;
     test::FixedZone zone_{-480, "China Standard Time"};
 };
 
 TEST_F(SettingDlgTest, OpensCentredOverItsOwnerOnTheZonePage)
 {
-    auto dialog = OpenDialog();
+    auto dialog = openDialog();
     const QRect owner = owner_.frameGeometry();
     EXPECT_EQ(dialog->pos(), QPoint(owner.left() + (owner.width() - 440) / 2, owner.top() + (owner.height() - 277) / 2));
     EXPECT_EQ(dialog->size(), QSize(440, 277));
     EXPECT_TRUE(dialog->findChild<QWidget*>("timezonePage")->isVisible());
     EXPECT_FALSE(dialog->findChild<QWidget*>("ntpServerPage")->isVisible());
-    EXPECT_FALSE(Button(*dialog, "restoreButton")->isVisible());
-    EXPECT_TRUE(Button(*dialog, "okButton")->isVisible());
+    EXPECT_FALSE(button(*dialog, "restoreButton")->isVisible());
+    EXPECT_TRUE(button(*dialog, "okButton")->isVisible());
 }
 
 TEST_F(SettingDlgTest, OpensInTheStoredLanguage)
 {
     struct Case {
-        int language;
+        Language language;
         int background;
         int zonePage;
         int languageItem;
         QString firstZone;
     };
     const Case cases[] = {
-        {0, 180, 198, 0, "(GMT-12:00) International Date Line West"},
-        {1, 179, 197, 1, "(GMT-12:00) 日界线西"},
+        {Language::English, 180, 198, 0, "(GMT-12:00) International Date Line West"},
+        {Language::Chinese, 179, 197, 1, "(GMT-12:00) 日界线西"},
     };
     for (const Case& c : cases) {
-        tAppSettings stored;
-        stored.nSelLanguageIndex = c.language;
-        Store(stored);
-        auto dialog = OpenDialog();
-        EXPECT_EQ(dialog->BackgroundId(), c.background);
-        EXPECT_EQ(dialog->findChild<CSettingTimezone*>("timezonePage")->BackgroundId(), c.zonePage);
-        EXPECT_EQ(Combo(*dialog, "languagePage", "languageCombo")->currentIndex(), c.languageItem);
-        auto* zones = Combo(*dialog, "timezonePage", "zoneCombo");
+        AppSettings stored;
+        stored.language = c.language;
+        store(stored);
+        auto dialog = openDialog();
+        EXPECT_EQ(dialog->backgroundId(), c.background);
+        EXPECT_EQ(dialog->findChild<TimeZonePage*>("timezonePage")->backgroundId(), c.zonePage);
+        EXPECT_EQ(combo(*dialog, "languagePage", "languageCombo")->currentIndex(), c.languageItem);
+        auto* zones = combo(*dialog, "timezonePage", "zoneCombo");
         EXPECT_EQ(zones->count(), 75);
         EXPECT_EQ(zones->itemText(0), c.firstZone);
         // No stored row: the PC's zone is detected.
@@ -100,7 +111,7 @@ TEST_F(SettingDlgTest, OpensInTheStoredLanguage)
 
 TEST_F(SettingDlgTest, TabsShowTheirPageAndButtonsAndTheHandTabMovesTheDialogOnce)
 {
-    auto dialog = OpenDialog();
+    auto dialog = openDialog();
     const QPoint opened = dialog->pos();
     struct Case {
         int tab;
@@ -117,13 +128,13 @@ TEST_F(SettingDlgTest, TabsShowTheirPageAndButtonsAndTheHandTabMovesTheDialogOnc
     };
     bool movedForHands = false;
     for (const Case& c : cases) {
-        ChooseTab(*dialog, c.tab);
+        chooseTab(*dialog, c.tab);
         movedForHands = movedForHands || c.tab == 3;
         for (const char* page : {"timezonePage", "ntpServerPage", "languagePage", "adjustHandsPage"})
             EXPECT_EQ(dialog->findChild<QWidget*>(page)->isVisible(), std::string(page) == c.page) << c.tab;
-        EXPECT_EQ(Button(*dialog, "restoreButton")->isVisible(), c.restore) << c.tab;
-        EXPECT_EQ(Button(*dialog, "okButton")->isVisible(), c.okCancel) << c.tab;
-        EXPECT_EQ(Button(*dialog, "cancelButton")->isVisible(), c.okCancel) << c.tab;
+        EXPECT_EQ(button(*dialog, "restoreButton")->isVisible(), c.restore) << c.tab;
+        EXPECT_EQ(button(*dialog, "okButton")->isVisible(), c.okCancel) << c.tab;
+        EXPECT_EQ(button(*dialog, "cancelButton")->isVisible(), c.okCancel) << c.tab;
         EXPECT_EQ(dialog->pos(), movedForHands ? owner_.frameGeometry().topLeft() + QPoint(300, 260) : opened) << c.tab;
     }
 }
@@ -131,99 +142,99 @@ TEST_F(SettingDlgTest, TabsShowTheirPageAndButtonsAndTheHandTabMovesTheDialogOnc
 TEST_F(SettingDlgTest, ChosenLanguageWaitsForOkAndIsThenStored)
 {
     struct Case {
-        int opened;
-        int picked;
+        Language opened;
+        Language picked;
         int backgroundBefore;
         int backgroundAfter;
     };
-    for (const Case& c : {Case{0, 1, 180, 179}, Case{1, 0, 179, 180}}) {
-        tAppSettings stored;
-        stored.nSelLanguageIndex = c.opened;
-        Store(stored);
-        auto dialog = OpenDialog();
-        ChooseTab(*dialog, 2);
-        PickComboItem(Combo(*dialog, "languagePage", "languageCombo"), c.picked);
-        QCoreApplication::processEvents();  // the choice is posted
-        EXPECT_EQ(dialog->Settings().nSelLanguageIndex, c.picked);
+    for (const Case& c : {Case{Language::English, Language::Chinese, 180, 179},
+                          Case{Language::Chinese, Language::English, 179, 180}}) {
+        AppSettings stored;
+        stored.language = c.opened;
+        store(stored);
+        auto dialog = openDialog();
+        chooseTab(*dialog, 2);
+        pickComboItem(combo(*dialog, "languagePage", "languageCombo"), c.picked == Language::Chinese ? 1 : 0);
+        EXPECT_EQ(dialog->settings().language, c.picked);
         // Nothing is re-skinned and nothing stored before OK.
-        EXPECT_EQ(dialog->BackgroundId(), c.backgroundBefore);
-        EXPECT_EQ(StoredSettings().nSelLanguageIndex, c.opened);
+        EXPECT_EQ(dialog->backgroundId(), c.backgroundBefore);
+        EXPECT_EQ(storedSettings().language, c.opened);
 
-        Click(Button(*dialog, "okButton"));
+        click(button(*dialog, "okButton"));
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(dialog->BackgroundId(), c.backgroundAfter);
-        EXPECT_EQ(StoredSettings().nSelLanguageIndex, c.picked);
+        EXPECT_EQ(dialog->backgroundId(), c.backgroundAfter);
+        EXPECT_EQ(storedSettings().language, c.picked);
     }
 }
 
 TEST_F(SettingDlgTest, CancelAndTheCloseCrossStoreNothing)
 {
-    tAppSettings stored;
-    stored.nSelTimeZoneIndex = 12;
-    stored.bTimeZoneUnset = false;
-    Store(stored);
-    for (const char* button : {"cancelButton", "closeButton"}) {
-        auto dialog = OpenDialog();
-        ChooseTab(*dialog, 2);
-        PickComboItem(Combo(*dialog, "languagePage", "languageCombo"), 1);
+    AppSettings stored;
+    stored.zoneRow = 12;
+    stored.zoneUnset = false;
+    store(stored);
+    for (const char* closer : {"cancelButton", "closeButton"}) {
+        auto dialog = openDialog();
+        chooseTab(*dialog, 2);
+        pickComboItem(combo(*dialog, "languagePage", "languageCombo"), 1);
         QCoreApplication::processEvents();
-        ChooseTab(*dialog, 0);
-        Click(dialog->findChild<QWidget*>("timezonePage")->findChild<CMyBitmapButton*>("dstBox"));
-        Click(Button(*dialog, button));
-        EXPECT_EQ(dialog->result(), QDialog::Rejected) << button;
-        EXPECT_EQ(StoredSettings(), stored) << button;
+        chooseTab(*dialog, 0);
+        click(dialog->findChild<QWidget*>("timezonePage")->findChild<SkinnedButton*>("dstBox"));
+        click(button(*dialog, closer));
+        EXPECT_EQ(dialog->result(), QDialog::Rejected) << closer;
+        EXPECT_EQ(storedSettings(), stored) << closer;
     }
 }
 
 TEST_F(SettingDlgTest, RestoreThenOkStoresNoServerAndTheDefaultTableButKeepsTheOldListText)
 {
-    tAppSettings stored;
-    stored.bDefualtServers = false;
-    stored.strServers = "a.example;b.example";
-    stored.nSelNTPServerIndex = 1;
-    Store(stored);
-    auto dialog = OpenDialog();
-    ChooseTab(*dialog, 1);
-    Click(Button(*dialog, "restoreButton"));
-    Click(Button(*dialog, "okButton"));
+    AppSettings stored;
+    stored.defaultServers = false;
+    stored.userServers = "a.example;b.example";
+    stored.serverIndex = 1;
+    store(stored);
+    auto dialog = openDialog();
+    chooseTab(*dialog, 1);
+    click(button(*dialog, "restoreButton"));
+    click(button(*dialog, "okButton"));
 
-    const tAppSettings read = StoredSettings();
-    EXPECT_TRUE(read.bDefualtServers);
-    EXPECT_EQ(read.nSelNTPServerIndex, -1);
-    const auto profile = ProfileFile::Load(IniPath());
+    const AppSettings read = storedSettings();
+    EXPECT_TRUE(read.defaultServers);
+    EXPECT_EQ(read.serverIndex, -1);
+    const auto profile = ProfileFile::load(iniPath());
     ASSERT_TRUE(profile.has_value());
-    EXPECT_EQ(profile->Get("Velunor", "strServers"), "a.example;b.example");
+    EXPECT_EQ(profile->get("Velunor", "strServers"), "a.example;b.example");
 }
 
 TEST_F(SettingDlgTest, OkStoresTheZoneAndDaylightSavingShown)
 {
-    tAppSettings stored;
-    stored.nSelTimeZoneIndex = 30;
-    stored.bTimeZoneUnset = false;
-    Store(stored);
-    auto dialog = OpenDialog();
-    PickComboItem(Combo(*dialog, "timezonePage", "zoneCombo"), 40);
-    auto* dst = dialog->findChild<QWidget*>("timezonePage")->findChild<CMyBitmapButton*>("dstBox");
-    Click(dst);
-    Click(dst);
-    Click(dst);
-    Click(Button(*dialog, "okButton"));
-    const tAppSettings read = StoredSettings();
-    EXPECT_EQ(read.nSelTimeZoneIndex, 40);
-    EXPECT_TRUE(read.bDST);
+    AppSettings stored;
+    stored.zoneRow = 30;
+    stored.zoneUnset = false;
+    store(stored);
+    auto dialog = openDialog();
+    pickComboItem(combo(*dialog, "timezonePage", "zoneCombo"), 40);
+    auto* dst = dialog->findChild<QWidget*>("timezonePage")->findChild<SkinnedButton*>("dstBox");
+    click(dst);
+    click(dst);
+    click(dst);
+    click(button(*dialog, "okButton"));
+    const AppSettings read = storedSettings();
+    EXPECT_EQ(read.zoneRow, 40);
+    EXPECT_TRUE(read.dst);
 }
 
 TEST_F(SettingDlgTest, LanguageChangeRelabelsZonesAndSelectsTheStoredRow)
 {
-    tAppSettings stored;
-    stored.nSelTimeZoneIndex = 10;
-    stored.bTimeZoneUnset = false;
-    Store(stored);
-    auto dialog = OpenDialog();
-    auto* zones = Combo(*dialog, "timezonePage", "zoneCombo");
+    AppSettings stored;
+    stored.zoneRow = 10;
+    stored.zoneUnset = false;
+    store(stored);
+    auto dialog = openDialog();
+    auto* zones = combo(*dialog, "timezonePage", "zoneCombo");
     ASSERT_EQ(zones->currentIndex(), 10);
-    PickComboItem(zones, 33);
-    dialog->ApplyLanguage(1);
+    pickComboItem(zones, 33);
+    dialog->applyLanguage(Language::Chinese);
     EXPECT_EQ(zones->count(), 75);
     EXPECT_EQ(zones->currentIndex(), 10);
     EXPECT_EQ(zones->itemText(0), "(GMT-12:00) 日界线西");
@@ -232,33 +243,31 @@ TEST_F(SettingDlgTest, LanguageChangeRelabelsZonesAndSelectsTheStoredRow)
 TEST_F(SettingDlgTest, StoredZoneOutOfRangeIsDetectedAgain)
 {
     for (int storedRow : {65535, 75, -1}) {
-        tAppSettings stored;
-        stored.nSelTimeZoneIndex = storedRow;
-        stored.bTimeZoneUnset = false;
-        Store(stored);
-        auto dialog = OpenDialog();
-        EXPECT_EQ(Combo(*dialog, "timezonePage", "zoneCombo")->currentIndex(), kChinaRow) << storedRow;
+        AppSettings stored;
+        stored.zoneRow = storedRow;
+        stored.zoneUnset = false;
+        store(stored);
+        auto dialog = openDialog();
+        EXPECT_EQ(combo(*dialog, "timezonePage", "zoneCombo")->currentIndex(), kChinaRow) << storedRow;
     }
 }
 
 TEST_F(SettingDlgTest, HandTabSendsItsRequestToTheMainWindow)
 {
-    auto dialog = OpenDialog();
-    ChooseTab(*dialog, 3);
-    Click(dialog->findChild<QWidget*>("adjustHandsPage")->findChild<CMyBitmapButton*>("calibrateButton"));
-    ASSERT_EQ(mainWindow_.Numbers(), std::vector<uint32_t>{WM_ADJUST_HANDS});
-    const auto* handTime = reinterpret_cast<const SYSTEMTIME*>(mainWindow_.Messages()[0].wParam);
-    EXPECT_EQ(handTime->wHour, 12);
-    EXPECT_FALSE(std::filesystem::exists(IniPath()));
+    auto dialog = openDialog();
+    chooseTab(*dialog, 3);
+    click(dialog->findChild<QWidget*>("adjustHandsPage")->findChild<SkinnedButton*>("calibrateButton"));
+    EXPECT_EQ(handFrames_, std::vector<HandPositions>{(HandPositions{12, 0, 0})});
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
 }
 
 TEST_F(SettingDlgTest, SwitchingToTheHandTabLeavesItsFieldsAsTheyStand)
 {
-    auto dialog = OpenDialog();
+    auto dialog = openDialog();
     dialog->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
-    Combo(*dialog, "timezonePage", "zoneCombo")->setFocus();
-    ChooseTab(*dialog, 3);
+    combo(*dialog, "timezonePage", "zoneCombo")->setFocus();
+    chooseTab(*dialog, 3);
     // Entering a field empties it, so the page switch must not hand the focus to one.
     auto* page = dialog->findChild<QWidget*>("adjustHandsPage");
     for (const char* field : {"hourEdit", "minuteEdit", "secondEdit"})
@@ -267,16 +276,15 @@ TEST_F(SettingDlgTest, SwitchingToTheHandTabLeavesItsFieldsAsTheyStand)
 
 TEST_F(SettingDlgTest, TitleNamesTheMakerAndVersion)
 {
-    EXPECT_EQ(CSettingDlg::TitleText(0), "(ORVEL V5.01)");
-    EXPECT_EQ(CSettingDlg::TitleText(1), "(ORVELzizi V5.01)");
-    EXPECT_EQ(CSettingDlg::TitleText(2), "(ORVEL V5.01)");
+    EXPECT_EQ(SettingsDialog::titleText(Language::English), "(ORVEL V5.01)");
+    EXPECT_EQ(SettingsDialog::titleText(Language::Chinese), "(ORVELzizi V5.01)");
 }
 
 // The leftmost column of the title band where the dialog differs from its bare picture.
-int TitleStart(CSettingDlg& dialog, int backgroundId)
+int titleStart(SettingsDialog& dialog, int backgroundId)
 {
     const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage bare = LoadBitmapResource(backgroundId).convertToFormat(QImage::Format_RGB32);
+    const QImage bare = loadBitmapResource(backgroundId).convertToFormat(QImage::Format_RGB32);
     for (int x = 0; x < 400; ++x) {
         for (int y = 5; y < 35; ++y) {
             if (shown.pixel(x, y) != bare.pixel(x, y))
@@ -289,26 +297,26 @@ int TitleStart(CSettingDlg& dialog, int backgroundId)
 TEST_F(SettingDlgTest, TitleStartsFurtherLeftInChinese)
 {
     struct Case {
-        int language;
+        Language language;
         int background;
         int left;
     };
-    for (const Case& c : {Case{0, 180, 100}, Case{1, 179, 70}}) {
-        tAppSettings stored;
-        stored.nSelLanguageIndex = c.language;
-        Store(stored);
-        auto dialog = OpenDialog();
-        const int start = TitleStart(*dialog, c.background);
-        EXPECT_GE(start, c.left) << c.language;
-        EXPECT_LE(start, c.left + 3) << c.language;
+    for (const Case& c : {Case{Language::English, 180, 100}, Case{Language::Chinese, 179, 70}}) {
+        AppSettings stored;
+        stored.language = c.language;
+        store(stored);
+        auto dialog = openDialog();
+        const int start = titleStart(*dialog, c.background);
+        EXPECT_GE(start, c.left) << static_cast<int>(c.language);
+        EXPECT_LE(start, c.left + 3) << static_cast<int>(c.language);
     }
 }
 
 TEST_F(SettingDlgTest, DraggingAFreePointMovesTheDialog)
 {
-    auto dialog = OpenDialog();
+    auto dialog = openDialog();
     const QPoint before = dialog->pos();
-    test::DragBy(dialog.get(), QPoint(20, 260), QPoint(35, -12));
+    test::dragBy(dialog.get(), QPoint(20, 260), QPoint(35, -12));
     EXPECT_EQ(dialog->pos(), before + QPoint(35, -12));
 }
 

@@ -3,10 +3,10 @@
 // written there as PNG files for review.
 #include "SettingsTestSupport.h"
 #include "support/FakePlatform.h"
-#include "ui/controls/CMyBitmapTabCtrl.h"
-#include "ui/settings/CAddServerDlg.h"
-#include "ui/settings/CSettingDlg.h"
-#include "ui/settings/CWelcomeDlg.h"
+#include "gui/skin/SkinnedTabBar.h"
+#include "gui/settings/AddServerDialog.h"
+#include "gui/settings/SettingsDialog.h"
+#include "gui/settings/WelcomeDialog.h"
 
 #include <QDir>
 #include <QImage>
@@ -18,10 +18,10 @@
 namespace velunor {
 namespace {
 
-using test::AnswerNextModal;
-using test::Click;
+using test::answerNextModal;
+using test::click;
 
-void Keep(std::map<std::string, QImage>& pictures, const std::string& name, QWidget& window)
+void keep(std::map<std::string, QImage>& pictures, const std::string& name, QWidget& window)
 {
     // Let pending layout and paint work (a clock sizing itself to its dial) finish first.
     QCoreApplication::processEvents();
@@ -42,43 +42,43 @@ TEST_F(SettingsPicturesTest, EveryTabAndDialogLooksDifferentInEachLanguage)
 {
     std::map<std::string, QImage> pictures;
     const char* tabNames[] = {"timezone", "ntpserver", "language", "adjusthands"};
-    for (int language : {0, 1}) {
-        const std::string suffix = language == 1 ? "_zh" : "_en";
-        tAppSettings stored;
-        stored.nSelLanguageIndex = language;
-        stored.bDefualtServers = false;
-        stored.strServers = "pool.ntp.example;time.example;clock.example";
-        stored.nSelNTPServerIndex = 1;
-        Store(stored);
+    for (const Language language : {Language::English, Language::Chinese}) {
+        const std::string suffix = language == Language::Chinese ? "_zh" : "_en";
+        AppSettings stored;
+        stored.language = language;
+        stored.defaultServers = false;
+        stored.userServers = "pool.ntp.example;time.example;clock.example";
+        stored.serverIndex = 1;
+        store(stored);
 
         QWidget owner;
         owner.setGeometry(100, 100, 650, 630);
-        CSettingDlg dialog(&owner, nullptr, zone_);
+        SettingsDialog dialog(stored, &owner, zone_);
         dialog.show();
-        auto* tabs = dialog.findChild<CMyBitmapTabCtrl*>("tabCtrl");
+        auto* tabs = dialog.findChild<SkinnedTabBar*>("tabCtrl");
         for (int tab = 0; tab < 4; ++tab) {
-            Click(tabs, tabs->GetItemRect(tab).center());
-            Keep(pictures, std::string("settings_") + tabNames[tab] + suffix, dialog);
+            click(tabs, tabs->getItemRect(tab).center());
+            keep(pictures, std::string("settings_") + tabNames[tab] + suffix, dialog);
         }
 
-        tAppSettings record;
-        record.nSelLanguageIndex = language;
-        CWelcomeDlg welcome(&record, nullptr, zone_);
+        AppSettings record;
+        record.language = language;
+        WelcomeDialog welcome(&record, nullptr, zone_);
         welcome.show();
-        Keep(pictures, "welcome" + suffix, welcome);
+        keep(pictures, "welcome" + suffix, welcome);
 
         std::string name = "time.example";
-        CAddServerDlg editor;
+        AddServerDialog editor;
         editor.pServerName = &name;
         editor.bEditMode = true;
-        editor.nLanguage = language;
-        AnswerNextModal([&](QWidget* modal) {
+        editor.language = language;
+        answerNextModal([&](QWidget* modal) {
             modal->findChild<QLineEdit*>("nameEdit")->setText("a;b");
-            Click(modal->findChild<QPushButton*>("okButton"));
-            Keep(pictures, "server_editor" + suffix, *modal);
-            Click(modal->findChild<QPushButton*>("cancelButton"));
+            click(modal->findChild<QPushButton*>("okButton"));
+            keep(pictures, "server_editor" + suffix, *modal);
+            click(modal->findChild<QPushButton*>("cancelButton"));
         });
-        editor.DoModal();
+        editor.doModal();
     }
     ASSERT_EQ(pictures.size(), 12u);
     for (auto a = pictures.begin(); a != pictures.end(); ++a) {

@@ -1,8 +1,8 @@
 #pragma once
 // Shared pieces of the settings dialog tests: a profile in a temporary program folder, a way to
 // answer the modal dialog that a click opens, and user-like clicks on skinned controls.
-#include "app/AppSettings.h"
-#include "app/ProfileLocation.h"
+#include "core/settings/AppSettings.h"
+#include "core/settings/ProfileLocation.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,28 +18,28 @@
 
 namespace velunor::test {
 
-// Every test gets its own empty program folder; LoadSettings and SaveSettings use its profile.
+// Every test gets its own empty program folder; loadSettings and saveSettings use its profile.
 class TempProfileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(folder_.isValid());
-        SetProfilePathOverride(IniPath());
+        setProfilePathOverride(iniPath());
     }
-    void TearDown() override { SetProfilePathOverride({}); }
+    void TearDown() override { setProfilePathOverride({}); }
 
-    std::filesystem::path IniPath() const
+    std::filesystem::path iniPath() const
     {
         return std::filesystem::path(folder_.path().toStdString()) / "Setting.ini";
     }
     // The profile as the program reads it.
-    tAppSettings StoredSettings() const
+    AppSettings storedSettings() const
     {
-        tAppSettings settings;
-        LoadSettings(settings, IniPath());
+        AppSettings settings;
+        loadSettings(settings, iniPath());
         return settings;
     }
-    void Store(const tAppSettings& settings) const { ASSERT_TRUE(SaveSettings(settings, false, IniPath())); }
+    void store(const AppSettings& settings) const { ASSERT_TRUE(saveSettings(settings, false, iniPath())); }
 
 private:
     QTemporaryDir folder_;
@@ -47,7 +47,7 @@ private:
 
 // Runs `answer` on the next modal dialog that opens (polling from the event loop), so a click
 // that runs a dialog modally can be answered by the test.
-inline void AnswerNextModal(std::function<void(QWidget*)> answer)
+inline void answerNextModal(std::function<void(QWidget*)> answer)
 {
     auto* poll = new QTimer;
     poll->setInterval(5);
@@ -62,14 +62,14 @@ inline void AnswerNextModal(std::function<void(QWidget*)> answer)
     poll->start();
 }
 
-inline void Click(QWidget* widget, QPoint pos = QPoint())
+inline void click(QWidget* widget, QPoint pos = QPoint())
 {
     ASSERT_NE(widget, nullptr);
     QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, pos.isNull() ? widget->rect().center() : pos);
 }
 
 // The user picks an item: the combo changes and reports the pick like a click in its list.
-inline void PickComboItem(QComboBox* combo, int index)
+inline void pickComboItem(QComboBox* combo, int index)
 {
     ASSERT_NE(combo, nullptr);
     combo->setCurrentIndex(index);
@@ -77,7 +77,7 @@ inline void PickComboItem(QComboBox* combo, int index)
 }
 
 // Presses at `grab`, moves the pointer by `delta` with the button held, and releases.
-inline void DragBy(QWidget* window, QPoint grab, QPoint delta)
+inline void dragBy(QWidget* window, QPoint grab, QPoint delta)
 {
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, grab);
     const QPoint to = grab + delta;

@@ -2,33 +2,33 @@
 // the close cross leave in the record.
 #include "support/FakePlatform.h"
 #include "SettingsTestSupport.h"
-#include "ui/controls/CMyBitmapButton.h"
-#include "ui/controls/CMyBitmapCombobox.h"
-#include "ui/settings/CWelcomeDlg.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedComboBox.h"
+#include "gui/settings/WelcomeDialog.h"
 
 namespace velunor {
 namespace {
 
-using test::Click;
-using test::PickComboItem;
+using test::click;
+using test::pickComboItem;
 
 constexpr int kChinaRow = 56;
 
 class WelcomeDlgTest : public ::testing::Test {
 protected:
-    std::unique_ptr<CWelcomeDlg> Open(tAppSettings* record)
+    std::unique_ptr<WelcomeDialog> open(AppSettings* record)
     {
-        auto dialog = std::make_unique<CWelcomeDlg>(record, nullptr, zone_);
+        auto dialog = std::make_unique<WelcomeDialog>(record, nullptr, zone_);
         dialog->show();
         return dialog;
     }
-    static CMyBitmapCombobox* Combo(CWelcomeDlg& dialog, const char* name)
+    static SkinnedComboBox* combo(WelcomeDialog& dialog, const char* name)
     {
-        return dialog.findChild<CMyBitmapCombobox*>(name);
+        return dialog.findChild<SkinnedComboBox*>(name);
     }
-    static CMyBitmapButton* Button(CWelcomeDlg& dialog, const char* name)
+    static SkinnedButton* button(WelcomeDialog& dialog, const char* name)
     {
-        return dialog.findChild<CMyBitmapButton*>(name);
+        return dialog.findChild<SkinnedButton*>(name);
     }
 
     test::FixedZone zone_{-480, "China Standard Time"};
@@ -36,119 +36,119 @@ protected:
 
 TEST_F(WelcomeDlgTest, FirstStartShowsEnglishAndThePcsZone)
 {
-    tAppSettings record;  // what a missing profile reads as
-    auto dialog = Open(&record);
-    EXPECT_EQ(dialog->Language(), 0);
-    EXPECT_EQ(dialog->BackgroundId(), 170);
+    AppSettings record;  // what a missing profile reads as
+    auto dialog = open(&record);
+    EXPECT_EQ(dialog->language(), Language::English);
+    EXPECT_EQ(dialog->backgroundId(), 170);
     EXPECT_EQ(dialog->windowTitle(), "Welcome Screen");
-    EXPECT_EQ(Combo(*dialog, "languageCombo")->currentIndex(), 0);
-    EXPECT_EQ(Combo(*dialog, "zoneCombo")->count(), 75);
-    EXPECT_EQ(Combo(*dialog, "zoneCombo")->currentIndex(), kChinaRow);
-    EXPECT_FALSE(Button(*dialog, "dstBox")->IsChecked());
-    EXPECT_FALSE(Button(*dialog, "doNotShowBox")->IsChecked());
+    EXPECT_EQ(combo(*dialog, "languageCombo")->currentIndex(), 0);
+    EXPECT_EQ(combo(*dialog, "zoneCombo")->count(), 75);
+    EXPECT_EQ(combo(*dialog, "zoneCombo")->currentIndex(), kChinaRow);
+    EXPECT_FALSE(button(*dialog, "dstBox")->isChecked());
+    EXPECT_FALSE(button(*dialog, "doNotShowBox")->isChecked());
 }
 
 TEST_F(WelcomeDlgTest, OpensWithTheRecordsChoices)
 {
-    tAppSettings record;
-    record.nSelLanguageIndex = 1;
-    record.nSelTimeZoneIndex = 10;
-    record.bTimeZoneUnset = false;
-    record.bDST = true;
-    auto dialog = Open(&record);
-    EXPECT_EQ(dialog->Language(), 1);
-    EXPECT_EQ(dialog->BackgroundId(), 169);
-    EXPECT_EQ(Combo(*dialog, "languageCombo")->currentIndex(), 1);
-    EXPECT_EQ(Combo(*dialog, "zoneCombo")->currentIndex(), 10);
-    EXPECT_EQ(Combo(*dialog, "zoneCombo")->itemText(0), "(GMT-12:00) 日界线西");
-    EXPECT_TRUE(Button(*dialog, "dstBox")->IsChecked());
+    AppSettings record;
+    record.language = Language::Chinese;
+    record.zoneRow = 10;
+    record.zoneUnset = false;
+    record.dst = true;
+    auto dialog = open(&record);
+    EXPECT_EQ(dialog->language(), Language::Chinese);
+    EXPECT_EQ(dialog->backgroundId(), 169);
+    EXPECT_EQ(combo(*dialog, "languageCombo")->currentIndex(), 1);
+    EXPECT_EQ(combo(*dialog, "zoneCombo")->currentIndex(), 10);
+    EXPECT_EQ(combo(*dialog, "zoneCombo")->itemText(0), "(GMT-12:00) 日界线西");
+    EXPECT_TRUE(button(*dialog, "dstBox")->isChecked());
 }
 
 TEST_F(WelcomeDlgTest, AnUnsetZoneIsDetectedWhateverRowTheRecordHolds)
 {
-    tAppSettings record;
-    record.nSelTimeZoneIndex = 10;
-    record.bTimeZoneUnset = true;
-    auto dialog = Open(&record);
-    EXPECT_EQ(Combo(*dialog, "zoneCombo")->currentIndex(), kChinaRow);
+    AppSettings record;
+    record.zoneRow = 10;
+    record.zoneUnset = true;
+    auto dialog = open(&record);
+    EXPECT_EQ(combo(*dialog, "zoneCombo")->currentIndex(), kChinaRow);
 }
 
 TEST_F(WelcomeDlgTest, SwitchingLanguageReskinsAtOnceAndReturnsToTheOpeningRow)
 {
-    tAppSettings record;
-    auto dialog = Open(&record);
-    auto* zones = Combo(*dialog, "zoneCombo");
-    PickComboItem(zones, 20);
-    PickComboItem(Combo(*dialog, "languageCombo"), 1);
-    EXPECT_EQ(dialog->Language(), 1);
-    EXPECT_EQ(dialog->BackgroundId(), 169);
+    AppSettings record;
+    auto dialog = open(&record);
+    auto* zones = combo(*dialog, "zoneCombo");
+    pickComboItem(zones, 20);
+    pickComboItem(combo(*dialog, "languageCombo"), 1);
+    EXPECT_EQ(dialog->language(), Language::Chinese);
+    EXPECT_EQ(dialog->backgroundId(), 169);
     EXPECT_EQ(zones->count(), 75);
     EXPECT_EQ(zones->itemText(kChinaRow), "(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐");
     EXPECT_EQ(zones->currentIndex(), kChinaRow);
-    PickComboItem(Combo(*dialog, "languageCombo"), 0);
-    EXPECT_EQ(dialog->BackgroundId(), 170);
+    pickComboItem(combo(*dialog, "languageCombo"), 0);
+    EXPECT_EQ(dialog->backgroundId(), 170);
     EXPECT_EQ(zones->itemText(kChinaRow), "(GMT+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
 }
 
 TEST_F(WelcomeDlgTest, OkWritesTheChoicesIntoTheRecord)
 {
-    tAppSettings record;
-    auto dialog = Open(&record);
-    PickComboItem(Combo(*dialog, "languageCombo"), 1);
-    PickComboItem(Combo(*dialog, "zoneCombo"), 33);
-    Click(Button(*dialog, "dstBox"));
-    Click(Button(*dialog, "doNotShowBox"));
-    Click(Button(*dialog, "okButton"));
+    AppSettings record;
+    auto dialog = open(&record);
+    pickComboItem(combo(*dialog, "languageCombo"), 1);
+    pickComboItem(combo(*dialog, "zoneCombo"), 33);
+    click(button(*dialog, "dstBox"));
+    click(button(*dialog, "doNotShowBox"));
+    click(button(*dialog, "okButton"));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
-    EXPECT_EQ(record.nSelLanguageIndex, 1);
-    EXPECT_EQ(record.nSelTimeZoneIndex, 33);
-    EXPECT_TRUE(record.bDST);
-    EXPECT_FALSE(record.bWelcomeScreen);
-    EXPECT_TRUE(record.bTimeZoneUnset);  // left for the profile round trip to clear
+    EXPECT_EQ(record.language, Language::Chinese);
+    EXPECT_EQ(record.zoneRow, 33);
+    EXPECT_TRUE(record.dst);
+    EXPECT_FALSE(record.showWelcome);
+    EXPECT_TRUE(record.zoneUnset);  // left for the profile round trip to clear
 }
 
 TEST_F(WelcomeDlgTest, CheckBoxesClickedTwiceAreAsBefore)
 {
-    tAppSettings record;
-    auto dialog = Open(&record);
+    AppSettings record;
+    auto dialog = open(&record);
     for (const char* box : {"dstBox", "doNotShowBox"}) {
-        Click(Button(*dialog, box));
-        Click(Button(*dialog, box));
+        click(button(*dialog, box));
+        click(button(*dialog, box));
     }
-    Click(Button(*dialog, "okButton"));
-    EXPECT_FALSE(record.bDST);
-    EXPECT_TRUE(record.bWelcomeScreen);
+    click(button(*dialog, "okButton"));
+    EXPECT_FALSE(record.dst);
+    EXPECT_TRUE(record.showWelcome);
 }
 
 TEST_F(WelcomeDlgTest, CancelAndTheCloseCrossLeaveTheRecord)
 {
-    for (const char* button : {"cancelButton", "closeButton"}) {
-        tAppSettings record;
-        const tAppSettings before = record;
-        auto dialog = Open(&record);
-        PickComboItem(Combo(*dialog, "languageCombo"), 1);
-        Click(Button(*dialog, "doNotShowBox"));
-        Click(Button(*dialog, button));
-        EXPECT_EQ(dialog->result(), QDialog::Rejected) << button;
-        EXPECT_EQ(record, before) << button;
+    for (const char* closer : {"cancelButton", "closeButton"}) {
+        AppSettings record;
+        const AppSettings before = record;
+        auto dialog = open(&record);
+        pickComboItem(combo(*dialog, "languageCombo"), 1);
+        click(button(*dialog, "doNotShowBox"));
+        click(button(*dialog, closer));
+        EXPECT_EQ(dialog->result(), QDialog::Rejected) << closer;
+        EXPECT_EQ(record, before) << closer;
     }
 }
 
 TEST_F(WelcomeDlgTest, WithoutARecordItShowsDefaultsAndOkJustCloses)
 {
-    auto dialog = Open(nullptr);
-    EXPECT_EQ(dialog->Language(), 0);
-    EXPECT_EQ(Combo(*dialog, "zoneCombo")->currentIndex(), kChinaRow);
-    Click(Button(*dialog, "okButton"));
+    auto dialog = open(nullptr);
+    EXPECT_EQ(dialog->language(), Language::English);
+    EXPECT_EQ(combo(*dialog, "zoneCombo")->currentIndex(), kChinaRow);
+    click(button(*dialog, "okButton"));
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
 TEST_F(WelcomeDlgTest, DraggingItsBackgroundMovesIt)
 {
-    tAppSettings record;
-    auto dialog = Open(&record);
+    AppSettings record;
+    auto dialog = open(&record);
     const QPoint before = dialog->pos();
-    test::DragBy(dialog.get(), QPoint(200, 20), QPoint(-40, 25));
+    test::dragBy(dialog.get(), QPoint(200, 20), QPoint(-40, 25));
     EXPECT_EQ(dialog->pos(), before + QPoint(-40, 25));
 }
 

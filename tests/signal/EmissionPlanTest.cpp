@@ -1,4 +1,4 @@
-#include "signal/EmissionPlan.h"
+#include "core/signal/EmissionPlan.h"
 
 #include "support/FakePlatform.h"
 
@@ -9,10 +9,10 @@ namespace {
 
 constexpr int64_t kMs = 1'000'000;
 
-SYSTEMTIME ToSystemTime(FILETIME ft)
+CivilDateTime toSystemTime(Ticks ft)
 {
-    SYSTEMTIME st;
-    EXPECT_TRUE(FileTimeToSystemTime(ft, st));
+    CivilDateTime st;
+    EXPECT_TRUE(ticksToCivil(ft, st));
     return st;
 }
 
@@ -31,9 +31,9 @@ TEST(EmissionPlan, FirstStepFallsOnTheSecondAfterNext)
         {999, 9999, 1000 * kMs + 100},
     };
     for (const Case& c : cases) {
-        const FILETIME t0 = FixedClock::Utc(2026, 12, 14, 16, 30, 37, c.millisecond) + c.extraTicks;
-        EXPECT_EQ(PlanEmission(t0, 0).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
-        EXPECT_EQ(PlanEmission(t0, 1).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
+        const Ticks t0 = FixedClock::utc(2026, 12, 14, 16, 30, 37, c.millisecond) + c.extraTicks;
+        EXPECT_EQ(planEmission(t0, 0).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
+        EXPECT_EQ(planEmission(t0, 1).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
     }
 }
 
@@ -41,11 +41,11 @@ TEST(EmissionPlan, LastEdgeFallsOnTheEncodedSecond)
 {
     for (int frameType : {0, 1}) {
         for (int millisecond : {0, 1, 500, 999}) {
-            const FILETIME t0 = FixedClock::Utc(2026, 12, 14, 16, 30, 37, millisecond);
-            const EmissionPlan plan = PlanEmission(t0, frameType);
-            // Step lastStep is due (lastStep - 1) bit periods after step 1.
-            const FILETIME lastEdge = t0 + plan.firstStepDelayNs / 100 + (plan.lastStep - 1) * kBitPeriodNs / 100;
-            const FILETIME encodedSecond = plan.encodedTime - plan.encodedTime % kTicksPerSecond;
+            const Ticks t0 = FixedClock::utc(2026, 12, 14, 16, 30, 37, millisecond);
+            const EmissionPlan plan = planEmission(t0, frameType);
+            // step lastStep is due (lastStep - 1) bit periods after step 1.
+            const Ticks lastEdge = t0 + plan.firstStepDelayNs / 100 + (plan.lastStep - 1) * kBitPeriodNs / 100;
+            const Ticks encodedSecond = plan.encodedTime - plan.encodedTime % kTicksPerSecond;
             EXPECT_EQ(lastEdge, encodedSecond) << frameType << " " << millisecond;
             EXPECT_EQ(plan.lastStep, frameType ? 81 : 61);
         }
@@ -55,21 +55,21 @@ TEST(EmissionPlan, LastEdgeFallsOnTheEncodedSecond)
 TEST(EmissionPlan, EncodedTimeRollsOverDayMonthAndYear)
 {
     struct Case {
-        FILETIME t0;
+        Ticks t0;
         int frameType;
-        SYSTEMTIME expected;  // year, month, weekday, day, hour, minute, second, millisecond
+        CivilDateTime expected;  // year, month, weekday, day, hour, minute, second, millisecond
     };
     const Case cases[] = {
-        {FixedClock::Utc(2026, 3, 14, 23, 59, 55, 250), 0, {2026, 3, 0, 15, 0, 0, 3, 250}},
-        {FixedClock::Utc(2026, 4, 30, 23, 59, 55, 250), 0, {2026, 5, 5, 1, 0, 0, 3, 250}},
-        {FixedClock::Utc(2026, 12, 31, 23, 59, 55, 0), 0, {2027, 1, 5, 1, 0, 0, 3, 0}},
-        {FixedClock::Utc(2028, 2, 28, 23, 59, 55, 999), 1, {2028, 2, 2, 29, 0, 0, 5, 999}},
-        {FixedClock::Utc(2026, 12, 14, 16, 30, 37, 0), 0, {2026, 12, 1, 14, 16, 30, 45, 0}},
+        {FixedClock::utc(2026, 3, 14, 23, 59, 55, 250), 0, {2026, 3, 0, 15, 0, 0, 3, 250}},
+        {FixedClock::utc(2026, 4, 30, 23, 59, 55, 250), 0, {2026, 5, 5, 1, 0, 0, 3, 250}},
+        {FixedClock::utc(2026, 12, 31, 23, 59, 55, 0), 0, {2027, 1, 5, 1, 0, 0, 3, 0}},
+        {FixedClock::utc(2028, 2, 28, 23, 59, 55, 999), 1, {2028, 2, 2, 29, 0, 0, 5, 999}},
+        {FixedClock::utc(2026, 12, 14, 16, 30, 37, 0), 0, {2026, 12, 1, 14, 16, 30, 45, 0}},
     };
     for (const Case& c : cases) {
-        const SYSTEMTIME encoded = ToSystemTime(PlanEmission(c.t0, c.frameType).encodedTime);
-        EXPECT_EQ(encoded, c.expected) << encoded.wYear << "-" << encoded.wMonth << "-" << encoded.wDay << " "
-                                       << encoded.wHour << ":" << encoded.wMinute << ":" << encoded.wSecond;
+        const CivilDateTime encoded = toSystemTime(planEmission(c.t0, c.frameType).encodedTime);
+        EXPECT_EQ(encoded, c.expected) << encoded.year << "-" << encoded.month << "-" << encoded.day << " "
+                                       << encoded.hour << ":" << encoded.minute << ":" << encoded.second;
     }
 }
 

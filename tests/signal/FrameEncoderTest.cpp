@@ -1,4 +1,4 @@
-#include "signal/FrameEncoder.h"
+#include "core/signal/FrameEncoder.h"
 #include "FrameTestHelpers.h"
 #include "support/FakePlatform.h"
 
@@ -7,18 +7,18 @@
 namespace velunor::test {
 namespace {
 
-SYSTEMTIME Hands(int hour, int minute, int second) { return MakeSystemTime(0, 0, 0, hour, minute, second); }
+HandPositions hands(int hour, int minute, int second) { return {hour, minute, second}; }
 
-DisplaySequence Build(const tFrameParams& params, const SYSTEMTIME& encoded)
+DisplaySequence build(const FrameParams& params, const CivilDateTime& encoded)
 {
     DisplaySequence sequence{};
-    BuildFrame(params, encoded, sequence);
+    buildFrame(params, encoded, sequence);
     return sequence;
 }
 
 // Standard CRC-4 (x^4 + x + 1, initial 0, no final XOR) by long division, written apart from the
 // encoder's register loop: over positions 7 to length - 5 in sending order.
-unsigned ReferenceCrc(const DisplaySequence& sequence, int length)
+unsigned referenceCrc(const DisplaySequence& sequence, int length)
 {
     unsigned remainder = 0;
     for (int p = 7; p <= length - 5; ++p) {
@@ -32,46 +32,46 @@ unsigned ReferenceCrc(const DisplaySequence& sequence, int length)
 
 TEST(FrameEncoder, WorkedExampleTimeFrame)
 {
-    tFrameParams params;
+    FrameParams params;
     params.zoneIndex = 56;
-    const DisplaySequence sequence = Build(params, MakeSystemTime(2026, 12, 14, 16, 30, 45));
-    EXPECT_EQ(FramePositions(sequence, 62), "11000100000010110101111000001011100011010110000000111000001100");
-    EXPECT_EQ(FrameCrc(sequence), 0x2u);
+    const DisplaySequence sequence = build(params, makeSystemTime(2026, 12, 14, 16, 30, 45));
+    EXPECT_EQ(framePositions(sequence, 62), "11000100000010110101111000001011100011010110000000111000001100");
+    EXPECT_EQ(frameCrc(sequence), 0x2u);
     EXPECT_EQ(sequence[0], 0);
 }
 
 TEST(FrameEncoder, WorkedExampleHandFrame)
 {
-    tFrameParams params;
+    FrameParams params;
     params.frameType = 1;
     params.dst = 1;
     params.zoneIndex = 56;
-    params.hands = Hands(10, 8, 37);
-    const DisplaySequence sequence = Build(params, MakeSystemTime(2026, 12, 14, 16, 30, 45));
-    EXPECT_EQ(FramePositions(sequence, 82),
+    params.hands = hands(10, 8, 37);
+    const DisplaySequence sequence = build(params, makeSystemTime(2026, 12, 14, 16, 30, 45));
+    EXPECT_EQ(framePositions(sequence, 82),
               "1100011100001011010111100000101110001101011001000011100000101001000100010100001100");
-    EXPECT_EQ(FrameCrc(sequence), 0x3u);
+    EXPECT_EQ(frameCrc(sequence), 0x3u);
 }
 
 struct FrameCase {
     int frameType;
     int uncorrected, dst, reserved, zoneIndex;
-    SYSTEMTIME encoded;
-    SYSTEMTIME hands;
+    CivilDateTime encoded;
+    HandPositions hands;
 };
 
 const FrameCase kFrameCases[] = {
-    {0, 0, 0, 0, 0, MakeSystemTime(2000, 1, 1, 0, 0, 0), Hands(12, 0, 0)},
-    {0, 1, 1, 1, 74, MakeSystemTime(2099, 12, 31, 23, 59, 59), Hands(1, 1, 1)},
-    {0, 7, 0, 0, 33, MakeSystemTime(2031, 6, 15, 12, 7, 3), Hands(0, 0, 0)},
-    {1, 0, 1, 0, 12, MakeSystemTime(2044, 2, 29, 5, 45, 30), Hands(12, 59, 59)},
-    {1, 1, 0, 1, 127, MakeSystemTime(2127, 7, 4, 18, 0, 1), Hands(6, 30, 15)},
-    {1, 0, 0, 0, 0, MakeSystemTime(2025, 10, 26, 2, 2, 2), Hands(3, 33, 0)},
+    {0, 0, 0, 0, 0, makeSystemTime(2000, 1, 1, 0, 0, 0), hands(12, 0, 0)},
+    {0, 1, 1, 1, 74, makeSystemTime(2099, 12, 31, 23, 59, 59), hands(1, 1, 1)},
+    {0, 7, 0, 0, 33, makeSystemTime(2031, 6, 15, 12, 7, 3), hands(0, 0, 0)},
+    {1, 0, 1, 0, 12, makeSystemTime(2044, 2, 29, 5, 45, 30), hands(12, 59, 59)},
+    {1, 1, 0, 1, 127, makeSystemTime(2127, 7, 4, 18, 0, 1), hands(6, 30, 15)},
+    {1, 0, 0, 0, 0, makeSystemTime(2025, 10, 26, 2, 2, 2), hands(3, 33, 0)},
 };
 
-tFrameParams ParamsOf(const FrameCase& c)
+FrameParams paramsOf(const FrameCase& c)
 {
-    tFrameParams params;
+    FrameParams params;
     params.frameType = c.frameType;
     params.uncorrected = c.uncorrected;
     params.dst = c.dst;
@@ -84,22 +84,22 @@ tFrameParams ParamsOf(const FrameCase& c)
 TEST(FrameEncoder, FixedPositionsHoldForEveryInput)
 {
     for (const FrameCase& c : kFrameCases) {
-        const DisplaySequence s = Build(ParamsOf(c), c.encoded);
-        const int length = FrameLength(c.frameType);
-        SCOPED_TRACE(FramePositions(s, length));
-        EXPECT_EQ(FrameField(s, 0, 3), 0b011u);  // start mark 1, 1 then 0
-        EXPECT_EQ(FrameField(s, 8, 1), 0u);
-        EXPECT_EQ(FrameField(s, 10, 2), 0u);
-        EXPECT_EQ(FrameField(s, 54, 4), 0u);
+        const DisplaySequence s = build(paramsOf(c), c.encoded);
+        const int length = frameLength(c.frameType);
+        SCOPED_TRACE(framePositions(s, length));
+        EXPECT_EQ(frameField(s, 0, 3), 0b011u);  // start mark 1, 1 then 0
+        EXPECT_EQ(frameField(s, 8, 1), 0u);
+        EXPECT_EQ(frameField(s, 10, 2), 0u);
+        EXPECT_EQ(frameField(s, 54, 4), 0u);
         if (c.frameType == 0) {
-            EXPECT_EQ(FrameField(s, 58, 2), 0b11u);
-            EXPECT_EQ(FrameField(s, 60, 2), 0u);
+            EXPECT_EQ(frameField(s, 58, 2), 0b11u);
+            EXPECT_EQ(frameField(s, 60, 2), 0u);
         } else {
-            EXPECT_EQ(FrameField(s, 74, 4), 0u);
-            EXPECT_EQ(FrameField(s, 78, 2), 0b11u);
-            EXPECT_EQ(FrameField(s, 80, 2), 0u);
+            EXPECT_EQ(frameField(s, 74, 4), 0u);
+            EXPECT_EQ(frameField(s, 78, 2), 0b11u);
+            EXPECT_EQ(frameField(s, 80, 2), 0u);
         }
-        EXPECT_EQ(FrameCrc(s), ReferenceCrc(s, length));
+        EXPECT_EQ(frameCrc(s), referenceCrc(s, length));
         EXPECT_EQ(s[0], 0);
     }
 }
@@ -107,33 +107,33 @@ TEST(FrameEncoder, FixedPositionsHoldForEveryInput)
 TEST(FrameEncoder, FieldsAreSentLeastSignificantBitFirst)
 {
     for (const FrameCase& c : kFrameCases) {
-        const DisplaySequence s = Build(ParamsOf(c), c.encoded);
-        EXPECT_EQ(FrameField(s, 7, 1), static_cast<unsigned>(c.frameType));
-        EXPECT_EQ(FrameField(s, 9, 1), c.uncorrected ? 1u : 0u);
-        EXPECT_EQ(FrameField(s, 12, 6), c.encoded.wSecond);
-        EXPECT_EQ(FrameField(s, 18, 6), c.encoded.wMinute);
-        EXPECT_EQ(FrameField(s, 24, 5), c.encoded.wHour);
-        EXPECT_EQ(FrameField(s, 29, 5), c.encoded.wDay);
-        EXPECT_EQ(FrameField(s, 34, 4), c.encoded.wMonth);
-        EXPECT_EQ(FrameField(s, 38, 7), c.encoded.wYear - 2000u);
-        EXPECT_EQ(FrameField(s, 45, 1), c.dst ? 1u : 0u);
-        EXPECT_EQ(FrameField(s, 46, 1), c.reserved ? 1u : 0u);
-        EXPECT_EQ(FrameField(s, 47, 7), static_cast<unsigned>(c.zoneIndex));
+        const DisplaySequence s = build(paramsOf(c), c.encoded);
+        EXPECT_EQ(frameField(s, 7, 1), static_cast<unsigned>(c.frameType));
+        EXPECT_EQ(frameField(s, 9, 1), c.uncorrected ? 1u : 0u);
+        EXPECT_EQ(frameField(s, 12, 6), c.encoded.second);
+        EXPECT_EQ(frameField(s, 18, 6), c.encoded.minute);
+        EXPECT_EQ(frameField(s, 24, 5), c.encoded.hour);
+        EXPECT_EQ(frameField(s, 29, 5), c.encoded.day);
+        EXPECT_EQ(frameField(s, 34, 4), c.encoded.month);
+        EXPECT_EQ(frameField(s, 38, 7), c.encoded.year - 2000u);
+        EXPECT_EQ(frameField(s, 45, 1), c.dst ? 1u : 0u);
+        EXPECT_EQ(frameField(s, 46, 1), c.reserved ? 1u : 0u);
+        EXPECT_EQ(frameField(s, 47, 7), static_cast<unsigned>(c.zoneIndex));
         if (c.frameType) {
-            EXPECT_EQ(FrameField(s, 58, 6), c.hands.wSecond);
-            EXPECT_EQ(FrameField(s, 64, 6), c.hands.wMinute);
-            EXPECT_EQ(FrameField(s, 70, 4), c.hands.wHour);
+            EXPECT_EQ(frameField(s, 58, 6), c.hands.second);
+            EXPECT_EQ(frameField(s, 64, 6), c.hands.minute);
+            EXPECT_EQ(frameField(s, 70, 4), c.hands.hour);
         }
     }
 }
 
 TEST(FrameEncoder, HandHourTwelveIsSentAsTwelve)
 {
-    tFrameParams params;
+    FrameParams params;
     params.frameType = 1;
-    params.hands = Hands(12, 0, 0);
-    const DisplaySequence s = Build(params, MakeSystemTime(2026, 1, 1, 0, 0, 0));
-    EXPECT_EQ(FramePositions(s, 82).substr(70, 4), "0011");
+    params.hands = hands(12, 0, 0);
+    const DisplaySequence s = build(params, makeSystemTime(2026, 1, 1, 0, 0, 0));
+    EXPECT_EQ(framePositions(s, 82).substr(70, 4), "0011");
 }
 
 TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
@@ -147,29 +147,29 @@ TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
         {2128, 128, 0, 0}, {2127, 127, 127, 127}, {1999, 200, 127, 72}, {2000, 255, 0, 127}, {2026, 56, 26, 56},
     };
     for (const Case& c : cases) {
-        tFrameParams params;
+        FrameParams params;
         params.zoneIndex = c.zoneIndex;
-        const DisplaySequence s = Build(params, MakeSystemTime(c.year, 1, 1, 0, 0, 0));
-        EXPECT_EQ(FrameField(s, 38, 7), c.yearField) << c.year;
-        EXPECT_EQ(FrameField(s, 47, 7), c.zoneField) << c.zoneIndex;
-        EXPECT_EQ(FrameField(s, 58, 2), 0b11u);  // the end mark stays where it is
+        const DisplaySequence s = build(params, makeSystemTime(c.year, 1, 1, 0, 0, 0));
+        EXPECT_EQ(frameField(s, 38, 7), c.yearField) << c.year;
+        EXPECT_EQ(frameField(s, 47, 7), c.zoneField) << c.zoneIndex;
+        EXPECT_EQ(frameField(s, 58, 2), 0b11u);  // the end mark stays where it is
     }
 
     // Out-of-range calendar and hand values do not spill into their neighbours.
-    tFrameParams params;
+    FrameParams params;
     params.frameType = 1;
-    params.hands = Hands(17, 64 + 5, 64 + 9);
-    const DisplaySequence s = Build(params, MakeSystemTime(2026, 16 + 3, 32 + 4, 32 + 7, 64 + 1, 64 + 2));
-    EXPECT_EQ(FrameField(s, 12, 6), 2u);
-    EXPECT_EQ(FrameField(s, 18, 6), 1u);
-    EXPECT_EQ(FrameField(s, 24, 5), 7u);
-    EXPECT_EQ(FrameField(s, 29, 5), 4u);
-    EXPECT_EQ(FrameField(s, 34, 4), 3u);
-    EXPECT_EQ(FrameField(s, 38, 7), 26u);
-    EXPECT_EQ(FrameField(s, 58, 6), 9u);
-    EXPECT_EQ(FrameField(s, 64, 6), 5u);
-    EXPECT_EQ(FrameField(s, 70, 4), 1u);
-    EXPECT_EQ(FrameField(s, 74, 4), 0u);
+    params.hands = hands(17, 64 + 5, 64 + 9);
+    const DisplaySequence s = build(params, makeSystemTime(2026, 16 + 3, 32 + 4, 32 + 7, 64 + 1, 64 + 2));
+    EXPECT_EQ(frameField(s, 12, 6), 2u);
+    EXPECT_EQ(frameField(s, 18, 6), 1u);
+    EXPECT_EQ(frameField(s, 24, 5), 7u);
+    EXPECT_EQ(frameField(s, 29, 5), 4u);
+    EXPECT_EQ(frameField(s, 34, 4), 3u);
+    EXPECT_EQ(frameField(s, 38, 7), 26u);
+    EXPECT_EQ(frameField(s, 58, 6), 9u);
+    EXPECT_EQ(frameField(s, 64, 6), 5u);
+    EXPECT_EQ(frameField(s, 70, 4), 1u);
+    EXPECT_EQ(frameField(s, 74, 4), 0u);
 }
 
 // Every position a request can change, as (start, width) of its field, reached by flipping one
@@ -177,61 +177,61 @@ TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
 TEST(FrameEncoder, EveryCoveredSingleBitFlipChangesTheCrc)
 {
     for (int frameType : {0, 1}) {
-        tFrameParams base;
+        FrameParams base;
         base.frameType = frameType;
         base.zoneIndex = 56;
-        base.hands = Hands(10, 8, 37);
-        const SYSTEMTIME baseTime = MakeSystemTime(2026, 12, 14, 16, 30, 45);
-        const unsigned baseCrc = FrameCrc(Build(base, baseTime));
+        base.hands = hands(10, 8, 37);
+        const CivilDateTime baseTime = makeSystemTime(2026, 12, 14, 16, 30, 45);
+        const unsigned baseCrc = frameCrc(build(base, baseTime));
 
-        auto expectCrcChanges = [&](const tFrameParams& params, const SYSTEMTIME& encoded, const char* what, int bit) {
-            const DisplaySequence s = Build(params, encoded);
-            EXPECT_NE(FrameCrc(s), baseCrc) << what << " bit " << bit << " frame type " << frameType;
-            EXPECT_EQ(FrameCrc(s), ReferenceCrc(s, FrameLength(frameType)));
+        auto expectCrcChanges = [&](const FrameParams& params, const CivilDateTime& encoded, const char* what, int bit) {
+            const DisplaySequence s = build(params, encoded);
+            EXPECT_NE(frameCrc(s), baseCrc) << what << " bit " << bit << " frame type " << frameType;
+            EXPECT_EQ(frameCrc(s), referenceCrc(s, frameLength(frameType)));
         };
-        for (int tFrameParams::*flag : {&tFrameParams::uncorrected, &tFrameParams::dst, &tFrameParams::reserved}) {
-            tFrameParams p = base;
+        for (int FrameParams::*flag : {&FrameParams::uncorrected, &FrameParams::dst, &FrameParams::reserved}) {
+            FrameParams p = base;
             p.*flag ^= 1;
             expectCrcChanges(p, baseTime, "flag", 0);
         }
         for (int bit = 0; bit < 7; ++bit) {
-            tFrameParams p = base;
+            FrameParams p = base;
             p.zoneIndex ^= 1 << bit;
             expectCrcChanges(p, baseTime, "zone", bit);
-            SYSTEMTIME t = baseTime;
-            t.wYear = static_cast<uint16_t>(2000 + ((baseTime.wYear - 2000) ^ (1 << bit)));
+            CivilDateTime t = baseTime;
+            t.year = static_cast<uint16_t>(2000 + ((baseTime.year - 2000) ^ (1 << bit)));
             expectCrcChanges(base, t, "year", bit);
         }
         for (int bit = 0; bit < 6; ++bit) {
-            SYSTEMTIME t = baseTime;
-            t.wSecond ^= static_cast<uint16_t>(1 << bit);
+            CivilDateTime t = baseTime;
+            t.second ^= static_cast<uint16_t>(1 << bit);
             expectCrcChanges(base, t, "second", bit);
             t = baseTime;
-            t.wMinute ^= static_cast<uint16_t>(1 << bit);
+            t.minute ^= static_cast<uint16_t>(1 << bit);
             expectCrcChanges(base, t, "minute", bit);
             if (bit < 5) {
                 t = baseTime;
-                t.wHour ^= static_cast<uint16_t>(1 << bit);
+                t.hour ^= static_cast<uint16_t>(1 << bit);
                 expectCrcChanges(base, t, "hour", bit);
                 t = baseTime;
-                t.wDay ^= static_cast<uint16_t>(1 << bit);
+                t.day ^= static_cast<uint16_t>(1 << bit);
                 expectCrcChanges(base, t, "day", bit);
             }
             if (bit < 4) {
                 t = baseTime;
-                t.wMonth ^= static_cast<uint16_t>(1 << bit);
+                t.month ^= static_cast<uint16_t>(1 << bit);
                 expectCrcChanges(base, t, "month", bit);
             }
             if (frameType == 1) {
-                tFrameParams p = base;
-                p.hands.wSecond ^= static_cast<uint16_t>(1 << bit);
+                FrameParams p = base;
+                p.hands.second ^= static_cast<uint16_t>(1 << bit);
                 expectCrcChanges(p, baseTime, "hand second", bit);
                 p = base;
-                p.hands.wMinute ^= static_cast<uint16_t>(1 << bit);
+                p.hands.minute ^= static_cast<uint16_t>(1 << bit);
                 expectCrcChanges(p, baseTime, "hand minute", bit);
                 if (bit < 4) {
                     p = base;
-                    p.hands.wHour ^= static_cast<uint16_t>(1 << bit);
+                    p.hands.hour ^= static_cast<uint16_t>(1 << bit);
                     expectCrcChanges(p, baseTime, "hand hour", bit);
                 }
             }
@@ -241,19 +241,19 @@ TEST(FrameEncoder, EveryCoveredSingleBitFlipChangesTheCrc)
 
 TEST(FrameEncoder, FrameLengthFollowsTheType)
 {
-    EXPECT_EQ(FrameLength(0), 62);
-    EXPECT_EQ(FrameLength(1), 82);
+    EXPECT_EQ(frameLength(0), 62);
+    EXPECT_EQ(frameLength(1), 82);
 }
 
 TEST(FrameEncoder, RebuildOverwritesTheLongerFrame)
 {
-    tFrameParams hand;
+    FrameParams hand;
     hand.frameType = 1;
-    hand.hands = Hands(11, 59, 59);
+    hand.hands = hands(11, 59, 59);
     DisplaySequence s{};
-    BuildFrame(hand, MakeSystemTime(2026, 12, 14, 16, 30, 45), s);
-    tFrameParams time;
-    BuildFrame(time, MakeSystemTime(2026, 12, 14, 16, 30, 45), s);
+    buildFrame(hand, makeSystemTime(2026, 12, 14, 16, 30, 45), s);
+    FrameParams time;
+    buildFrame(time, makeSystemTime(2026, 12, 14, 16, 30, 45), s);
     for (int p = 62; p < 128; ++p)
         EXPECT_EQ(s[p + 1], 0) << "position " << p;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // Reading a built frame back: positions as a string and fields as numbers.
-#include "signal/FrameEncoder.h"
+#include "core/signal/FrameEncoder.h"
 
 #include <string>
 
 namespace velunor::test {
 
 // Positions 0 to length - 1 of the frame held in the sequence, '0' and '1', position 0 first.
-inline std::string FramePositions(const DisplaySequence& sequence, int length)
+inline std::string framePositions(const DisplaySequence& sequence, int length)
 {
     std::string positions;
     for (int p = 0; p < length; ++p)
@@ -16,7 +16,7 @@ inline std::string FramePositions(const DisplaySequence& sequence, int length)
 }
 
 // The field of this width at this position, least significant bit first.
-inline unsigned FrameField(const DisplaySequence& sequence, int start, int width)
+inline unsigned frameField(const DisplaySequence& sequence, int start, int width)
 {
     unsigned value = 0;
     for (int j = 0; j < width; ++j)
@@ -25,7 +25,7 @@ inline unsigned FrameField(const DisplaySequence& sequence, int start, int width
 }
 
 // The CRC as sent, most significant bit at position 3.
-inline unsigned FrameCrc(const DisplaySequence& sequence)
+inline unsigned frameCrc(const DisplaySequence& sequence)
 {
     unsigned crc = 0;
     for (int p = 3; p <= 6; ++p)

@@ -1,7 +1,6 @@
-#include "signal/CSignalArea.h"
+#include "gui/main/SignalPanel.h"
 
 #include "platform/BitmapResources.h"
-#include "platform/Messages.h"
 #include "support/EventLoop.h"
 #include "support/FakePlatform.h"
 
@@ -28,7 +27,7 @@ const QColor kDarkColour(20, 22, 26);
 const QColor kLightColour(245, 245, 245);
 
 // Plain stand-ins of the panel size until the artwork is there.
-QImage Panel(const QColor& colour, QSize size = {248, 360})
+QImage panel(const QColor& colour, QSize size = {248, 360})
 {
     QImage image(size, QImage::Format_RGB888);
     image.fill(colour);
@@ -48,9 +47,9 @@ protected:
     }
 };
 
-bool ProcessUntil(const std::function<bool()>& done) { return ProcessEventsUntil(done, kHangGuardMs); }
+bool processUntil(const std::function<bool()>& done) { return processEventsUntil(done, kHangGuardMs); }
 
-QColor CentreOf(QWidget& widget)
+QColor centreOf(QWidget& widget)
 {
     const QImage image = widget.grab().toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
@@ -58,34 +57,40 @@ QColor CentreOf(QWidget& widget)
 
 class CSignalAreaTest : public ::testing::Test {
 protected:
-    FixedClock clock{FixedClock::Utc(2026, 12, 14, 16, 30, 37, 0)};
+    FixedClock clock{FixedClock::utc(2026, 12, 14, 16, 30, 37, 0)};
     FixedZone zone{0, "UTC"};
     ManualTimerService timers;
-    RecordingMessageTarget parent;
+    SignalRecorder parent;
     QWidget dialog;
-    CSignalArea* area = nullptr;
+    SignalPanel* area = nullptr;
 
     void SetUp() override
     {
         dialog.resize(650, 630);
-        area = new CSignalArea(&dialog, &parent, clock, zone, timers, CSignalArea::PanelPath::WindowThread);
+        area = new SignalPanel(&dialog, clock, zone, timers, SignalPanel::PanelPath::WindowThread);
         area->setGeometry(32, 154, 100, 50);
+        SignalEmitter* emitter = &area->emitter();
+        QObject::connect(emitter, &SignalEmitter::started, emitter, [this] { parent.record("started"); },
+                         Qt::DirectConnection);
+        QObject::connect(emitter, &SignalEmitter::finished, emitter, [this] { parent.record("ended"); },
+                         Qt::DirectConnection);
     }
+    using Events = std::vector<std::string>;
 
     // Fires the step timer once and lets the window thread handle what the step asked for.
-    void Step(int expectedIndex)
+    void step(int expectedIndex)
     {
-        timers.FireDue(std::numeric_limits<int64_t>::max());
-        ASSERT_TRUE(ProcessUntil([&] { return area->Emitter().StepIndex() == expectedIndex; }));
+        timers.fireDue(std::numeric_limits<int64_t>::max());
+        ASSERT_TRUE(processUntil([&] { return area->emitter().stepIndex() == expectedIndex; }));
         QCoreApplication::processEvents();
     }
 };
 
 TEST_F(CSignalAreaTest, MissingBitmapsFailCleanlyAndLeaveTheSize)
 {
-    EXPECT_FALSE(area->LoadPanels(99990, 99991));
-    EXPECT_FALSE(area->LoadPanelImages(Panel(kDarkColour), QImage()));
-    EXPECT_FALSE(area->LoadPanelImages(QImage(), Panel(kLightColour)));
+    EXPECT_FALSE(area->loadPanels(99990, 99991));
+    EXPECT_FALSE(area->loadPanelImages(panel(kDarkColour), QImage()));
+    EXPECT_FALSE(area->loadPanelImages(QImage(), panel(kLightColour)));
     EXPECT_EQ(area->size(), QSize(100, 50));
 
     // Nothing is painted: what was under the area stays.
@@ -97,88 +102,92 @@ TEST_F(CSignalAreaTest, MissingBitmapsFailCleanlyAndLeaveTheSize)
 
 TEST_F(CSignalAreaTest, ThePanelBitmapsLoadWhenTheArtworkIsThere)
 {
-    const bool present = !LoadBitmapResource(kDarkPanelId).isNull() && !LoadBitmapResource(kLightPanelId).isNull();
-    EXPECT_EQ(area->LoadPanels(kDarkPanelId, kLightPanelId), present);
+    const bool present = !loadBitmapResource(kDarkPanelId).isNull() && !loadBitmapResource(kLightPanelId).isNull();
+    EXPECT_EQ(area->loadPanels(kDarkPanelId, kLightPanelId), present);
     if (present) {
-        EXPECT_EQ(area->size(), LoadBitmapResource(kLightPanelId).size());
+        EXPECT_EQ(area->size(), loadBitmapResource(kLightPanelId).size());
     }
 }
 
 TEST_F(CSignalAreaTest, LoadingSizesTheAreaToTheLightPanelAndShowsItDark)
 {
-    ASSERT_TRUE(area->LoadPanelImages(Panel(kDarkColour, {200, 300}), Panel(kLightColour)));
+    ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour, {200, 300}), panel(kLightColour)));
     EXPECT_EQ(area->size(), QSize(248, 360));
     EXPECT_EQ(area->pos(), QPoint(32, 154));
-    EXPECT_EQ(CentreOf(*area), kDarkColour);
+    EXPECT_EQ(centreOf(*area), kDarkColour);
 }
 
 TEST_F(CSignalAreaTest, EachChangeIsPaintedAtOnceAndEqualNeighboursAreNot)
 {
-    ASSERT_TRUE(area->LoadPanelImages(Panel(kDarkColour), Panel(kLightColour)));
+    ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour), panel(kLightColour)));
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     PaintCounter counter;
     area->installEventFilter(&counter);
     QCoreApplication::processEvents();
 
-    ASSERT_EQ(area->StartEmission(nullptr, nullptr, 0, 0, 0, 56, SYSTEMTIME{}, 0), 1);
-    EXPECT_EQ(parent.Numbers(), std::vector<uint32_t>{WM_SIGNAL_STARTED});
-    ASSERT_TRUE(ProcessUntil([&] { return timers.ActiveCount() == 1; }));
+    EmissionRequest timeFrame;
+    timeFrame.zoneRow = 56;
+    ASSERT_TRUE(area->startEmission(timeFrame));
+    EXPECT_EQ(parent.events(), Events{"started"});
+    ASSERT_TRUE(processUntil([&] { return timers.activeCount() == 1; }));
 
     counter.paints = 0;
     // The repaint is queued by the emission thread just after it moves the step: wait for it.
-    Step(1);  // position 0: start mark, light
-    ProcessUntil([&] { return counter.paints >= 1; });
+    step(1);  // position 0: start mark, light
+    processUntil([&] { return counter.paints >= 1; });
     EXPECT_EQ(counter.paints, 1);
-    EXPECT_EQ(CentreOf(*area), kLightColour);
+    EXPECT_EQ(centreOf(*area), kLightColour);
     counter.paints = 0;
-    Step(2);  // position 1: light again
+    step(2);  // position 1: light again
     EXPECT_EQ(counter.paints, 0);
-    Step(3);  // position 2: dark; a late paint of step 2 would show up here as a second one
-    ProcessUntil([&] { return counter.paints >= 1; });
+    step(3);  // position 2: dark; a late paint of step 2 would show up here as a second one
+    processUntil([&] { return counter.paints >= 1; });
     EXPECT_EQ(counter.paints, 1);
-    EXPECT_EQ(CentreOf(*area), kDarkColour);
+    EXPECT_EQ(centreOf(*area), kDarkColour);
 
-    for (int step = 4; step <= 61; ++step)
-        Step(step);
-    Step(0);
-    ASSERT_TRUE(parent.WaitFor(WM_SIGNAL_ENDED, kHangGuardMs));
-    EXPECT_EQ(parent.Numbers(), (std::vector<uint32_t>{WM_SIGNAL_STARTED, WM_SIGNAL_ENDED}));
-    EXPECT_EQ(CentreOf(*area), kDarkColour);
+    for (int index = 4; index <= 61; ++index)
+        step(index);
+    step(0);
+    ASSERT_TRUE(parent.waitFor("ended", kHangGuardMs));
+    EXPECT_EQ(parent.events(), (Events{"started", "ended"}));
+    EXPECT_EQ(centreOf(*area), kDarkColour);
 }
 
 TEST_F(CSignalAreaTest, DestroyingTheAreaEndsARunningEmission)
 {
-    ASSERT_TRUE(area->LoadPanelImages(Panel(kDarkColour), Panel(kLightColour)));
-    ASSERT_EQ(area->StartEmission(nullptr, nullptr, 0, 0, 0, 56, SYSTEMTIME{}, 1), 1);
-    ASSERT_TRUE(ProcessUntil([&] { return timers.ActiveCount() == 1; }));
-    Step(1);
+    ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour), panel(kLightColour)));
+    EmissionRequest handFrame;
+    handFrame.handFrame = true;
+    ASSERT_TRUE(area->startEmission(handFrame));
+    ASSERT_TRUE(processUntil([&] { return timers.activeCount() == 1; }));
+    step(1);
     delete area;
-    EXPECT_EQ(parent.Numbers(), (std::vector<uint32_t>{WM_SIGNAL_STARTED, WM_SIGNAL_ENDED}));
-    EXPECT_EQ(timers.ActiveCount(), 0u);
+    EXPECT_EQ(parent.events(), (Events{"started", "ended"}));
+    EXPECT_EQ(timers.activeCount(), 0u);
 }
 
 TEST_F(CSignalAreaTest, TheNativePathIsTakenOnlyOnX11AndStillGrabs)
 {
-    CSignalArea native(&dialog, &parent, clock, zone, timers, CSignalArea::PanelPath::NativeX11);
-    ASSERT_TRUE(native.LoadPanelImages(Panel(kDarkColour), Panel(kLightColour)));
+    SignalPanel native(&dialog, clock, zone, timers, SignalPanel::PanelPath::NativeX11);
+    ASSERT_TRUE(native.loadPanelImages(panel(kDarkColour), panel(kLightColour)));
     const bool onX11 = QGuiApplication::platformName() == QLatin1String("xcb");
-    EXPECT_EQ(native.PaintsNatively(), onX11);
-    EXPECT_EQ(CentreOf(native), kDarkColour);
+    EXPECT_EQ(native.paintsNatively(), onX11);
+    EXPECT_EQ(centreOf(native), kDarkColour);
 }
 
 TEST_F(CSignalAreaTest, AreaAndPanelsAsRendered)
 {
-    // For looking at: the area inside a plain dialog, dark and light.
-    ASSERT_TRUE(area->LoadPanelImages(Panel(kDarkColour), Panel(kLightColour)));
+    // for looking at: the area inside a plain dialog, dark and light.
+    ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour), panel(kLightColour)));
     const QString dir = QDir::temp().filePath(QStringLiteral("velunor-signalarea"));
     QDir().mkpath(dir);
     EXPECT_TRUE(dialog.grab().save(dir + QStringLiteral("/dialog-dark.png")));
-    ASSERT_EQ(area->StartEmission(nullptr, nullptr, 0, 0, 0, 56, SYSTEMTIME{}, 0), 1);
-    ASSERT_TRUE(ProcessUntil([&] { return timers.ActiveCount() == 1; }));
-    Step(1);
+    ASSERT_TRUE(area->startEmission(EmissionRequest{}));
+    ASSERT_TRUE(processUntil([&] { return timers.activeCount() == 1; }));
+    step(1);
     EXPECT_TRUE(dialog.grab().save(dir + QStringLiteral("/dialog-light.png")));
-    EXPECT_EQ(CentreOf(*area), kLightColour);
+    EXPECT_EQ(centreOf(*area), kLightColour);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ private:
     int fd_;
 };
 
-sockaddr_in Loopback(uint16_t port)
+sockaddr_in loopback(uint16_t port)
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -50,10 +50,10 @@ sockaddr_in Loopback(uint16_t port)
 }
 
 // One client-mode request; true when a reply of a synchronised server comes back in time.
-bool AnswersAsServer(uint16_t port)
+bool answersAsServer(uint16_t port)
 {
     UdpSocket probe;
-    const sockaddr_in server = Loopback(port);
+    const sockaddr_in server = loopback(port);
     timeval wait{0, 100'000};
     setsockopt(probe.fd(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     if (connect(probe.fd(), reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
@@ -67,7 +67,7 @@ bool AnswersAsServer(uint16_t port)
     return length >= 48 && mode == 4 && leap != 3 && stratum >= 1 && stratum <= 15;
 }
 
-std::string UserName()
+std::string userName()
 {
     const passwd* user = getpwuid(geteuid());
     return user ? user->pw_name : "root";
@@ -75,12 +75,12 @@ std::string UserName()
 
 }  // namespace
 
-bool ChronydServer::IsInstalled() { return access(kExecutable, X_OK) == 0; }
+bool ChronydServer::isInstalled() { return access(kExecutable, X_OK) == 0; }
 
-uint16_t ChronydServer::FreeUdpPort()
+uint16_t ChronydServer::freeUdpPort()
 {
     UdpSocket holder;
-    sockaddr_in address = Loopback(0);
+    sockaddr_in address = loopback(0);
     socklen_t length = sizeof address;
     if (bind(holder.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
         getsockname(holder.fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
@@ -93,11 +93,11 @@ ChronydServer::ChronydServer(uint16_t port, int startTimeoutMs) : port_(port)
     // mkdtemp makes the folder private (0700), which chronyd asks of its socket's folder.
     std::string pattern = (std::filesystem::temp_directory_path() / "velunor-chronyd-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
-        Fail("cannot create a temporary folder");
+        fail("cannot create a temporary folder");
         return;
     }
     folder_ = pattern;
-    serving_ = WriteConfig() && Launch() && WaitUntilServing(startTimeoutMs);
+    serving_ = writeConfig() && launch() && waitUntilServing(startTimeoutMs);
 }
 
 ChronydServer::~ChronydServer()
@@ -105,7 +105,7 @@ ChronydServer::~ChronydServer()
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
         const auto deadline = std::chrono::steady_clock::now() + 3s;
-        while (!HasExited() && std::chrono::steady_clock::now() < deadline)
+        while (!hasExited() && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(10ms);
         if (pid_ > 0) {
             kill(pid_, SIGKILL);
@@ -118,7 +118,7 @@ ChronydServer::~ChronydServer()
     }
 }
 
-bool ChronydServer::WriteConfig()
+bool ChronydServer::writeConfig()
 {
     std::ofstream config(folder_ + "/chrony.conf");
     config << "# Serves the PC clock itself to 127.0.0.1 only; no sources, no command port.\n"
@@ -134,15 +134,15 @@ bool ChronydServer::WriteConfig()
            << "ntsdumpdir " << folder_ << "\n"
            << "logdir " << folder_ << "\n";
     if (!config.good())
-        Fail("cannot write " + folder_ + "/chrony.conf");
+        fail("cannot write " + folder_ + "/chrony.conf");
     return config.good();
 }
 
-bool ChronydServer::Launch()
+bool ChronydServer::launch()
 {
     const std::string config = folder_ + "/chrony.conf";
     const std::string log = folder_ + "/chronyd.log";
-    const std::string user = UserName();
+    const std::string user = userName();
     // -d: stay in the foreground, so the process we started is the server; -x: never set the
     // clock; -U: run without root where the port allows it; -u: keep our own user.
     std::vector<std::string> args = {kExecutable, "-d", "-x", "-U", "-u", user, "-f", config};
@@ -160,30 +160,30 @@ bool ChronydServer::Launch()
     posix_spawn_file_actions_destroy(&actions);
     if (result != 0) {
         pid_ = -1;
-        Fail(std::string("cannot start ") + kExecutable + ": " + std::strerror(result));
+        fail(std::string("cannot start ") + kExecutable + ": " + std::strerror(result));
         return false;
     }
     return true;
 }
 
-bool ChronydServer::WaitUntilServing(int timeoutMs)
+bool ChronydServer::waitUntilServing(int timeoutMs)
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (HasExited()) {
-            Fail("chronyd ended right after its start");
+        if (hasExited()) {
+            fail("chronyd ended right after its start");
             return false;
         }
-        if (AnswersAsServer(port_))
+        if (answersAsServer(port_))
             return true;
         std::this_thread::sleep_for(20ms);
     }
-    Fail("chronyd did not answer on 127.0.0.1:" + std::to_string(port_) + " within " + std::to_string(timeoutMs) +
+    fail("chronyd did not answer on 127.0.0.1:" + std::to_string(port_) + " within " + std::to_string(timeoutMs) +
          " ms");
     return false;
 }
 
-bool ChronydServer::HasExited()
+bool ChronydServer::hasExited()
 {
     if (pid_ <= 0)
         return true;
@@ -193,7 +193,7 @@ bool ChronydServer::HasExited()
     return true;
 }
 
-std::string ChronydServer::LogTail() const
+std::string ChronydServer::logTail() const
 {
     std::ifstream log(folder_ + "/chronyd.log");
     std::vector<std::string> lines;
@@ -205,9 +205,9 @@ std::string ChronydServer::LogTail() const
     return tail.str();
 }
 
-void ChronydServer::Fail(const std::string& what)
+void ChronydServer::fail(const std::string& what)
 {
-    problem_ = what + (folder_.empty() ? "" : "; chronyd's log:" + LogTail());
+    problem_ = what + (folder_.empty() ? "" : "; chronyd's log:" + logTail());
 }
 
 }  // namespace velunor::test

@@ -5,9 +5,9 @@
 // constructor returns once it answers; the destructor stops it.
 //
 // In a test:
-//   if (!ChronydServer::IsInstalled()) GTEST_SKIP() << ChronydServer::kNotInstalled;
+//   if (!ChronydServer::isInstalled()) GTEST_SKIP() << ChronydServer::kNotInstalled;
 //   ChronydServer chronyd(port);
-//   ASSERT_TRUE(chronyd.IsServing()) << chronyd.Problem();
+//   ASSERT_TRUE(chronyd.isServing()) << chronyd.problem();
 // or derive the test fixture from ChronydTest (ChronydTest.h).
 #include <sys/types.h>
 
@@ -22,9 +22,9 @@ public:
     static constexpr const char* kNotInstalled =
         "chronyd is not installed (Debian package chrony); skipping the tests against a real NTP server";
 
-    static bool IsInstalled();
+    static bool isInstalled();
     // A UDP port on 127.0.0.1 that nothing is bound to at this moment.
-    static uint16_t FreeUdpPort();
+    static uint16_t freeUdpPort();
 
     // Starts chronyd on 127.0.0.1:port and waits up to startTimeoutMs for its first good reply.
     explicit ChronydServer(uint16_t port, int startTimeoutMs = 10'000);
@@ -32,18 +32,18 @@ public:
     ChronydServer(const ChronydServer&) = delete;
     ChronydServer& operator=(const ChronydServer&) = delete;
 
-    bool IsServing() const { return serving_; }
-    uint16_t Port() const { return port_; }
+    bool isServing() const { return serving_; }
+    uint16_t port() const { return port_; }
     // Why it does not serve: what failed, with the end of chronyd's log.
-    const std::string& Problem() const { return problem_; }
+    const std::string& problem() const { return problem_; }
 
 private:
-    bool WriteConfig();
-    bool Launch();
-    bool WaitUntilServing(int timeoutMs);
-    bool HasExited();
-    std::string LogTail() const;
-    void Fail(const std::string& what);
+    bool writeConfig();
+    bool launch();
+    bool waitUntilServing(int timeoutMs);
+    bool hasExited();
+    std::string logTail() const;
+    void fail(const std::string& what);
 
     uint16_t port_;
     std::string folder_;

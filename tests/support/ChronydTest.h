@@ -12,14 +12,14 @@ namespace velunor::test {
 
 class ChronydTest : public ::testing::Test {
 protected:
-    virtual uint16_t ChronydPort() const { return ChronydServer::FreeUdpPort(); }
+    virtual uint16_t chronydPort() const { return ChronydServer::freeUdpPort(); }
 
     void SetUp() override
     {
-        if (!ChronydServer::IsInstalled())
+        if (!ChronydServer::isInstalled())
             GTEST_SKIP() << ChronydServer::kNotInstalled;
-        chronyd_ = std::make_unique<ChronydServer>(ChronydPort());
-        ASSERT_TRUE(chronyd_->IsServing()) << chronyd_->Problem();
+        chronyd_ = std::make_unique<ChronydServer>(chronydPort());
+        ASSERT_TRUE(chronyd_->isServing()) << chronyd_->problem();
     }
 
     std::unique_ptr<ChronydServer> chronyd_;

@@ -5,7 +5,7 @@
 
 namespace velunor::test {
 
-bool ProcessEventsUntil(const std::function<bool()>& done, int guardMs)
+bool processEventsUntil(const std::function<bool()>& done, int guardMs)
 {
     QElapsedTimer timer;
     timer.start();
@@ -17,7 +17,7 @@ bool ProcessEventsUntil(const std::function<bool()>& done, int guardMs)
     return true;
 }
 
-void ProcessEventsFor(int ms)
+void processEventsFor(int ms)
 {
     QElapsedTimer timer;
     timer.start();

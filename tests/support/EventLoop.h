@@ -6,8 +6,8 @@ namespace velunor::test {
 
 // Processes events until done() holds; false when it still does not after guardMs (a guard
 // against a hang, not a timing check).
-bool ProcessEventsUntil(const std::function<bool()>& done, int guardMs = 10'000);
+bool processEventsUntil(const std::function<bool()>& done, int guardMs = 10'000);
 // Processes events for a while.
-void ProcessEventsFor(int ms);
+void processEventsFor(int ms);
 
 }  // namespace velunor::test

@@ -1,113 +1,117 @@
 #include "support/FakePlatform.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace velunor::test {
 
-FixedClock::FixedClock(FILETIME utc, int localOffsetMinutes)
+FixedClock::FixedClock(Ticks utc, int localOffsetMinutes)
     : utc_(utc), localOffsetTicks_(static_cast<int64_t>(localOffsetMinutes) * 60 * kTicksPerSecond)
 {
 }
 
-SYSTEMTIME MakeSystemTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
+CivilDateTime makeSystemTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
-    SYSTEMTIME st;
-    st.wYear = static_cast<uint16_t>(year);
-    st.wMonth = static_cast<uint16_t>(month);
-    st.wDay = static_cast<uint16_t>(day);
-    st.wHour = static_cast<uint16_t>(hour);
-    st.wMinute = static_cast<uint16_t>(minute);
-    st.wSecond = static_cast<uint16_t>(second);
-    st.wMilliseconds = static_cast<uint16_t>(millisecond);
+    CivilDateTime st;
+    st.year = static_cast<uint16_t>(year);
+    st.month = static_cast<uint16_t>(month);
+    st.day = static_cast<uint16_t>(day);
+    st.hour = static_cast<uint16_t>(hour);
+    st.minute = static_cast<uint16_t>(minute);
+    st.second = static_cast<uint16_t>(second);
+    st.millisecond = static_cast<uint16_t>(millisecond);
     return st;
 }
 
-FILETIME FixedClock::Utc(int year, int month, int day, int hour, int minute, int second, int millisecond)
+Ticks FixedClock::utc(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
-    FILETIME ft = 0;
-    SystemTimeToFileTime(MakeSystemTime(year, month, day, hour, minute, second, millisecond), ft);
+    Ticks ft = 0;
+    civilToTicks(makeSystemTime(year, month, day, hour, minute, second, millisecond), ft);
     return ft;
 }
 
-void FixedClock::Advance(int64_t ticks100ns)
+void FixedClock::advance(int64_t ticks100ns)
 {
     utc_ += ticks100ns;
     monotonicNs_ += ticks100ns * 100;
 }
 
-intptr_t RecordingMessageTarget::SendMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
+void SignalRecorder::record(std::string event)
 {
     std::lock_guard lock(mutex_);
-    Message m{msg, wParam, lParam, false, {}};
-    for (uint32_t textMsg : textMessages_)
-        if (textMsg == msg && wParam)
-            m.text = reinterpret_cast<const char*>(wParam);
-    messages_.push_back(std::move(m));
+    events_.push_back(std::move(event));
     arrived_.notify_all();
-    return 0;
 }
 
-bool RecordingMessageTarget::PostMessage(uint32_t msg, uintptr_t wParam, intptr_t lParam)
+std::vector<std::string> SignalRecorder::events() const
 {
     std::lock_guard lock(mutex_);
-    messages_.push_back({msg, wParam, lParam, true, {}});
-    arrived_.notify_all();
-    return true;
+    return events_;
 }
 
-std::vector<RecordingMessageTarget::Message> RecordingMessageTarget::Messages() const
+size_t SignalRecorder::count(const std::string& event) const
 {
     std::lock_guard lock(mutex_);
-    return messages_;
+    return static_cast<size_t>(std::count(events_.begin(), events_.end(), event));
 }
 
-std::vector<uint32_t> RecordingMessageTarget::Numbers() const
+void SignalRecorder::clear()
 {
     std::lock_guard lock(mutex_);
-    std::vector<uint32_t> numbers;
-    for (const auto& m : messages_)
-        numbers.push_back(m.msg);
-    return numbers;
+    events_.clear();
 }
 
-void RecordingMessageTarget::Clear()
-{
-    std::lock_guard lock(mutex_);
-    messages_.clear();
-}
-
-bool RecordingMessageTarget::WaitFor(uint32_t msg, int timeoutMs)
+bool SignalRecorder::waitFor(const std::string& event, int timeoutMs, size_t times) const
 {
     std::unique_lock lock(mutex_);
     return arrived_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
-        for (const auto& m : messages_)
-            if (m.msg == msg)
-                return true;
-        return false;
+        return static_cast<size_t>(std::count(events_.begin(), events_.end(), event)) >= times;
     });
 }
 
-ITimerService::TimerId ManualTimerService::StartPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback)
+bool FakeClockSetNotice::start(std::function<void()> onClockSet)
+{
+    std::lock_guard lock(mutex_);
+    onClockSet_ = std::move(onClockSet);
+    return true;
+}
+
+void FakeClockSetNotice::stop()
+{
+    std::lock_guard lock(mutex_);
+    onClockSet_ = nullptr;
+}
+
+bool FakeClockSetNotice::fire()
+{
+    std::lock_guard lock(mutex_);
+    if (!onClockSet_)
+        return false;
+    onClockSet_();
+    return true;
+}
+
+ITimerService::TimerId ManualTimerService::startPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback)
 {
     std::lock_guard lock(mutex_);
     timers_[++lastId_] = {firstDeadlineNs, periodNs, std::move(callback)};
     return lastId_;
 }
 
-ITimerService::TimerId ManualTimerService::StartOneShot(int64_t deadlineNs, Callback callback)
+ITimerService::TimerId ManualTimerService::startOneShot(int64_t deadlineNs, Callback callback)
 {
     std::lock_guard lock(mutex_);
     timers_[++lastId_] = {deadlineNs, 0, std::move(callback)};
     return lastId_;
 }
 
-void ManualTimerService::Kill(TimerId id)
+void ManualTimerService::kill(TimerId id)
 {
     std::lock_guard lock(mutex_);
     timers_.erase(id);
 }
 
-void ManualTimerService::FireDue(int64_t nowNs)
+void ManualTimerService::fireDue(int64_t nowNs)
 {
     std::vector<Callback> due;
     {
@@ -130,7 +134,7 @@ void ManualTimerService::FireDue(int64_t nowNs)
         callback();
 }
 
-size_t ManualTimerService::ActiveCount() const
+size_t ManualTimerService::activeCount() const
 {
     std::lock_guard lock(mutex_);
     return timers_.size();

@@ -1,9 +1,12 @@
+#include "core/nettime/NetworkTimeUpdater.h"
+#include "core/nettime/NetworkUpdate.h"
+#include "support/EventLoop.h"
 #include "support/FakePlatform.h"
-#include "ui/main/NetworkUpdate.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -12,171 +15,223 @@ using namespace velunor::test;
 
 namespace {
 
-// Records what the update shows and answers the prompt as told.
-class RecordingHost final : public IUpdateHost {
+// Records what the measurement shows.
+class RecordingProgress final : public IUpdateProgress {
 public:
-    void EnableCommands(bool enable) override { enables.push_back(enable); }
-    void SetProgressRange(int upper) override { range = upper; }
-    void SetProgressPos(int pos) override { positions.push_back(pos); }
-    void UseWarningBar(bool warning) override { warnings.push_back(warning); }
-    bool IsConnected() override { return connected; }
-    bool AskCalibrateWithPcTime() override
-    {
-        ++prompts;
-        return promptAnswer;
-    }
-    void SaveSettings(const tAppSettings& settings) override { saved.push_back(settings); }
+    void setProgressRange(int upper) override { range = upper; }
+    void setProgressPos(int pos) override { positions.push_back(pos); }
+    void useWarningBar(bool warning) override { warnings.push_back(warning); }
+    bool isConnected() override { return connected; }
 
     bool connected = true;
-    bool promptAnswer = true;
-    int prompts = 0;
     int range = -1;
-    std::vector<bool> enables;
     std::vector<int> positions;
     std::vector<bool> warnings;
-    std::vector<tAppSettings> saved;
 };
 
 // Servers by name: each answers with a fixed offset or never.
 struct FakeServers {
     std::map<std::string, double> offsets;  // absent: no answer
     std::vector<std::string> asked;
+    std::mutex mutex;
 
-    NetworkUpdate::Query Query()
+    NetworkUpdate::Query query()
     {
-        return [this](const std::string& host, tNtpReply& reply) {
+        return [this](const std::string& host, NtpReply& reply) {
+            std::lock_guard lock(mutex);
             asked.push_back(host);
             auto it = offsets.find(host);
             if (it == offsets.end())
                 return false;
-            reply.dOffset = it->second;
+            reply.offset = it->second;
             return true;
         };
     }
 };
 
-struct UpdateFixture : testing::Test {
-    FixedClock clock{FixedClock::Utc(2026, 12, 15, 10, 0, 0), 0};
-    FixedZone zone{0, "UTC"};
-    NeverFiringTimerService timers;
-    RecordingMessageTarget target;
-    CTimeKeeper keeper{clock, zone, timers};
-    NTPServerList servers{zone};
-    tAppSettings settings;
-    RecordingHost host;
-    FakeServers net;
-
-    void UseServers(const std::string& list)
-    {
-        settings.strServers = list;
-        settings.bDefualtServers = false;
-        settings.nSelNTPServerIndex = 0;
-        servers.Build(settings);
-        servers.SelectServerByIndex(settings);
-    }
-    NetworkUpdate MakeUpdate() { return NetworkUpdate(host, keeper, servers, settings, net.Query(), clock); }
-
-    void SetUp() override { keeper.SetTargetWindow(&target); }
-    void TearDown() override { keeper.Stop(); }
-};
-
-}  // namespace
-
-TEST_F(UpdateFixture, AServerThatAlwaysAnswersGivesTwelveSamplesAndTheAverage)
+AppSettings userServers(const std::string& list)
 {
-    UseServers("a.test;b.test");
-    net.offsets["a.test"] = 0.25;
-    NetworkUpdate update = MakeUpdate();
-    EXPECT_TRUE(update.Run());
-
-    EXPECT_EQ(update.Attempts(), 12);
-    EXPECT_EQ(host.range, 24);
-    EXPECT_EQ(host.positions.back(), 24);  // the bar ends full
-    // Eleven pauses, each followed by one step of the bar.
-    EXPECT_EQ(std::vector<int>(host.positions.begin() + 1, host.positions.end() - 1),
-              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_TRUE(keeper.IsOffsetValid());
-    EXPECT_EQ(keeper.GetNetworkOffset(), 2'500'000);
-    EXPECT_EQ(host.enables, (std::vector<bool>{false, true}));
-    EXPECT_EQ(host.prompts, 0);
-    ASSERT_EQ(host.saved.size(), 1u);
-    EXPECT_EQ(host.saved[0].nSelNTPServerIndex, 0);
+    AppSettings settings;
+    settings.userServers = list;
+    settings.defaultServers = false;
+    settings.serverIndex = 0;
+    return settings;
 }
 
-TEST_F(UpdateFixture, FiveFailuresMoveOnAndSkipTheRestOfTheServersSteps)
-{
-    UseServers("dead.test;alive.test");
-    net.offsets["alive.test"] = -0.5;
-    NetworkUpdate update = MakeUpdate();
-    EXPECT_TRUE(update.Run());
+struct MeasureFixture : testing::Test {
+    FixedClock clock{FixedClock::utc(2026, 12, 15, 10, 0, 0), 0};
+    FixedZone zone{0, "UTC"};
+    NtpServerList servers{zone};
+    AppSettings settings;
+    RecordingProgress progress;
+    FakeServers net;
 
-    EXPECT_EQ(update.Switches(), 1);
+    void useServers(const std::string& list)
+    {
+        settings = userServers(list);
+        servers.build(settings);
+        servers.selectServerByIndex(settings);
+    }
+    NetworkUpdate makeUpdate() { return NetworkUpdate(progress, servers, settings, net.query(), clock); }
+};
+
+TEST_F(MeasureFixture, AServerThatAlwaysAnswersGivesTwelveSamplesAndTheAverage)
+{
+    useServers("a.test;b.test");
+    net.offsets["a.test"] = 0.25;
+    NetworkUpdate update = makeUpdate();
+    EXPECT_EQ(update.run(), 2'500'000);
+
+    EXPECT_EQ(update.attempts(), 12);
+    EXPECT_EQ(progress.range, 24);
+    EXPECT_EQ(progress.positions.back(), 24);  // the bar ends full
+    // Eleven pauses, each followed by one step of the bar.
+    EXPECT_EQ(std::vector<int>(progress.positions.begin() + 1, progress.positions.end() - 1),
+              (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
+    EXPECT_EQ(settings.serverIndex, 0);
+}
+
+TEST_F(MeasureFixture, FiveFailuresMoveOnAndSkipTheRestOfTheServersSteps)
+{
+    useServers("dead.test;alive.test");
+    net.offsets["alive.test"] = -0.5;
+    NetworkUpdate update = makeUpdate();
+    EXPECT_EQ(update.run(), -5'000'000);
+
+    EXPECT_EQ(update.switches(), 1);
     EXPECT_EQ(std::count(net.asked.begin(), net.asked.end(), "dead.test"), 5);
     EXPECT_EQ(std::count(net.asked.begin(), net.asked.end(), "alive.test"), 12);
     // Five steps on the dead server, then 12 - 0 - 5 = 7 more: the second server's attempts
     // start at 12, and its first one shows 13.
     const std::vector<int> expected{0, 1, 2, 3, 4, 5, 13};
-    EXPECT_EQ(std::vector<int>(host.positions.begin(), host.positions.begin() + 7), expected);
-    EXPECT_EQ(keeper.GetNetworkOffset(), -5'000'000);
-    EXPECT_EQ(settings.nSelNTPServerIndex, 1);  // remembered for the next start
-    ASSERT_EQ(host.saved.size(), 1u);
-    EXPECT_EQ(host.saved[0].nSelNTPServerIndex, 1);
+    EXPECT_EQ(std::vector<int>(progress.positions.begin(), progress.positions.begin() + 7), expected);
+    EXPECT_EQ(settings.serverIndex, 1);  // remembered for the next start
 }
 
-TEST_F(UpdateFixture, ImplausibleSamplesDoNotCount)
+TEST_F(MeasureFixture, ImplausibleSamplesDoNotCount)
 {
-    UseServers("past.test");
+    useServers("past.test");
     // Thirteen years back puts the corrected time in 2013.
     net.offsets["past.test"] = -13.0 * 365.25 * 86400;
-    host.promptAnswer = false;
-    NetworkUpdate update = MakeUpdate();
-    EXPECT_FALSE(update.Run());
-    EXPECT_EQ(update.Good(), 0);
-    EXPECT_EQ(host.prompts, 1);
-    EXPECT_FALSE(keeper.IsRunning());
+    NetworkUpdate update = makeUpdate();
+    EXPECT_FALSE(update.run());
+    EXPECT_EQ(update.good(), 0);
 }
 
-TEST_F(UpdateFixture, WarningBarWhileAQuarterOrFewerSucceed)
+TEST_F(MeasureFixture, WarningBarWhileAQuarterOrFewerSucceed)
 {
-    UseServers("flaky.test;spare.test");
+    useServers("flaky.test;spare.test");
     int call = 0;
     // Fails, fails, fails, then answers: ratios 0, 0, 0, 1/4, 2/5, ...
-    auto query = [&](const std::string&, tNtpReply& reply) {
-        reply.dOffset = 0.1;
+    auto query = [&](const std::string&, NtpReply& reply) {
+        reply.offset = 0.1;
         return ++call > 3;
     };
-    NetworkUpdate update(host, keeper, servers, settings, query, clock);
-    EXPECT_TRUE(update.Run());
-    ASSERT_GE(host.warnings.size(), 6u);
-    EXPECT_EQ(std::vector<bool>(host.warnings.begin(), host.warnings.begin() + 6),
+    NetworkUpdate update(progress, servers, settings, query, clock);
+    EXPECT_TRUE(update.run());
+    ASSERT_GE(progress.warnings.size(), 6u);
+    EXPECT_EQ(std::vector<bool>(progress.warnings.begin(), progress.warnings.begin() + 6),
               (std::vector<bool>{true, true, true, true, false, false}));
-    EXPECT_FALSE(host.warnings.back());  // success ends on the normal bar
 }
 
-TEST_F(UpdateFixture, FailureOutcomesFollowThePromptsAnswer)
+TEST_F(MeasureFixture, OfflineMeasuresNothingAndLeavesTheBarEmpty)
 {
-    struct Case {
-        bool connected;
-        bool answer;
-        bool running;
-    };
-    for (const Case c : {Case{false, true, true}, Case{false, false, false}, Case{true, true, true}}) {
-        UseServers("silent.test");
-        host = RecordingHost{};
-        host.connected = c.connected;
-        host.promptAnswer = c.answer;
-        keeper.SetNetworkOffset(123);
-        NetworkUpdate update = MakeUpdate();
-        EXPECT_FALSE(update.Run());
-        EXPECT_EQ(host.prompts, 1);
-        EXPECT_EQ(keeper.IsRunning(), c.running);
-        EXPECT_FALSE(keeper.IsOffsetValid() && c.answer);
-        EXPECT_TRUE(host.warnings.back());
-        EXPECT_EQ(host.saved.size(), 1u);  // every update ends by saving
-        if (!c.connected) {
-            EXPECT_EQ(update.Attempts(), 0);
-            EXPECT_EQ(host.positions.back(), 0);  // the bar stays empty
-        }
-        keeper.Stop();
+    useServers("a.test");
+    net.offsets["a.test"] = 0.25;
+    progress.connected = false;
+    NetworkUpdate update = makeUpdate();
+    EXPECT_FALSE(update.run());
+    EXPECT_EQ(update.attempts(), 0);
+    EXPECT_EQ(progress.positions.back(), 0);
+}
+
+// The updater on the window thread: outcome, prompt and what it hands back.
+struct UpdaterFixture : testing::Test {
+    FixedClock clock{FixedClock::utc(2026, 12, 15, 10, 0, 0), 0};
+    FixedZone zone{0, "UTC"};
+    NeverFiringTimerService timers;
+    TimeKeeper keeper{clock, zone, timers};
+    FakeServers net;
+    bool connected = true;
+    NetworkTimeUpdater updater{keeper, zone, clock, [this] { return connected; }, kNtpPort, net.query()};
+    SignalRecorder recorder;
+    std::optional<UpdateResult> result;
+
+    void SetUp() override
+    {
+        QObject::connect(&updater, &NetworkTimeUpdater::started, &updater, [this] { recorder.record("started"); });
+        QObject::connect(&updater, &NetworkTimeUpdater::warningChanged, &updater,
+                         [this](bool warning) { recorder.record(warning ? "warning" : "normal bar"); });
+        QObject::connect(&updater, &NetworkTimeUpdater::promptNeeded, &updater, [this] { recorder.record("prompt"); });
+        QObject::connect(&updater, &NetworkTimeUpdater::finished, &updater, [this](const UpdateResult& r) {
+            recorder.record("finished");
+            result = r;
+        });
+    }
+    void TearDown() override { keeper.stop(); }
+
+    bool runUntil(const std::string& event) { return processEventsUntil([&] { return recorder.count(event) > 0; }); }
+};
+
+TEST_F(UpdaterFixture, MeasuredTimeStartsTheClockAndReportsTheServerChoice)
+{
+    net.offsets["alive.test"] = 0.25;
+    ASSERT_TRUE(updater.configure(userServers("dead.test;alive.test")));
+    updater.selectServer();
+    ASSERT_TRUE(updater.start());
+    EXPECT_TRUE(updater.isRunning());
+    EXPECT_FALSE(updater.start()) << "one update at a time";
+    EXPECT_FALSE(updater.configure(userServers("other.test"))) << "the list is not rebuilt under the worker";
+    ASSERT_TRUE(runUntil("finished"));
+
+    EXPECT_TRUE(keeper.isRunning());
+    EXPECT_TRUE(keeper.isOffsetValid());
+    EXPECT_EQ(keeper.networkOffset(), 2'500'000);
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(result->measured);
+    EXPECT_EQ(result->findings.serverIndex, 1);
+    EXPECT_EQ(result->findings.userServers, "dead.test;alive.test");
+    const std::vector<std::string> events = recorder.events();
+    EXPECT_EQ(events.front(), "started");
+    EXPECT_EQ(std::vector<std::string>(events.end() - 2, events.end()),
+              (std::vector<std::string>{"normal bar", "finished"}));
+    EXPECT_FALSE(updater.isRunning());
+}
+
+TEST_F(UpdaterFixture, AFailedUpdateWaitsForThePromptsAnswer)
+{
+    for (const bool useComputerTime : {true, false}) {
+        recorder.clear();
+        result.reset();
+        keeper.setNetworkOffset(123);
+        connected = false;
+        ASSERT_TRUE(updater.configure(userServers("silent.test")));
+        ASSERT_TRUE(updater.start());
+        ASSERT_TRUE(runUntil("prompt"));
+        EXPECT_TRUE(updater.isAwaitingAnswer());
+        EXPECT_TRUE(updater.isRunning()) << "no second update while the question is open";
+        EXPECT_EQ(recorder.count("finished"), 0u);
+
+        updater.answerPrompt(useComputerTime);
+        ASSERT_TRUE(runUntil("finished"));
+        EXPECT_EQ(keeper.isRunning(), useComputerTime);
+        EXPECT_FALSE(keeper.isOffsetValid());
+        ASSERT_TRUE(result);
+        EXPECT_FALSE(result->measured);
+        EXPECT_EQ(recorder.events(), (std::vector<std::string>{"started", "warning", "prompt", "finished"}));
+        keeper.stop();
     }
 }
+
+TEST_F(UpdaterFixture, StopEndsARunningUpdateWithoutAWordMore)
+{
+    ASSERT_TRUE(updater.configure(userServers("silent.test")));
+    ASSERT_TRUE(updater.start());
+    updater.stop();
+    EXPECT_FALSE(updater.isRunning());
+    processEventsFor(200);
+    EXPECT_EQ(recorder.count("prompt"), 0u);
+    EXPECT_EQ(recorder.count("finished"), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Starts the real program and closes it as a session ends it (SIGTERM), many times in each of
+// four states: idle, mid-update (a server that never answers), prompt open (no server at all),
+// mid-emission (Enter pressed after a good update). Prints every state's exit codes and how long
+// closing took. Needs a display (xvfb-run -a), chronyd, xdotool and the right to bind port 123.
+// Usage: start_close_probe PATH/TO/velunor [runs per state, default 50]
+#include "support/ChronydServer.h"
+#include "support/ProbeStats.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+using namespace velunor;
+
+namespace {
+
+// 127.0.0.2 port 123 takes requests and never answers.
+class SilentServer {
+public:
+    SilentServer() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(123);
+        inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
+        bound_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    }
+    ~SilentServer()
+    {
+        if (fd_ >= 0)
+            close(fd_);
+    }
+    bool bound() const { return bound_; }
+
+private:
+    int fd_;
+    bool bound_ = false;
+};
+
+struct State {
+    const char* name;
+    const char* server;    // the one server of the profile
+    int closeAfterMs;      // from start, or from Enter for the emission
+    bool calibrate;        // press Enter once the update is done (after 3 s)
+};
+
+const State kStates[] = {
+    {"idle", "127.0.0.1", 3000, false},
+    {"mid-update", "127.0.0.2", 900, false},
+    {"prompt open", "127.0.0.3", 2000, false},
+    {"mid-emission", "127.0.0.1", 2500, true},
+};
+
+bool writeProfile(const QString& folder, const char* server)
+{
+    QFile profile(folder + QStringLiteral("/Setting.ini"));
+    if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    profile.write(QStringLiteral("[Velunor]\nbWelcomeScreen=0\nbDefualtServers=0\nstrServers=%1\n"
+                                 "nSelNTPServerIndex=0\nnSelTimeZoneIndex=56\n")
+                      .arg(QLatin1String(server))
+                      .toUtf8());
+    return true;
+}
+
+bool pressEnter()
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                              QStringLiteral("--name"), QStringLiteral("^ORVEL$"), QStringLiteral("windowfocus"),
+                              QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("Return")}) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: %s PATH/TO/velunor [runs per state]\n", argv[0]);
+        return 2;
+    }
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 50;
+    test::ChronydServer chronyd(123);
+    SilentServer silent;
+    if (!chronyd.isServing() || !silent.bound()) {
+        std::fprintf(stderr, "needs chronyd and port 123 on 127.0.0.1/127.0.0.2: %s\n", chronyd.problem().c_str());
+        return 1;
+    }
+    // A portable copy keeps its profile beside it.
+    QTemporaryDir folder;
+    const QString program = folder.filePath(QStringLiteral("velunor"));
+    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), program)) {
+        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+        return 1;
+    }
+
+    bool allClean = true;
+    for (const State& state : kStates) {
+        std::map<std::string, int> outcomes;
+        std::vector<double> closeMs;
+        for (int i = 0; i < runs; ++i) {
+            writeProfile(folder.path(), state.server);
+            QProcess velunor;
+            velunor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            velunor.start(program, {});
+            if (!velunor.waitForStarted()) {
+                ++outcomes["did not start"];
+                continue;
+            }
+            if (state.calibrate) {
+                QThread::msleep(3000);
+                if (!pressEnter())
+                    ++outcomes["Enter not delivered"];
+            }
+            // Spread the moment over a few hundred milliseconds, so no one phase is always hit.
+            QThread::msleep(static_cast<unsigned long>(state.closeAfterMs + (i % 5) * 60));
+            QElapsedTimer closing;
+            closing.start();
+            ::kill(static_cast<pid_t>(velunor.processId()), SIGTERM);
+            if (!velunor.waitForFinished(10'000)) {
+                ++outcomes["hung (killed)"];
+                velunor.kill();
+                velunor.waitForFinished();
+                continue;
+            }
+            closeMs.push_back(closing.nsecsElapsed() / 1e6);
+            if (velunor.exitStatus() == QProcess::CrashExit)
+                ++outcomes["crashed"];
+            else
+                ++outcomes["exit " + std::to_string(velunor.exitCode())];
+        }
+        std::printf("%-13s", state.name);
+        for (const auto& [outcome, count] : outcomes) {
+            std::printf("  %s: %d", outcome.c_str(), count);
+            allClean = allClean && outcome == "exit 0";
+        }
+        std::printf("\n");
+        bench::printSummary(std::string("  ") + state.name + ", SIGTERM to exit", closeMs);
+        std::fflush(stdout);
+    }
+    return allClean ? 0 : 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The profile record and the two operations that move it to and from Setting.ini.
+#include "core/settings/Language.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velunor {
+
+struct AppSettings {
+    Language language = Language::English;
+    int serverIndex = -1;    // position in the active server list; -1 = none chosen yet
+    int zoneRow = -1;     // row of the time zone table; -1 = not set
+    bool defaultServers = true;    // spelled as the profile key is spelled
+    bool showWelcome = true;
+    bool dst = false;
+    bool zoneUnset = true;     // no usable zone stored: detect it from the system
+    // The user's server list, host names joined by ";"; empty optional while the default table applies.
+    std::optional<std::string> userServers = std::nullopt;
+
+    bool operator==(const AppSettings&) const = default;
+};
+
+// Fills the record from the profile at profilePath(). Never fails: whatever is missing or
+// unreadable keeps its reset value.
+void loadSettings(AppSettings& settings);
+// Writes the record to the profile at profilePath(). resetServerIndex writes -1 as the server
+// index whatever the record holds. False when nothing could be written (the old file stays).
+bool saveSettings(const AppSettings& settings, bool resetServerIndex);
+
+// The same on a given profile file.
+void loadSettings(AppSettings& settings, const std::filesystem::path& profile);
+bool saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profile);
+
+}  // namespace velunor

@@ -1,0 +1,15 @@
+#pragma once
+// Comparison that ignores the case of ASCII letters only; other bytes, such as those of UTF-8
+// Chinese text, must be equal as they are.
+#include <algorithm>
+#include <string_view>
+
+namespace velunor {
+
+inline bool equalIgnoringAsciiCase(std::string_view a, std::string_view b)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace velunor

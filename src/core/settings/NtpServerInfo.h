@@ -1,0 +1,24 @@
+#pragma once
+// One NTP server, and the built-in servers.
+#include <cstdint>
+#include <span>
+
+namespace velunor {
+
+struct NtpServerInfo {
+    // The region's UTC offset in whole hours plus 12 (UTC+8 is 20); 0 for the user's servers.
+    int32_t nZone = 0;
+    char szServer[32] = {};  // host name, at most 31 characters
+};
+static_assert(sizeof(NtpServerInfo) == 36);
+
+inline constexpr int kDefaultServerCount = 30;
+
+// The 30 rows of the default server table, in row order.
+std::span<const NtpServerInfo> defaultServerTable();
+// Used when no list entry can be chosen (the host of row 6).
+const char* fallbackServer();
+// Used when an update starts without any current server (the host of row 7).
+const char* lastResortServer();
+
+}  // namespace velunor

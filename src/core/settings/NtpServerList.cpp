@@ -1,0 +1,122 @@
+#include "core/settings/NtpServerList.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+namespace velunor {
+namespace {
+
+NtpServerInfo userServer(std::string_view name)
+{
+    // A name longer than the record holds is cut, so that list positions still match the
+    // lines of the server page.
+    NtpServerInfo server;
+    const size_t length = std::min(name.size(), sizeof(server.szServer) - 1);
+    std::memcpy(server.szServer, name.data(), length);
+    return server;
+}
+
+}  // namespace
+
+int getLocalZoneNumber(const ISystemZone& zone)
+{
+    return 12 - static_cast<int>(zone.getTimeZoneInformation().bias / 60);
+}
+
+void NtpServerList::build(AppSettings& settings)
+{
+    entries_.clear();
+    if (settings.userServers && !settings.userServers->empty() && !settings.defaultServers) {
+        std::string_view rest = *settings.userServers;
+        while (!rest.empty()) {
+            const size_t end = std::min(rest.find(';'), rest.size());
+            if (end > 0)
+                entries_.push_back(userServer(rest.substr(0, end)));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
+        int& index = settings.serverIndex;
+        if (index >= count())
+            index = -1;
+        else if (addresses(index))
+            currentServer_ = entries_[index].szServer;
+    } else {
+        const auto table = defaultServerTable();
+        entries_.assign(table.begin(), table.end());
+        settings.defaultServers = true;
+    }
+}
+
+void NtpServerList::selectServerByIndex(AppSettings& settings)
+{
+    if (addresses(settings.serverIndex)) {
+        currentServer_ = entries_[settings.serverIndex].szServer;
+    } else {
+        settings.serverIndex = -1;
+        currentServer_ = fallbackServer();
+    }
+}
+
+void NtpServerList::chooseNextServer(AppSettings& settings)
+{
+    if (settings.defaultServers)
+        chooseNearestInZone(settings);
+    else
+        chooseNextInUserList(settings);
+}
+
+// The default table is tried in order of growing zone distance from the PC, equal distances in
+// table order; after the farthest servers the choice wraps around to the nearest.
+void NtpServerList::chooseNearestInZone(AppSettings& settings)
+{
+    const int localZone = getLocalZoneNumber(zone_);
+    const auto distance = [&](int i) { return std::abs(localZone - entries_[i].nZone); };
+    int& index = settings.serverIndex;
+
+    int d0 = -1;
+    if (addresses(index)) {
+        d0 = distance(index);
+        for (int i = index + 1; i < count(); ++i) {
+            if (distance(i) == d0) {
+                index = i;
+                currentServer_ = entries_[i].szServer;
+                return;
+            }
+        }
+    }
+    // The nearest entry farther than `beyond`; ties keep the earlier entry.
+    const auto chooseNearestBeyond = [&](int beyond) {
+        int best = 1000;
+        bool found = false;
+        for (int i = 0; i < count(); ++i) {
+            const int a = distance(i);
+            if (beyond < a && a < best) {
+                best = a;
+                index = i;
+                currentServer_ = entries_[i].szServer;
+                found = true;
+            }
+        }
+        return found;
+    };
+    if (!chooseNearestBeyond(d0) && !chooseNearestBeyond(-1)) {
+        index = -1;
+        currentServer_ = fallbackServer();
+    }
+}
+
+void NtpServerList::chooseNextInUserList(AppSettings& settings)
+{
+    int& index = settings.serverIndex;
+    const long long next = static_cast<long long>(index) + 1;
+    index = next < 0 || next >= count() ? 0 : static_cast<int>(next);
+    if (addresses(index)) {
+        currentServer_ = entries_[index].szServer;
+    } else {
+        index = -1;
+        currentServer_ = fallbackServer();
+    }
+}
+
+}  // namespace velunor

@@ -1,0 +1,188 @@
+#include "core/settings/ProfileFile.h"
+
+#include "core/settings/AsciiCase.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <system_error>
+
+namespace velunor {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+std::string_view trim(std::string_view text)
+{
+    while (!text.empty() && isBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && isBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+// "[name]" gives name; anything else is not a section header.
+std::optional<std::string_view> sectionName(std::string_view line)
+{
+    line = trim(line);
+    if (line.size() < 2 || line.front() != '[')
+        return std::nullopt;
+    const size_t close = line.find(']');
+    if (close == std::string_view::npos)
+        return std::nullopt;
+    return trim(line.substr(1, close - 1));
+}
+
+struct KeyLine {
+    std::string_view key;
+    std::string_view value;
+};
+
+std::optional<KeyLine> splitKeyLine(std::string_view line)
+{
+    const size_t equals = line.find('=');
+    if (equals == std::string_view::npos)
+        return std::nullopt;
+    return KeyLine{trim(line.substr(0, equals)), trim(line.substr(equals + 1))};
+}
+
+// Lines [first, last) of the first section of that name; nothing when it is missing.
+struct SectionRange {
+    size_t first;
+    size_t last;
+};
+
+std::optional<SectionRange> findSection(const std::vector<std::string>& lines, std::string_view section)
+{
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const auto name = sectionName(lines[i]);
+        if (!name || !equalIgnoringAsciiCase(*name, section))
+            continue;
+        size_t end = i + 1;
+        while (end < lines.size() && !sectionName(lines[end]))
+            ++end;
+        return SectionRange{i + 1, end};
+    }
+    return std::nullopt;
+}
+
+std::optional<size_t> findKey(const std::vector<std::string>& lines, SectionRange range, std::string_view key)
+{
+    for (size_t i = range.first; i < range.last; ++i) {
+        const auto keyLine = splitKeyLine(lines[i]);
+        if (keyLine && equalIgnoringAsciiCase(keyLine->key, key))
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool writeAll(int fd, const std::string& data)
+{
+    size_t done = 0;
+    while (done < data.size()) {
+        const ssize_t written = ::write(fd, data.data() + done, data.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<ProfileFile> ProfileFile::load(const std::filesystem::path& path)
+{
+    ProfileFile profile;
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return error ? std::nullopt : std::optional<ProfileFile>(profile);
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::string line;
+    while (std::getline(in, line))
+        profile.lines_.push_back(line);
+    if (in.bad())
+        return std::nullopt;
+    return profile;
+}
+
+std::optional<std::string> ProfileFile::get(std::string_view section, std::string_view key) const
+{
+    const auto range = findSection(lines_, section);
+    if (!range)
+        return std::nullopt;
+    const auto index = findKey(lines_, *range, key);
+    if (!index)
+        return std::nullopt;
+    return std::string(splitKeyLine(lines_[*index])->value);
+}
+
+void ProfileFile::set(std::string_view section, std::string_view key, std::string_view value)
+{
+    value = value.substr(0, value.find_first_of("\r\n"));
+    std::string line = std::string(key) + "=" + std::string(value);
+
+    const auto range = findSection(lines_, section);
+    if (!range) {
+        lines_.push_back("[" + std::string(section) + "]");
+        lines_.push_back(std::move(line));
+        return;
+    }
+    if (const auto index = findKey(lines_, *range, key)) {
+        // A file with CRLF line ends keeps them on the replaced line.
+        if (!lines_[*index].empty() && lines_[*index].back() == '\r')
+            line += '\r';
+        lines_[*index] = std::move(line);
+        return;
+    }
+    // After the section's last non-blank line, so blank lines before the next section stay there.
+    size_t insertAt = range->last;
+    while (insertAt > range->first && trim(lines_[insertAt - 1]).empty())
+        --insertAt;
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
+}
+
+bool ProfileFile::save(const std::filesystem::path& path) const
+{
+    std::error_code error;
+    // Writing through a link must not replace the link by a file.
+    std::filesystem::path target = path;
+    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::symlink) {
+        target = std::filesystem::weakly_canonical(path, error);
+        if (error)
+            return false;
+    }
+    if (target.empty())
+        return false;
+    if (target.has_parent_path()) {
+        std::filesystem::create_directories(target.parent_path(), error);
+        if (error)
+            return false;
+    }
+
+    std::string data;
+    for (const auto& line : lines_)
+        data += line + '\n';
+
+    std::string temporary = target.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0)
+        return false;
+    struct stat old {};
+    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace velunor

@@ -1,0 +1,35 @@
+#pragma once
+// An INI profile read and written with private-profile semantics: sections and keys match
+// without regard to case, a write replaces one key's value in place or adds it, and every other
+// line of the file stays as it was.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velunor {
+
+class ProfileFile {
+public:
+    // Reads the file; a missing file gives an empty profile, a file that exists but cannot be
+    // read gives nothing (so that a save never replaces what it could not read).
+    static std::optional<ProfileFile> load(const std::filesystem::path& path);
+
+    // The value of the key, blanks around it removed; nothing when the section or key is missing.
+    std::optional<std::string> get(std::string_view section, std::string_view key) const;
+    // Replaces the key's value, or adds the key at the end of its section, or the section at the
+    // end. A value is kept to its first line, so it can never add lines of its own.
+    void set(std::string_view section, std::string_view key, std::string_view value);
+
+    // Writes a new file beside the old one and renames it over it, so the old file is either
+    // kept whole or replaced whole. Creates the folder if needed. False on any failure.
+    bool save(const std::filesystem::path& path) const;
+
+    const std::vector<std::string>& Lines() const { return lines_; }
+
+private:
+    std::vector<std::string> lines_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,14 @@
+#pragma once
+// Which host names the server list can hold: a server record keeps at most 31 bytes of name,
+// and the stored list text separates names with ";", which a name therefore cannot contain.
+#include <string_view>
+
+namespace velunor {
+
+constexpr size_t kMaxServerNameBytes = 31;
+
+enum class ServerNameProblem { None, Empty, TooLong, HasSeparator };
+
+ServerNameProblem checkServerName(std::string_view utf8Name);
+
+}  // namespace velunor

@@ -1,0 +1,37 @@
+#include "core/settings/SettingsStore.h"
+
+namespace velunor {
+
+SettingsStore::SettingsStore(std::filesystem::path profile, QObject* parent)
+    : QObject(parent), profile_(std::move(profile))
+{
+}
+
+void SettingsStore::load()
+{
+    loadSettings(values_, profile_);
+    emit changed(values_);
+}
+
+bool SettingsStore::replace(const AppSettings& settings, bool resetServerIndex)
+{
+    values_ = settings;
+    if (resetServerIndex)
+        values_.serverIndex = -1;
+    const bool saved = save();
+    emit changed(values_);
+    return saved;
+}
+
+bool SettingsStore::mergeUpdateFindings(const UpdateFindings& findings)
+{
+    if (values_.defaultServers == findings.defaultServers && values_.userServers == findings.userServers)
+        values_.serverIndex = findings.serverIndex;
+    if (values_.zoneUnset && findings.zoneRow >= 0)
+        values_.zoneRow = findings.zoneRow;
+    return save();
+}
+
+bool SettingsStore::save() { return saveSettings(values_, false, profile_); }
+
+}  // namespace velunor

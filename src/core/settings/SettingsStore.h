@@ -1,0 +1,54 @@
+#pragma once
+// The one owner of the settings: it loads the profile, hands out the current values, and saves.
+// Dialogs hand it what the user accepted; an update hands it only what the update found, which
+// is merged so that nothing the user changed meanwhile is overwritten by an older copy.
+#include "core/settings/AppSettings.h"
+
+#include <QObject>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace velunor {
+
+// What a network update found out, for the settings to keep.
+struct UpdateFindings {
+    // The server choice the update ended on, within the server list it ran with.
+    int serverIndex = -1;
+    bool defaultServers = true;
+    std::optional<std::string> userServers;
+    // The zone row the update ran with: detected from the system when the profile had none.
+    int zoneRow = -1;
+};
+
+class SettingsStore : public QObject {
+    Q_OBJECT
+public:
+    // An empty path keeps everything in memory.
+    explicit SettingsStore(std::filesystem::path profile, QObject* parent = nullptr);
+
+    // Reads the profile afresh; signals changed().
+    void load();
+    const AppSettings& values() const { return values_; }
+
+    // Keeps what the user accepted and saves it. resetServerIndex: after the default servers were
+    // restored the stored index is "none chosen", so the next update picks the nearest again.
+    bool replace(const AppSettings& settings, bool resetServerIndex = false);
+    // Keeps the server choice when the server list is still the one the update ran with, and the
+    // zone row while the user has not chosen one; then saves.
+    bool mergeUpdateFindings(const UpdateFindings& findings);
+
+    const std::filesystem::path& profile() const { return profile_; }
+
+signals:
+    void changed(const velunor::AppSettings& settings);
+
+private:
+    bool save();
+
+    std::filesystem::path profile_;
+    AppSettings values_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,129 @@
+#include "core/signal/SignalEmitter.h"
+
+#include "core/signal/EmissionPlan.h"
+#include "platform/RealTimePriority.h"
+
+#include <system_error>
+
+namespace velunor {
+
+SignalEmitter::SignalEmitter(ISignalDisplay& display, const IClock& clock, const ISystemZone& zone,
+                             ITimerService& timers, QObject* parent)
+    : QObject(parent), display_(display), clock_(clock), zone_(zone), timers_(timers)
+{
+}
+
+SignalEmitter::~SignalEmitter()
+{
+    stopRequested_ = true;
+    stepEvent_.set();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+bool SignalEmitter::startEmission(const EmissionRequest& request)
+{
+    bool idle = false;
+    if (!emitting_.compare_exchange_strong(idle, true))
+        return false;
+    // The last emission's thread has signalled finished() and is on its way out.
+    if (thread_.joinable())
+        thread_.join();
+
+    params_.frameType = request.handFrame ? 1 : 0;
+    params_.uncorrected = request.offsets ? 0 : 1;
+    params_.dst = request.dst ? 1 : 0;
+    params_.reserved = 0;
+    params_.zoneIndex = request.zoneRow;
+    params_.hands = request.hands;
+    lastStep_ = frameLength(params_.frameType) - 1;
+    correction_ = makeTimeCorrection(request.offsets, zone_);
+    stopRequested_ = false;
+
+    // No step before the owner knows the emission has started.
+    emit started();
+    try {
+        thread_ = std::thread([this] { runEmission(); });
+    } catch (const std::system_error&) {
+        emitting_ = false;
+        emit finished();
+        return false;
+    }
+    return true;
+}
+
+CivilDateTime SignalEmitter::correctedLocalTime() const
+{
+    CivilDateTime st;
+    ticksToCivil(correctedLocalTicks(correction_, clock_, clock_.utcNow()), st);
+    return st;
+}
+
+CivilDateTime SignalEmitter::encodedTime() const
+{
+    CivilDateTime st;
+    ticksToCivil(encodedTicks_.load(), st);
+    return st;
+}
+
+void SignalEmitter::runEmission()
+{
+    // Each step is a wake-up and a paint that the watch sees; where the system allows, this
+    // thread is not kept waiting behind busy ones.
+    raiseToRealTimePriority();
+    stepEvent_.reset();
+
+    // T0 and the steady clock are read together: the step grid is laid on the steady clock.
+    const Ticks t0 = correctedLocalTicks(correction_, clock_, clock_.utcNow());
+    const int64_t t0MonotonicNs = clock_.monotonicNs();
+    const EmissionPlan plan = planEmission(t0, params_.frameType);
+    encodedTicks_ = plan.encodedTime;
+    stepIndex_ = 0;
+
+    const ITimerService::TimerId timer =
+        timers_.startPeriodic(t0MonotonicNs + plan.firstStepDelayNs, kBitPeriodNs, [this] { stepEvent_.set(); });
+    // The stall time-out counts from each step's deadline: the first step may lie up to 2 s ahead.
+    int timeoutMs = static_cast<int>(plan.firstStepDelayNs / 1'000'000) + kStepTimeoutMs;
+    while (!stopRequested_) {
+        // Deadlines that pass while this thread is held up count as one step.
+        if (!stepEvent_.wait(timeoutMs))
+            break;
+        timeoutMs = kStepTimeoutMs;
+        stepEvent_.reset();
+        if (stopRequested_ || advanceStep())
+            break;
+    }
+    timers_.kill(timer);
+
+    emitting_ = false;
+    emit finished();
+}
+
+bool SignalEmitter::advanceStep()
+{
+    const int step = stepIndex_ + 1;
+    if (step == 1) {
+        DisplaySequence sequence{};
+        CivilDateTime encoded;
+        ticksToCivil(encodedTicks_.load(), encoded);
+        buildFrame(params_, encoded, sequence);
+        storeSequence(sequence);
+    }
+    if (step > lastStep_) {
+        stepIndex_ = 0;
+        display_.invalidate();
+        return true;
+    }
+    stepIndex_ = static_cast<uint8_t>(step);
+    if (entry(step - 1) != entry(step))
+        display_.showStep();
+    return false;
+}
+
+void SignalEmitter::storeSequence(const DisplaySequence& sequence)
+{
+    for (size_t i = 0; i < sequence.size(); ++i)
+        sequence_[i].store(sequence[i], std::memory_order_relaxed);
+}
+
+}  // namespace velunor

@@ -1,0 +1,90 @@
+#pragma once
+// Plays one time-code frame through a display, one entry per 100 ms, on a thread of its own.
+// Steps are paced by the timer service against absolute deadlines taken from one start instant,
+// so a late step never pushes the later ones back.
+#include "core/signal/FrameEncoder.h"
+#include "core/signal/FrameParams.h"
+#include "core/signal/SignalDisplay.h"
+#include "core/time/TimeCorrection.h"
+#include "platform/Clock.h"
+#include "platform/ManualResetEvent.h"
+#include "platform/SystemZone.h"
+#include "platform/TimerService.h"
+
+#include <QObject>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <thread>
+
+namespace velunor {
+
+// What one calibration asks the frame to carry.
+struct EmissionRequest {
+    bool handFrame = false;  // the 82-position hand frame instead of the time frame
+    // The time keeper's offsets. None: the frame carries the PC's own local time and is marked
+    // uncorrected.
+    std::optional<TimeOffsets> offsets;
+    bool dst = false;
+    int zoneRow = 0;
+    HandPositions hands;  // hand frame only
+};
+
+class SignalEmitter : public QObject {
+    Q_OBJECT
+public:
+    SignalEmitter(ISignalDisplay& display, const IClock& clock, const ISystemZone& zone, ITimerService& timers,
+                  QObject* parent = nullptr);
+    // Ends a running emission (finished() is still signalled) and joins its thread.
+    ~SignalEmitter() override;
+
+    // Starts an emission; started() is signalled before this returns. False, and nothing
+    // signalled, while an emission runs.
+    bool startEmission(const EmissionRequest& request);
+
+    // The current emission's corrected local time.
+    CivilDateTime correctedLocalTime() const;
+
+    bool isEmitting() const { return emitting_.load(); }
+    // 0 when idle; during an emission the number of the step being shown.
+    int stepIndex() const { return stepIndex_.load(); }
+    // The entry to show now: display sequence[step index].
+    int shownEntry() const { return sequence_[stepIndex_.load()].load(std::memory_order_relaxed); }
+    int entry(int index) const { return sequence_[index].load(std::memory_order_relaxed); }
+    // The time the last frame announces (its whole second is the frame's final edge).
+    CivilDateTime encodedTime() const;
+
+signals:
+    void started();
+    // From the emission thread, once the last step has passed (or the steps stalled for 2 s).
+    void finished();
+
+private:
+    void runEmission();
+    // One step; true when the emission is over.
+    bool advanceStep();
+    void storeSequence(const DisplaySequence& sequence);
+
+    ISignalDisplay& display_;
+    const IClock& clock_;
+    const ISystemZone& zone_;
+    ITimerService& timers_;
+
+    // Written by startEmission before the thread starts; read by the emission thread.
+    FrameParams params_;
+    TimeCorrection correction_;
+    int lastStep_ = 0;
+
+    std::atomic<bool> emitting_{false};
+    std::atomic<bool> stopRequested_{false};
+    ManualResetEvent stepEvent_;  // set by the step timer, reset by the emission thread
+    std::atomic<uint8_t> stepIndex_{0};
+    std::array<std::atomic<uint8_t>, std::tuple_size_v<DisplaySequence>> sequence_{};
+    std::atomic<Ticks> encodedTicks_{0};
+
+    std::thread thread_;
+};
+
+}  // namespace velunor

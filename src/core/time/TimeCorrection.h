@@ -1,0 +1,36 @@
+#pragma once
+// The corrected time of the chosen zone: the PC clock moved by the network offset and by the zone
+// offset. The time keeper and the emitter both count it here.
+#include "platform/Clock.h"
+#include "platform/SystemZone.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace velunor {
+
+// 100 ns units: how far the network is ahead of the PC clock, and how far the chosen zone's
+// local time lies from the PC's standard local time.
+struct TimeOffsets {
+    int64_t network = 0;
+    int64_t zone = 0;
+};
+
+struct TimeCorrection {
+    // PC standard local time minus UTC. With offsets the time is built on the PC's standard
+    // local time: the zone offset already leads from the PC's standard zone to the chosen one, so
+    // a PC in daylight-saving time must not add its own hour again. None: the PC's own local time.
+    std::optional<int64_t> standardOffset;
+    TimeOffsets offsets;
+};
+
+// The PC's standard local time minus UTC, in 100 ns ticks.
+int64_t standardOffsetTicks(const ISystemZone& zone);
+
+// The zone is read only when offsets are given.
+TimeCorrection makeTimeCorrection(const std::optional<TimeOffsets>& offsets, const ISystemZone& zone);
+
+// The corrected local time at the UTC instant, in 100 ns ticks since 1601.
+Ticks correctedLocalTicks(const TimeCorrection& correction, const IClock& clock, Ticks utc);
+
+}  // namespace velunor

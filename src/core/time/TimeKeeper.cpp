@@ -1,0 +1,124 @@
+#include "core/time/TimeKeeper.h"
+
+#include "core/time/AlignedTicker.h"
+
+#include <system_error>
+
+namespace velunor {
+namespace {
+
+constexpr int kTickWaitMs = 200;
+constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
+
+uint32_t packDate(const CivilDateTime& st) { return uint32_t{st.year} << 16 | uint32_t{st.month} << 8 | st.day; }
+
+}  // namespace
+
+TimeKeeper::TimeKeeper(const IClock& clock, const ISystemZone& zone, ITimerService& timers, QObject* parent)
+    : QObject(parent), clock_(clock), zone_(zone), timers_(timers)
+{
+}
+
+TimeKeeper::~TimeKeeper() { endTickThread(); }
+
+void TimeKeeper::setNetworkOffset(std::optional<int64_t> offset)
+{
+    networkOffset_ = offset.value_or(0);
+    offsetValid_ = offset.has_value();
+    announcedDate_ = 0;
+    emit offsetStateChanged(offset.has_value());
+}
+
+void TimeKeeper::setZoneBias(int32_t targetBias)
+{
+    const long pcBias = zone_.getTimeZoneInformation().bias;
+    pcStandardOffset_ = -pcBias * kTicksPerMinute;
+    zoneOffset_ = static_cast<int64_t>(static_cast<double>(pcBias - targetBias) * kTicksPerMinute);
+}
+
+TimeCorrection TimeKeeper::correction() const
+{
+    TimeCorrection correction;
+    // Before the first zone is set, the PC's own local time is the base.
+    if (const int64_t standardOffset = pcStandardOffset_.load(); standardOffset != kNoStandardOffset)
+        correction.standardOffset = standardOffset;
+    correction.offsets = offsets();
+    return correction;
+}
+
+std::optional<Ticks> TimeKeeper::correctedTicks() const
+{
+    const Ticks corrected = correctedLocalTicks(correction(), clock_, clock_.utcNow());
+    if (corrected < 0)
+        return std::nullopt;
+    return corrected;
+}
+
+std::optional<CivilDateTime> TimeKeeper::correctedLocalTime() const
+{
+    const std::optional<Ticks> corrected = correctedTicks();
+    CivilDateTime out;
+    if (!corrected || !ticksToCivil(*corrected, out))
+        return std::nullopt;
+    return out;
+}
+
+void TimeKeeper::tick(const CivilDateTime* time)
+{
+    std::optional<CivilDateTime> now = correctedLocalTime();
+    if (!now)
+        return;
+    if (time)
+        now = *time;
+    const uint32_t date = packDate(*now);
+    if (announcedDate_.exchange(date) != date)
+        emit dateChanged(now);
+    emit timeChanged(now);
+}
+
+bool TimeKeeper::start()
+{
+    running_ = true;
+    if (thread_.joinable())
+        return true;
+    wake_.reset();
+    stopRequested_ = false;
+    try {
+        thread_ = std::thread(&TimeKeeper::tickThread, this);
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+void TimeKeeper::stop()
+{
+    offsetValid_ = false;
+    running_ = false;
+    endTickThread();
+    emit timeChanged(std::nullopt);
+    emit dateChanged(std::nullopt);
+}
+
+void TimeKeeper::endTickThread()
+{
+    stopRequested_ = true;
+    wake_.set();
+    if (thread_.joinable())
+        thread_.join();
+}
+
+void TimeKeeper::tickThread()
+{
+    AlignedTicker ticker(timers_, clock_, [this] { return correctedTicks(); }, [this] { wake_.set(); });
+    ticker.start();
+    while (!stopRequested_) {
+        const bool woken = wake_.wait(kTickWaitMs);
+        if (woken)
+            wake_.reset();
+        if (woken && !stopRequested_)
+            tick();
+    }
+}
+
+}  // namespace velunor

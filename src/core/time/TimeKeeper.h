@@ -1,0 +1,91 @@
+#pragma once
+// The program's clock: the PC clock corrected by the network offset and by the zone offset,
+// announced once per corrected second by a tick thread of its own.
+//
+// Signals (from the tick thread, so queued to a receiver on the window thread):
+//   dateChanged(date)     the corrected date and weekday, on the first tick, on a new day and
+//                         after setNetworkOffset; none from stop()
+//   timeChanged(time)     the corrected time, every tick; none from stop()
+//   offsetStateChanged(valid)  on every setNetworkOffset
+// A tick signals the date before the time. stop() signals the time, then the date.
+#include "core/time/TimeCorrection.h"
+#include "platform/Clock.h"
+#include "platform/ManualResetEvent.h"
+#include "platform/SystemTime.h"
+#include "platform/SystemZone.h"
+#include "platform/TimerService.h"
+
+#include <QObject>
+
+#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace velunor {
+
+class TimeKeeper : public QObject {
+    Q_OBJECT
+public:
+    explicit TimeKeeper(const IClock& clock = defaultClock(), const ISystemZone& zone = defaultSystemZone(),
+                        ITimerService& timers = defaultTimerService(), QObject* parent = nullptr);
+    // Ends and joins the tick thread without announcing anything.
+    ~TimeKeeper() override;
+
+    // 100 ns units added to the PC clock; none clears it and marks it invalid. The next tick
+    // announces the date again.
+    void setNetworkOffset(std::optional<int64_t> offset);
+    // Bias of the chosen zone in minutes (UTC = local + bias), daylight saving already counted.
+    // Zone offset = (PC standard bias - targetBias) x 600,000,000. From then on the corrected
+    // time is built on the PC's standard time, so a PC in daylight saving does not count its
+    // hour twice.
+    void setZoneBias(int32_t targetBias);
+
+    // PC local time + network offset + zone offset; none when the sum is not a valid time.
+    std::optional<CivilDateTime> correctedLocalTime() const;
+
+    // Starts the tick thread unless it runs; false when no thread could be started.
+    bool start();
+    // Ends the tick thread and announces that no time is shown.
+    void stop();
+    // One display step; with a time given it is announced instead of the corrected time.
+    void tick(const CivilDateTime* time = nullptr);
+
+    int64_t networkOffset() const { return networkOffset_.load(); }
+    int64_t zoneOffset() const { return zoneOffset_.load(); }
+    TimeOffsets offsets() const { return {networkOffset(), zoneOffset()}; }
+    bool isOffsetValid() const { return offsetValid_.load(); }
+    bool isRunning() const { return running_.load(); }
+
+signals:
+    void dateChanged(std::optional<velunor::CivilDateTime> date);
+    void timeChanged(std::optional<velunor::CivilDateTime> time);
+    void offsetStateChanged(bool valid);
+
+private:
+    TimeCorrection correction() const;
+    std::optional<Ticks> correctedTicks() const;
+    void tickThread();
+    void endTickThread();
+
+    const IClock& clock_;
+    const ISystemZone& zone_;
+    ITimerService& timers_;
+
+    std::atomic<int64_t> networkOffset_{0};
+    std::atomic<int64_t> zoneOffset_{0};
+    // The PC's standard offset from UTC (100 ns) read by setZoneBias; none before the first call.
+    static constexpr int64_t kNoStandardOffset = INT64_MIN;
+    std::atomic<int64_t> pcStandardOffset_{kNoStandardOffset};
+    std::atomic<bool> offsetValid_{false};
+    std::atomic<bool> running_{false};
+    // Year, month and day last announced, packed; 0 when nothing was announced.
+    std::atomic<uint32_t> announcedDate_{0};
+
+    ManualResetEvent wake_;
+    std::atomic<bool> stopRequested_{false};
+    std::thread thread_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,38 @@
+#pragma once
+// The program's fixed table of 75 time zones. A row number is what the profile stores and what
+// the watch receives, so the order of the rows never changes.
+#include "platform/SystemZone.h"
+
+#include <span>
+#include <string_view>
+
+namespace velunor {
+
+struct TimeZoneInfo {
+    float fHours;                   // standard offset from UTC in hours, east positive
+    std::string_view szZoneKey;     // the system's standard-time name of the zone
+    std::string_view szDisplayEn;   // combo text in English
+    std::string_view szStandardCn;  // the standard-time name a Chinese system reports
+    std::string_view szDisplayCn;   // combo text in Chinese (UTF-8)
+};
+
+inline constexpr int kTimeZoneCount = 75;
+
+std::span<const TimeZoneInfo> timeZoneTable();
+
+// A stored row is usable only in 0..74; anything else asks for detection.
+bool isValidZoneRow(int row);
+
+// Finds the row of the system's zone: the first row whose name matches, else the last row with
+// the same standard offset; leaves selection as it was when neither is found.
+void matchSystemTimeZone(int& selection, const ISystemZone& zone = defaultSystemZone());
+
+// The row to apply for a stored row: the row itself when usable and set, else the detected row,
+// else row 0.
+int validOrDetectedZoneRow(int storedRow, bool timeZoneUnset, const ISystemZone& zone = defaultSystemZone());
+
+// Minutes with UTC = zone local time + bias; one hour less with dst. A row outside 0..74 is
+// never looked up: it counts as row 0.
+int getZoneBias(int row, bool dst);
+
+}  // namespace velunor

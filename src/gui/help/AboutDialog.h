@@ -1,0 +1,36 @@
+#pragma once
+// The about box: a small dark panel in the program's style with the program's icon, its name
+// and version, and an OK button in the program's language. run modally from the main window.
+#include "core/settings/Language.h"
+#include <QDialog>
+#include <QImage>
+
+namespace velunor {
+
+class SkinnedButton;
+
+class AboutDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kEnglishOkSkinId = 177;
+    static constexpr int kChineseOkSkinId = 175;
+
+    // `language`: 1 Chinese, anything else English.
+    explicit AboutDialog(Language language, QWidget* parent = nullptr);
+
+    SkinnedButton* okButton() const { return okButton_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void drawPanel(QPainter& painter) const;
+    void drawIcon(QPainter& painter) const;
+    void drawTitle(QPainter& painter) const;
+
+    QImage icon_;
+    SkinnedButton* okButton_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,84 @@
+#include "gui/help/HelpPanel.h"
+
+#include "platform/ColorRef.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/HyperLink.h"
+#include "gui/help/MakerWebAddress.h"
+#include "gui/skin/DragByBackground.h"
+
+#include <QPainter>
+
+namespace velunor {
+namespace {
+
+constexpr int kCornerDiameter = 16;
+constexpr QPoint kCloseButtonPlace(552, 10);
+constexpr QRect kLinkPlace(50, 596, 500, 80);
+
+QString linkText(Language language)
+{
+    const QString address = QString::fromUtf8(kMakerWebAddress);
+    if (language == Language::Chinese)
+        return QString::fromUtf8("校准手表，请进入网站：") + address;
+    return QStringLiteral("Calibrate @ ") + address;
+}
+
+}  // namespace
+
+HelpPanel::HelpPanel(Language language, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      link_(new HyperLink(QString(), QString(), this)),
+      closeButton_(new SkinnedButton(this)),
+      language_(language)
+{
+    setObjectName(QStringLiteral("helpPanel"));
+    setFont(QFont(QStringLiteral("Arial"), 12));
+    link_->setObjectName(QStringLiteral("helpLink"));
+    closeButton_->setObjectName(QStringLiteral("helpCloseButton"));
+    if (owner)
+        dockBeside(*owner);
+    applyLanguage(language_);
+    closeButton_->setSkin(kCloseButtonSkinId, kColorKeyRed, false, true);
+    closeButton_->move(kCloseButtonPlace);
+    connect(closeButton_, &SkinnedButton::clicked, this, &QDialog::reject);
+    placeLink();
+    new DragByBackground(*this);
+}
+
+void HelpPanel::applyLanguage(Language language)
+{
+    language_ = language;
+    skin_.set(*this, language == Language::Chinese ? kChineseSkinId : kEnglishSkinId, kCornerDiameter);
+    link_->setLinkText(linkText(language));
+    placeLink();
+    update();
+}
+
+void HelpPanel::placeLink()
+{
+    link_->setGeometry(kLinkPlace);
+    link_->hide();
+    link_->setUrl(QString::fromUtf8(kMakerWebAddress));
+    link_->setOpenOnClick(true);
+    link_->setBackgroundColour(rgbColor(255, 255, 255));
+}
+
+void HelpPanel::dockBeside(const QWidget& owner)
+{
+    const QRect frame = owner.frameGeometry();
+    move(frame.x() + frame.width(), frame.y());
+}
+
+void HelpPanel::done(int result)
+{
+    shown_ = false;
+    QDialog::done(result);
+}
+
+void HelpPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    skin_.paint(painter);
+}
+
+}  // namespace velunor

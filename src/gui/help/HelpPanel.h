@@ -1,0 +1,58 @@
+#pragma once
+// The help panel: a borderless picture with rounded corners that shows the calibration
+// instructions in the program's language, with a close cross, docked at the right edge of the
+// main window. It can be dragged by any point of its picture. Its link to the maker's site is
+// kept but never shown.
+#include "core/settings/Language.h"
+#include "gui/skin/SkinnedBackground.h"
+
+#include <QDialog>
+
+namespace velunor {
+
+class SkinnedButton;
+class HyperLink;
+
+class HelpPanel : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kEnglishSkinId = 210;
+    static constexpr int kChineseSkinId = 209;
+    static constexpr int kCloseButtonSkinId = 137;
+
+    // Built in `language` (1 Chinese, anything else English) at the owner's top-right corner;
+    // the owner shows it.
+    HelpPanel(Language language, QWidget* owner);
+
+    // switches the picture and the link's text to `language`; the size and shape stay.
+    void applyLanguage(Language language);
+    Language language() const { return language_; }
+
+    // The owner's record of whether the panel is shown.
+    bool isShownRecorded() const { return shown_; }
+    void recordShown(bool shown) { shown_ = shown; }
+
+    // Puts the panel's top-left corner at the owner's top-right corner, keeping its size.
+    void dockBeside(const QWidget& owner);
+
+    SkinnedButton* closeButton() const { return closeButton_; }
+    HyperLink* link() const { return link_; }
+
+public slots:
+    // The close cross, enter and Escape hide the panel, and the record follows.
+    void done(int result) override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void placeLink();
+
+    SkinnedBackground skin_;
+    HyperLink* link_;
+    SkinnedButton* closeButton_;
+    bool shown_ = false;
+    Language language_;
+};
+
+}  // namespace velunor

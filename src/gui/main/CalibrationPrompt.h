@@ -1,0 +1,46 @@
+#pragma once
+// The question asked when network time cannot be had: calibrate with the computer's own time?
+// Its face is one picture in the user's language; OK and Cancel answer it, the cross is Cancel.
+#include "core/settings/Language.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedBackground.h"
+
+#include <QDialog>
+
+namespace velunor {
+
+class CalibrationPrompt : public QDialog {
+    Q_OBJECT
+public:
+    // Centred over the parent when there is one.
+    explicit CalibrationPrompt(QWidget* parent = nullptr);
+
+    // 1 Chinese, anything else English; set before the dialog is shown.
+    void setLanguage(Language language) { language_ = language; }
+    Language language() const { return language_; }
+    int backgroundId() const { return background_.id(); }
+
+    SkinnedButton& okButton() { return ok_; }
+    SkinnedButton& cancelButton() { return cancel_; }
+    SkinnedButton& closeButton() { return close_; }
+
+    static constexpr int kWidth = 440;
+    static constexpr int kHeight = 277;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyLanguage(Language language);
+    void centreOverParent();
+
+    Language language_ = Language::English;
+    bool initialised_ = false;
+    SkinnedBackground background_;
+    SkinnedButton ok_;
+    SkinnedButton cancel_;
+    SkinnedButton close_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,112 @@
+#include "gui/main/SignalPanel.h"
+
+#include "platform/BitmapResources.h"
+
+#include <QEvent>
+#include <QMetaObject>
+#include <QPainter>
+
+namespace velunor {
+
+SignalPanel::SignalPanel(QWidget* parent, const IClock& clock, const ISystemZone& zone, ITimerService& timers,
+                         PanelPath path)
+    : QWidget(parent),
+      nativePath_(path == PanelPath::NativeX11 || (path == PanelPath::Automatic && X11PanelPainter::available())),
+      emitter_(std::make_unique<SignalEmitter>(static_cast<ISignalDisplay&>(*this), clock, zone, timers))
+{
+    // Every paint covers the whole area; nothing needs erasing first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (nativePath_) {
+        // No backing store: an expose is repainted from the server-side panels, so it can never
+        // bring back a stale panel.
+        setAttribute(Qt::WA_NativeWindow);
+        setAttribute(Qt::WA_PaintOnScreen);
+    }
+}
+
+SignalPanel::~SignalPanel()
+{
+    emitter_.reset();
+    painter_.detach();
+}
+
+bool SignalPanel::loadPanels(int darkPanelId, int lightPanelId)
+{
+    return loadPanelImages(loadBitmapResource(darkPanelId), loadBitmapResource(lightPanelId));
+}
+
+bool SignalPanel::loadPanelImages(const QImage& dark, const QImage& light)
+{
+    painter_.detach();
+    darkPanel_ = dark;
+    lightPanel_ = dark.isNull() ? QImage() : light;
+    if (darkPanel_.isNull() || lightPanel_.isNull())
+        return false;
+    setFixedSize(lightPanel_.size());
+    attachNativePainter();
+    return true;
+}
+
+const QImage& SignalPanel::currentPanel() const
+{
+    return emitter_->shownEntry() ? lightPanel_ : darkPanel_;
+}
+
+void SignalPanel::attachNativePainter()
+{
+    if (!nativePath_ || darkPanel_.isNull() || lightPanel_.isNull())
+        return;
+    // Falls back to the window-thread path when the window's pixel format does not suit.
+    const WId window = winId();
+    if (!painter_.attach(window, size() * devicePixelRatio(), darkPanel_, lightPanel_)) {
+        setAttribute(Qt::WA_PaintOnScreen, false);
+        nativePath_ = false;
+    }
+}
+
+void SignalPanel::paintEvent(QPaintEvent*)
+{
+    if (darkPanel_.isNull() || lightPanel_.isNull())
+        return;
+    // A grab() or render() redirects the paint into an image; that one is drawn as usual.
+    if (painter_.isAttached() && !redirected(nullptr)) {
+        painter_.paint(emitter_->shownEntry() != 0);
+        return;
+    }
+    QPainter painter(this);
+    painter.drawImage(0, 0, currentPanel());
+}
+
+bool SignalPanel::event(QEvent* event)
+{
+    // A new native window means the painter's window id is dead.
+    if (event->type() == QEvent::WinIdChange && nativePath_) {
+        painter_.detach();
+        if (internalWinId())
+            attachNativePainter();
+    }
+    return QWidget::event(event);
+}
+
+QPaintEngine* SignalPanel::paintEngine() const
+{
+    return painter_.isAttached() ? nullptr : QWidget::paintEngine();
+}
+
+void SignalPanel::showStep()
+{
+    if (painter_.isAttached()) {
+        painter_.paint(emitter_->shownEntry() != 0);
+        return;
+    }
+    // repaint(), not update(): the change must reach the screen now, not at the next coalesced
+    // paint.
+    QMetaObject::invokeMethod(this, [this] { repaint(); }, Qt::QueuedConnection);
+}
+
+void SignalPanel::invalidate()
+{
+    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+}
+
+}  // namespace velunor

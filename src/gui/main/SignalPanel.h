@@ -1,0 +1,67 @@
+#pragma once
+// The panel the watch is held against: dark for a display entry of 0, light for 1. It owns the
+// emitter that plays a frame through it.
+#include "platform/Clock.h"
+#include "platform/SystemZone.h"
+#include "platform/TimerService.h"
+#include "core/signal/SignalDisplay.h"
+#include "core/signal/SignalEmitter.h"
+#include "platform/X11PanelPainter.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+namespace velunor {
+
+constexpr int kDarkPanelId = 145;
+constexpr int kLightPanelId = 146;
+
+class SignalPanel : public QWidget, private ISignalDisplay {
+    Q_OBJECT
+public:
+    enum class PanelPath {
+        Automatic,     // NativeX11 where the application runs on X11, else WindowThread
+        WindowThread,  // each change is a queued repaint() on the window thread
+        NativeX11,     // the emission thread copies the panel to the area's own X11 window
+    };
+
+    SignalPanel(QWidget* parent, const IClock& clock = defaultClock(), const ISystemZone& zone = defaultSystemZone(),
+                ITimerService& timers = defaultTimerService(), PanelPath path = PanelPath::Automatic);
+    // Stops and joins a running emission first.
+    ~SignalPanel() override;
+
+    // Loads the panels from the bitmap resources and sizes the area to the light panel. False,
+    // with the size unchanged, when a bitmap is missing; the area then paints nothing.
+    bool loadPanels(int darkPanelId, int lightPanelId);
+    bool loadPanelImages(const QImage& dark, const QImage& light);
+
+    // Plays one frame; false (and nothing signalled) while an emission runs. The emitter signals
+    // started() before this returns and finished() once, from the emission thread, after the
+    // last step (or a 2 s stall).
+    bool startEmission(const EmissionRequest& request) { return emitter_->startEmission(request); }
+    SignalEmitter& emitter() { return *emitter_; }
+    const SignalEmitter& emitter() const { return *emitter_; }
+    // True when the emission thread paints the area's native window itself.
+    bool paintsNatively() const { return painter_.isAttached(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    QPaintEngine* paintEngine() const override;
+
+private:
+    void showStep() override;
+    void invalidate() override;
+    const QImage& currentPanel() const;
+    void attachNativePainter();
+
+    QImage darkPanel_;
+    QImage lightPanel_;
+    bool nativePath_ = false;
+    X11PanelPainter painter_;
+    std::unique_ptr<SignalEmitter> emitter_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,142 @@
+#include "gui/settings/AddServerDialog.h"
+
+#include "core/settings/ServerNameRule.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace velunor {
+
+namespace {
+
+// Places and sizes in pixels: the editor's layout in dialog units converted with the base
+// units (6 x 13) of its 8-point template font, plus one line for the hint below the buttons.
+constexpr QSize kDialogSize(281, 94);
+constexpr QRect kNameEditRect(11, 11, 260, 23);
+constexpr QRect kOkRect(44, 42, 75, 23);
+constexpr QRect kCancelRect(150, 42, 75, 23);
+constexpr QRect kHintRect(11, 70, 260, 18);
+
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+
+// Chinese texts of the editor's controls; in English the template's own texts stay.
+struct CaptionEntry {
+    int nCtrlID;  // 0 ends the table
+    const char* szText;
+};
+constexpr CaptionEntry kCaptionTable[] = {
+    {kIdOk, "确定"},
+    {kIdCancel, "取消"},
+    {0, nullptr},
+};
+
+QString title(bool editMode, bool chinese)
+{
+    if (editMode)
+        return chinese ? QStringLiteral("编辑NTP服务器地址") : QStringLiteral("Edit NTP Server");
+    return chinese ? QStringLiteral("添加NTP服务器地址") : QStringLiteral("Add NTP Server");
+}
+
+QString hintFor(ServerNameProblem problem, bool chinese)
+{
+    switch (problem) {
+    case ServerNameProblem::TooLong:
+        return chinese ? QStringLiteral("名称最多31个字符。") : QStringLiteral("A name has at most 31 characters.");
+    case ServerNameProblem::HasSeparator:
+        return chinese ? QStringLiteral("名称不能包含\";\"。") : QStringLiteral("A name cannot contain \";\".");
+    case ServerNameProblem::None:
+    case ServerNameProblem::Empty:
+        break;
+    }
+    return {};
+}
+
+}  // namespace
+
+AddServerDialog::AddServerDialog(QWidget* parent)
+    : QDialog(parent),
+      nameEdit_(new QLineEdit(this)),
+      okButton_(new QPushButton(QStringLiteral("OK"), this)),
+      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
+      hint_(new QLabel(this))
+{
+    setWindowTitle(QStringLiteral("Dialog"));
+    setFixedSize(kDialogSize);
+    nameEdit_->setObjectName(QStringLiteral("nameEdit"));
+    nameEdit_->setGeometry(kNameEditRect);
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    okButton_->setGeometry(kOkRect);
+    okButton_->setDefault(true);
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    cancelButton_->setGeometry(kCancelRect);
+    hint_->setObjectName(QStringLiteral("hintLabel"));
+    hint_->setGeometry(kHintRect);
+    hint_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    connect(okButton_, &QPushButton::clicked, this, &AddServerDialog::accept);
+    connect(cancelButton_, &QPushButton::clicked, this, &AddServerDialog::reject);
+}
+
+int AddServerDialog::doModal()
+{
+    if (!pServerName)
+        return QDialog::Rejected;
+    initDialog();
+    return exec();
+}
+
+void AddServerDialog::initDialog()
+{
+    const bool chinese = language == Language::Chinese;
+    if (chinese)
+        applyCaptionTable();
+    if (bEditMode)
+        nameEdit_->setText(QString::fromStdString(*pServerName));
+    setWindowTitle(title(bEditMode, chinese));
+    hint_->clear();
+    nameEdit_->setFocus();
+}
+
+void AddServerDialog::applyCaptionTable()
+{
+    for (const CaptionEntry* row = kCaptionTable; row->nCtrlID != 0; ++row) {
+        if (QPushButton* control = buttonById(row->nCtrlID))
+            control->setText(QString::fromUtf8(row->szText));
+    }
+}
+
+QPushButton* AddServerDialog::buttonById(int id) const
+{
+    switch (id) {
+    case kIdOk:
+        return okButton_;
+    case kIdCancel:
+        return cancelButton_;
+    default:
+        return nullptr;
+    }
+}
+
+void AddServerDialog::accept()
+{
+    const std::string name = nameEdit_->text().toStdString();
+    const ServerNameProblem problem = checkServerName(name);
+    if (problem == ServerNameProblem::Empty)
+        return;
+    if (problem != ServerNameProblem::None) {
+        showHint(hintFor(problem, language == Language::Chinese));
+        return;
+    }
+    if (pServerName)
+        *pServerName = name;
+    QDialog::accept();
+}
+
+void AddServerDialog::showHint(const QString& text)
+{
+    hint_->setText(text);
+    nameEdit_->setFocus();
+}
+
+}  // namespace velunor

@@ -1,0 +1,45 @@
+#pragma once
+// The small editor that asks for one NTP host name, to add a server or to edit one.
+// An ordinary dialog with a caption, not skinned.
+#include "core/settings/Language.h"
+
+#include <QDialog>
+
+#include <string>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace velunor {
+
+class AddServerDialog final : public QDialog {
+    Q_OBJECT
+public:
+    explicit AddServerDialog(QWidget* parent = nullptr);
+
+    // set by the caller before doModal. pServerName is shown in edit mode and replaced on OK.
+    std::string* pServerName = nullptr;
+    bool bEditMode = false;
+    Language language = Language::English;
+
+    // Runs the editor; QDialog::Accepted when *pServerName now holds a new, non-empty name that
+    // the server list can store. Without pServerName the editor is not shown: Rejected.
+    int doModal();
+
+    void accept() override;
+
+private:
+    void initDialog();
+    // In Chinese the buttons take the texts of the caption table; rows without a control are skipped.
+    void applyCaptionTable();
+    QPushButton* buttonById(int id) const;
+    void showHint(const QString& text);
+
+    QLineEdit* nameEdit_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+    QLabel* hint_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,49 @@
+#include "gui/settings/LanguagePage.h"
+
+#include "platform/ColorRef.h"
+#include "gui/skin/SkinnedComboBox.h"
+#include "gui/settings/LanguageNames.h"
+
+namespace velunor {
+
+namespace {
+
+constexpr int kBackgroundChinese = 192;
+constexpr int kBackgroundEnglish = 195;
+constexpr int kLanguageComboFace = 206;
+constexpr QPoint kLanguageComboPos(140, 35);
+
+}  // namespace
+
+LanguagePage::LanguagePage(QWidget* parent) : SkinnedPage(parent), languageCombo_(new SkinnedComboBox(this))
+{
+    languageCombo_->setObjectName(QStringLiteral("languageCombo"));
+    languageCombo_->setTextColors(0xF0F0F0, 0x808080);
+    languageCombo_->setTextMargins(20, 0, 30, 0);
+    languageCombo_->setSkin(kLanguageComboFace, kColorKeyRed);
+    languageCombo_->move(kLanguageComboPos);
+    languageCombo_->show();
+    addLanguageNames(*languageCombo_);
+    languageCombo_->setCurrentIndex(0);
+    connect(languageCombo_, &SkinnedComboBox::selChange, this, &LanguagePage::onLanguageSelected);
+}
+
+void LanguagePage::showSettings(AppSettings* settings)
+{
+    settings_ = settings;
+    if (settings_)
+        languageCombo_->setCurrentIndex(settings_->language == Language::Chinese ? 1 : 0);
+}
+
+void LanguagePage::applyLanguage(Language language)
+{
+    setBackground(language == Language::Chinese ? kBackgroundChinese : kBackgroundEnglish);
+    update();
+}
+
+void LanguagePage::onLanguageSelected(int index)
+{
+    emit languageChosen(index != 0 ? Language::Chinese : Language::English);
+}
+
+}  // namespace velunor

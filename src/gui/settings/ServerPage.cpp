@@ -1,0 +1,192 @@
+#include "gui/settings/ServerPage.h"
+
+#include "core/settings/NtpServerInfo.h"
+#include "platform/ColorRef.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedListBox.h"
+#include "gui/skin/SkinnedMessageBox.h"
+#include "gui/settings/AddServerDialog.h"
+
+namespace velunor {
+
+namespace {
+
+constexpr int kBackground = 196;
+constexpr int kListBackground = 203;
+constexpr int kListSelectedRow = 204;
+// The page's button strips key out black.
+constexpr ColorRef kButtonKey = 0x000000;
+
+struct ButtonSkin {
+    int chinese;
+    int english;
+    QPoint pos;
+};
+constexpr ButtonSkin kAddSkin{199, 200, {243, 35}};
+constexpr ButtonSkin kEditSkin{193, 194, {243, 78}};
+constexpr ButtonSkin kDeleteSkin{201, 202, {243, 123}};
+constexpr QPoint kListPos(38, 16);
+
+std::vector<std::string> defaultServerNames()
+{
+    std::vector<std::string> names;
+    for (const NtpServerInfo& row : defaultServerTable()) {
+        if (row.szServer[0] == '\0')
+            break;
+        names.emplace_back(row.szServer);
+    }
+    return names;
+}
+
+void setButtonSkin(SkinnedButton& button, const ButtonSkin& skin, Language language)
+{
+    button.setSkin(language == Language::Chinese ? skin.chinese : skin.english, kButtonKey, false, true);
+}
+
+}  // namespace
+
+ServerPage::ServerPage(QWidget* parent)
+    : SkinnedPage(parent),
+      serverList_(new SkinnedListBox(this)),
+      editButton_(new SkinnedButton(this)),
+      deleteButton_(new SkinnedButton(this)),
+      addButton_(new SkinnedButton(this))
+{
+    setBackground(kBackground);
+    serverList_->setObjectName(QStringLiteral("serverList"));
+    serverList_->setSkin(kListBackground, kListSelectedRow);
+    serverList_->move(kListPos);
+    serverList_->show();
+    addButton_->setObjectName(QStringLiteral("addButton"));
+    editButton_->setObjectName(QStringLiteral("editButton"));
+    deleteButton_->setObjectName(QStringLiteral("deleteButton"));
+    addButton_->move(kAddSkin.pos);
+    editButton_->move(kEditSkin.pos);
+    deleteButton_->move(kDeleteSkin.pos);
+    connect(addButton_, &SkinnedButton::clicked, this, &ServerPage::addServer);
+    connect(editButton_, &SkinnedButton::clicked, this, &ServerPage::editServer);
+    connect(deleteButton_, &SkinnedButton::clicked, this, &ServerPage::deleteServer);
+}
+
+void ServerPage::showSettings(AppSettings* settings)
+{
+    settings_ = settings;
+    if (!settings_)
+        return;
+    if (settings_->userServers && !settings_->userServers->empty() && !settings_->defaultServers) {
+        editor_.assign(ServerListEditor::splitListText(*settings_->userServers));
+    } else {
+        settings_->defaultServers = true;
+        editor_.assign(defaultServerNames());
+    }
+    if (editor_.Lines().empty()) {
+        editor_.assign({lastResortServer()});
+        editor_.select(0);
+    } else if (settings_->serverIndex >= static_cast<int>(editor_.Lines().size())) {
+        editor_.select(0);
+    } else {
+        editor_.select(settings_->serverIndex);
+    }
+    showLines();
+}
+
+void ServerPage::applyLanguage(Language language)
+{
+    setButtonSkin(*addButton_, kAddSkin, language);
+    setButtonSkin(*editButton_, kEditSkin, language);
+    setButtonSkin(*deleteButton_, kDeleteSkin, language);
+}
+
+void ServerPage::collectSettings()
+{
+    if (!settings_)
+        return;
+    takeSelectionFromList();
+    settings_->serverIndex = editor_.selected();
+    if (settings_->defaultServers)
+        return;
+    settings_->userServers = editor_.joinedText();
+    saveSettings(*settings_, restored_);
+}
+
+void ServerPage::restoreDefaults()
+{
+    takeSelectionFromList();
+    editor_.restoreDefaults(defaultServerNames());
+    if (settings_)
+        settings_->defaultServers = true;
+    restored_ = true;
+    showLines();
+}
+
+void ServerPage::addServer()
+{
+    std::string name;
+    AddServerDialog editor(this);
+    editor.pServerName = &name;
+    editor.bEditMode = false;
+    editor.language = language();
+    if (editor.doModal() != QDialog::Accepted)
+        return;
+    takeSelectionFromList();
+    if (editor_.add(name) == ServerListEditor::Outcome::Changed)
+        markUserList();
+    showLines();
+}
+
+void ServerPage::editServer()
+{
+    takeSelectionFromList();
+    if (editor_.selected() < 0)
+        return;
+    std::string name = editor_.Lines()[editor_.selected()];
+    AddServerDialog editor(this);
+    editor.pServerName = &name;
+    editor.bEditMode = true;
+    editor.language = language();
+    if (editor.doModal() != QDialog::Accepted)
+        return;
+    if (editor_.editSelected(name) == ServerListEditor::Outcome::Changed)
+        markUserList();
+    showLines();
+}
+
+void ServerPage::deleteServer()
+{
+    takeSelectionFromList();
+    const bool chinese = language() == Language::Chinese;
+    SkinnedMessageBox question(this);
+    const int answer = chinese ? question.showMessage("确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MB_YESNO, Language::Chinese)
+                               : question.showMessage("Are you sure you want to delete?", "Confirm detele", MB_YESNO, Language::English);
+    if (answer == IDCANCEL)
+        return;
+    if (!editor_.deleteSelected())
+        return;
+    markUserList();
+    showLines();
+}
+
+Language ServerPage::language() const { return settings_ ? settings_->language : Language::English; }
+
+void ServerPage::takeSelectionFromList()
+{
+    const QListWidgetItem* current = serverList_->currentItem();
+    editor_.select(current && current->isSelected() ? serverList_->row(current) : -1);
+}
+
+void ServerPage::showLines()
+{
+    serverList_->clear();
+    for (const std::string& line : editor_.Lines())
+        serverList_->addItem(QString::fromStdString(line));
+    serverList_->setCurrentRow(editor_.selected());
+    serverList_->update();
+}
+
+void ServerPage::markUserList()
+{
+    if (settings_)
+        settings_->defaultServers = false;
+}
+
+}  // namespace velunor

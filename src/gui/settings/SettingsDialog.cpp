@@ -1,0 +1,220 @@
+#include "gui/settings/SettingsDialog.h"
+
+#include "core/settings/ProgramVersion.h"
+#include "platform/ColorRef.h"
+#include "gui/settings/HandAdjustPage.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedTabBar.h"
+#include "gui/settings/LanguagePage.h"
+#include "gui/settings/ServerPage.h"
+#include "gui/settings/TimeZonePage.h"
+#include "gui/skin/DragByBackground.h"
+
+#include <QPainter>
+
+namespace velunor {
+
+namespace {
+
+constexpr QSize kDialogSize(440, 277);
+constexpr int kCornerDiameter = 16;
+constexpr int kCloseStrip = 137;
+
+struct Skin {
+    int chinese;
+    int english;
+    int forLanguage(Language language) const { return language == Language::Chinese ? chinese : english; }
+};
+constexpr Skin kBackgroundSkin{179, 180};
+constexpr Skin kOkSkin{181, 182};
+constexpr Skin kCancelSkin{185, 186};
+constexpr Skin kRestoreSkin{183, 184};
+constexpr Skin kTabStrip{187, 188};
+
+constexpr QPoint kClosePos(405, 5);
+constexpr QPoint kOkPos(210, 231);
+constexpr QPoint kCancelPos(317, 231);
+constexpr QPoint kRestorePos(50, 230);
+// The tab control keeps its layout size: 255 x 117 dialog units in the 10-point "Arial" of its
+// layout, whose base units are 8 x 15 pixels.
+constexpr QRect kTabRect(0, 32, 510, 219);
+constexpr QPoint kPagePos(0, 33);
+// Where the dialog goes, from the owner's top-left corner, while hands are adjusted: out of the
+// way of the main window's signal area.
+constexpr QPoint kAdjustHandsOffset(300, 260);
+
+struct TabButtons {
+    bool restore;
+    bool okCancel;
+};
+constexpr TabButtons kTabButtons[] = {
+    {false, true},   // time zone
+    {true, true},    // NTP servers
+    {false, true},   // language
+    {false, false},  // hand adjustment
+};
+
+const QColor kTitleColor(200, 200, 200);
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(const AppSettings& current, QWidget* owner, const ISystemZone& zone)
+    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+      settings_(current),
+      owner_(owner),
+      tab_(new SkinnedTabBar(this)),
+      restoreButton_(new SkinnedButton(this)),
+      okButton_(new SkinnedButton(this)),
+      cancelButton_(new SkinnedButton(this)),
+      closeButton_(new SkinnedButton(this))
+{
+    setWindowTitle(QStringLiteral("Setting"));
+    new DragByBackground(*this);
+    placeOverOwner();
+    createControls();
+    createPages(zone);
+    tab_->setCurSel(kTabTimezone);
+    applyLanguage(settings_.language);
+    restoreButton_->hide();
+}
+
+void SettingsDialog::placeOverOwner()
+{
+    resize(kDialogSize);
+    if (!owner_)
+        return;
+    const QRect ownerRect = owner_->frameGeometry();
+    move(ownerRect.left() + (ownerRect.width() - kDialogSize.width()) / 2,
+         ownerRect.top() + (ownerRect.height() - kDialogSize.height()) / 2);
+}
+
+void SettingsDialog::createControls()
+{
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    restoreButton_->setObjectName(QStringLiteral("restoreButton"));
+    tab_->setObjectName(QStringLiteral("tabCtrl"));
+
+    closeButton_->setSkin(kCloseStrip, kColorKeyRed, false, true);
+    closeButton_->move(kClosePos);
+    okButton_->move(kOkPos);
+    okButton_->show();
+    cancelButton_->move(kCancelPos);
+    cancelButton_->show();
+    restoreButton_->move(kRestorePos);
+
+    tab_->setGeometry(kTabRect);
+    tab_->show();
+    for (int i = 0; i < 4; ++i)
+        tab_->insertItem(i, QString::number(i + 1));
+    // The page area lies under the buttons: keep them above it.
+    tab_->lower();
+
+    connect(okButton_, &SkinnedButton::clicked, this, &SettingsDialog::accept);
+    connect(cancelButton_, &SkinnedButton::clicked, this, &SettingsDialog::reject);
+    connect(closeButton_, &SkinnedButton::clicked, this, &SettingsDialog::reject);
+    connect(restoreButton_, &SkinnedButton::clicked, this, [this] { ntpServerPage_->restoreDefaults(); });
+    connect(tab_, &SkinnedTabBar::selChange, this, &SettingsDialog::onTabChanged);
+}
+
+void SettingsDialog::createPages(const ISystemZone& zone)
+{
+    languagePage_ = new LanguagePage(tab_);
+    ntpServerPage_ = new ServerPage(tab_);
+    timezonePage_ = new TimeZonePage(tab_, zone);
+    adjustHandsPage_ = new HandAdjustPage(tab_);
+    languagePage_->setObjectName(QStringLiteral("languagePage"));
+    ntpServerPage_->setObjectName(QStringLiteral("ntpServerPage"));
+    timezonePage_->setObjectName(QStringLiteral("timezonePage"));
+    adjustHandsPage_->setObjectName(QStringLiteral("adjustHandsPage"));
+
+    connect(languagePage_, &LanguagePage::languageChosen, this,
+            [this](Language language) { settings_.language = language; });
+    connect(adjustHandsPage_, &HandAdjustPage::handFrameRequested, this, &SettingsDialog::handFrameRequested);
+    for (QWidget* page : std::initializer_list<QWidget*>{languagePage_, ntpServerPage_, timezonePage_, adjustHandsPage_}) {
+        page->move(kPagePos);
+        page->hide();
+    }
+    timezonePage_->show();
+
+    languagePage_->showSettings(&settings_);
+    timezonePage_->showSettings(&settings_);
+    ntpServerPage_->showSettings(&settings_);
+}
+
+bool SettingsDialog::setBackground(int bitmapId) { return background_.set(*this, bitmapId, kCornerDiameter); }
+
+void SettingsDialog::applyLanguage(Language language)
+{
+    const bool restoreShown = tab_->getCurSel() == kTabNTPServer;
+    setBackground(kBackgroundSkin.forLanguage(language));
+    okButton_->setSkin(kOkSkin.forLanguage(language), kColorKeyRed, false, true);
+    cancelButton_->setSkin(kCancelSkin.forLanguage(language), kColorKeyRed, false, true);
+    // shown only on the server tab; elsewhere its visibility is left as it is.
+    restoreButton_->setSkin(kRestoreSkin.forLanguage(language), kColorKeyRed, false, restoreShown);
+    tab_->setSkin(kTabStrip.forLanguage(language), kColorKeyRed);
+
+    languagePage_->applyLanguage(language);
+    ntpServerPage_->applyLanguage(language);
+    timezonePage_->applyLanguage(language);
+    adjustHandsPage_->applyLanguage(language);
+    update();
+}
+
+void SettingsDialog::onTabChanged()
+{
+    const int current = tab_->getCurSel();
+    if (current < 0 || current > kTabAdjustHands)
+        return;
+    QWidget* pages[] = {timezonePage_, ntpServerPage_, languagePage_, adjustHandsPage_};
+    for (int i = 0; i <= kTabAdjustHands; ++i)
+        pages[i]->setVisible(i == current);
+    restoreButton_->setVisible(kTabButtons[current].restore);
+    okButton_->setVisible(kTabButtons[current].okCancel);
+    cancelButton_->setVisible(kTabButtons[current].okCancel);
+    if (current == kTabAdjustHands)
+        moveForHandAdjustment();
+}
+
+void SettingsDialog::moveForHandAdjustment()
+{
+    if (!owner_)
+        return;
+    move(owner_->frameGeometry().topLeft() + kAdjustHandsOffset);
+}
+
+void SettingsDialog::accept()
+{
+    timezonePage_->collectSettings();
+    ntpServerPage_->collectSettings();
+    applyLanguage(settings_.language);
+    QDialog::accept();
+}
+
+bool SettingsDialog::serversRestored() const { return ntpServerPage_->restored(); }
+
+QString SettingsDialog::titleText(Language language)
+{
+    return QStringLiteral("(%1 %2)").arg(language == Language::Chinese ? QStringLiteral("ORVELzizi") : QStringLiteral("ORVEL"),
+                                         QString::fromLatin1(kProgramVersion));
+}
+
+void SettingsDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    background_.paint(painter);
+    paintTitle(painter);
+}
+
+void SettingsDialog::paintTitle(QPainter& painter) const
+{
+    const Language language = settings_.language;
+    const int left = language == Language::Chinese ? 70 : 100;
+    const QRect area = rect();
+    const QRect textRect(QPoint(area.left() + left, area.top() + 5), QPoint(area.right() - 5, area.top() + 30 - 1));
+    painter.setPen(kTitleColor);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, titleText(language));
+}
+
+}  // namespace velunor

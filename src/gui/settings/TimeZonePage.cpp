@@ -1,0 +1,64 @@
+#include "gui/settings/TimeZonePage.h"
+
+#include "core/zones/TimeZoneCombo.h"
+#include "platform/ColorRef.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedComboBox.h"
+
+namespace velunor {
+
+namespace {
+
+constexpr int kBackgroundChinese = 197;
+constexpr int kBackgroundEnglish = 198;
+constexpr int kCheckBoxStrip = 142;
+constexpr int kZoneComboFace = 205;
+// This face strip keys out orange-red, not the usual pure red.
+constexpr ColorRef kZoneComboKey = 0x0045FF;
+constexpr QPoint kDstBoxPos(345, 42);
+constexpr QPoint kZoneComboPos(118, 35);
+
+}  // namespace
+
+TimeZonePage::TimeZonePage(QWidget* parent, const ISystemZone& zone)
+    : SkinnedPage(parent), zone_(zone), zoneCombo_(new SkinnedComboBox(this)), dstBox_(new SkinnedButton(this))
+{
+    dstBox_->setObjectName(QStringLiteral("dstBox"));
+    dstBox_->setSkin(kCheckBoxStrip, kColorKeyRed, true, true);
+    dstBox_->move(kDstBoxPos);
+    zoneCombo_->setObjectName(QStringLiteral("zoneCombo"));
+    zoneCombo_->setTextColors(0xF0F0F0, 0x808080);
+    zoneCombo_->setTextMargins(20, 0, 30, 0);
+    zoneCombo_->setSkin(kZoneComboFace, kZoneComboKey);
+    zoneCombo_->move(kZoneComboPos);
+    zoneCombo_->show();
+    connect(dstBox_, &SkinnedButton::clicked, this, [this] { dstBox_->setChecked(!dstBox_->isChecked()); });
+}
+
+void TimeZonePage::showSettings(AppSettings* settings)
+{
+    settings_ = settings;
+    if (!settings_)
+        return;
+    selection_ = settings_->zoneRow;
+    dstBox_->setChecked(settings_->dst);
+}
+
+void TimeZonePage::applyLanguage(Language language)
+{
+    setBackground(language == Language::Chinese ? kBackgroundChinese : kBackgroundEnglish);
+    fillTimeZoneCombo(*zoneCombo_, language, selection_, zone_);
+    update();
+}
+
+void TimeZonePage::collectSettings()
+{
+    if (!settings_)
+        return;
+    // The row goes through 16 bits unsigned, so "no selection" is stored as 65535, a value that
+    // asks for detection the next time the zone is applied.
+    settings_->zoneRow = static_cast<uint16_t>(zoneCombo_->currentIndex());
+    settings_->dst = dstBox_->isChecked();
+}
+
+}  // namespace velunor

@@ -1,0 +1,159 @@
+#include "gui/settings/WelcomeDialog.h"
+
+#include "core/zones/TimeZoneCombo.h"
+#include "platform/ColorRef.h"
+#include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedComboBox.h"
+#include "gui/skin/DragByBackground.h"
+#include "gui/settings/LanguageNames.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+
+namespace velunor {
+
+namespace {
+
+constexpr QSize kDialogSize(440, 277);
+constexpr int kCornerDiameter = 10;
+
+constexpr int kBackgroundChinese = 169;
+constexpr int kBackgroundEnglish = 170;
+constexpr int kOkChinese = 175;
+constexpr int kOkEnglish = 177;
+constexpr int kCancelChinese = 173;
+constexpr int kCancelEnglish = 174;
+constexpr int kLanguageComboFace = 171;
+constexpr int kZoneComboFace = 172;
+constexpr int kCheckBoxStrip = 142;
+constexpr int kCloseStrip = 137;
+
+constexpr QPoint kOkPos(242, 224);
+constexpr QPoint kCancelPos(329, 224);
+constexpr QPoint kLanguageComboPos(122, 65);
+constexpr QPoint kZoneComboPos(122, 124);
+constexpr QPoint kDstBoxPos(339, 135);
+constexpr QPoint kDoNotShowBoxPos(30, 231);
+constexpr QPoint kClosePos(405, 5);
+
+void setUpComboFace(SkinnedComboBox& combo, int faceId, QPoint pos)
+{
+    combo.setTextColors(0xF0F0F0, 0x808080);
+    combo.setTextMargins(20, 0, 30, 0);
+    combo.setSkin(faceId, kColorKeyRed);
+    combo.move(pos);
+    combo.show();
+}
+
+void setUpCheckBox(SkinnedButton& box, QPoint pos)
+{
+    box.setSkin(kCheckBoxStrip, kColorKeyRed, true, true);
+    box.move(pos);
+    QObject::connect(&box, &SkinnedButton::clicked, &box, [&box] { box.setChecked(!box.isChecked()); });
+}
+
+}  // namespace
+
+WelcomeDialog::WelcomeDialog(AppSettings* settings, QWidget* parent, const ISystemZone& zone)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+      settings_(settings),
+      zone_(zone),
+      zoneCombo_(new SkinnedComboBox(this)),
+      languageCombo_(new SkinnedComboBox(this)),
+      okButton_(new SkinnedButton(this)),
+      cancelButton_(new SkinnedButton(this)),
+      doNotShowBox_(new SkinnedButton(this)),
+      dstBox_(new SkinnedButton(this)),
+      closeButton_(new SkinnedButton(this))
+{
+    // Not painted; it names the window to the desktop (task bar, window list).
+    setWindowTitle(QStringLiteral("Welcome Screen"));
+    new DragByBackground(*this);
+    centerOnScreen();
+
+    bool dst = false;
+    Language language = Language::English;
+    if (settings_) {
+        dst = settings_->dst;
+        language = settings_->language;
+        selection_ = settings_->zoneUnset ? -1 : settings_->zoneRow;
+    }
+    createControls();
+    dstBox_->setChecked(dst);
+    languageCombo_->setCurrentIndex(language == Language::Chinese ? 1 : 0);
+    onLanguageChanged();
+}
+
+void WelcomeDialog::centerOnScreen()
+{
+    resize(kDialogSize);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(kDialogSize.width() / 2, kDialogSize.height() / 2));
+    }
+}
+
+void WelcomeDialog::createControls()
+{
+    zoneCombo_->setObjectName(QStringLiteral("zoneCombo"));
+    languageCombo_->setObjectName(QStringLiteral("languageCombo"));
+    okButton_->setObjectName(QStringLiteral("okButton"));
+    cancelButton_->setObjectName(QStringLiteral("cancelButton"));
+    doNotShowBox_->setObjectName(QStringLiteral("doNotShowBox"));
+    dstBox_->setObjectName(QStringLiteral("dstBox"));
+    closeButton_->setObjectName(QStringLiteral("closeButton"));
+
+    setUpCheckBox(*dstBox_, kDstBoxPos);
+    setUpCheckBox(*doNotShowBox_, kDoNotShowBoxPos);
+    closeButton_->setSkin(kCloseStrip, kColorKeyRed, false, true);
+    closeButton_->move(kClosePos);
+    setUpComboFace(*languageCombo_, kLanguageComboFace, kLanguageComboPos);
+    setUpComboFace(*zoneCombo_, kZoneComboFace, kZoneComboPos);
+    okButton_->move(kOkPos);
+    cancelButton_->move(kCancelPos);
+    addLanguageNames(*languageCombo_);
+
+    connect(okButton_, &SkinnedButton::clicked, this, &WelcomeDialog::accept);
+    connect(cancelButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
+    connect(closeButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
+    connect(languageCombo_, &SkinnedComboBox::selChange, this, &WelcomeDialog::onLanguageChanged);
+}
+
+void WelcomeDialog::onLanguageChanged()
+{
+    const Language chosen = languageCombo_->currentIndex() != 0 ? Language::Chinese : Language::English;
+    // The first call skins the dialog and fills the zones whatever the language.
+    if (skinned_ && chosen == language_)
+        return;
+    skinned_ = true;
+    language_ = chosen;
+    fillTimeZoneCombo(*zoneCombo_, language_, selection_, zone_);
+    const bool chinese = language_ == Language::Chinese;
+    setBackground(chinese ? kBackgroundChinese : kBackgroundEnglish);
+    okButton_->setSkin(chinese ? kOkChinese : kOkEnglish, kColorKeyRed, false, true);
+    cancelButton_->setSkin(chinese ? kCancelChinese : kCancelEnglish, kColorKeyRed, false, true);
+    update();
+}
+
+bool WelcomeDialog::setBackground(int bitmapId) { return background_.set(*this, bitmapId, kCornerDiameter); }
+
+void WelcomeDialog::accept()
+{
+    if (settings_) {
+        settings_->dst = dstBox_->isChecked();
+        settings_->showWelcome = !doNotShowBox_->isChecked();
+        settings_->language = language_;
+        // zoneUnset stays: once saved and read back, the stored row counts as set.
+        settings_->zoneRow = zoneCombo_->currentIndex();
+    }
+    QDialog::accept();
+}
+
+void WelcomeDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    background_.paint(painter);
+}
+
+}  // namespace velunor

@@ -1,0 +1,32 @@
+#include "gui/skin/ComboItemTip.h"
+
+#include <QFontMetrics>
+
+namespace velunor {
+
+ComboItemTip::ComboItemTip(QWidget* owner)
+    : QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(0, 0, 0, 0);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setAutoFillBackground(true);
+    QPalette colors = palette();
+    colors.setColor(QPalette::Window, colors.color(QPalette::Highlight));
+    colors.setColor(QPalette::WindowText, colors.color(QPalette::HighlightedText));
+    setPalette(colors);
+}
+
+void ComboItemTip::showAt(QPoint globalTopLeft, const QString& text, const QFont& font,
+                          int itemHeight)
+{
+    setFont(font);
+    setText(text);
+    setGeometry(QRect(globalTopLeft, QSize(QFontMetrics(font).horizontalAdvance(text), itemHeight)));
+    show();
+    raise();
+}
+
+}  // namespace velunor

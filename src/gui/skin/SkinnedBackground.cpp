@@ -1,0 +1,43 @@
+#include "gui/skin/SkinnedBackground.h"
+
+#include "platform/BitmapResources.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QWidget>
+
+namespace velunor {
+
+bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
+{
+    QImage picture = loadBitmapResource(bitmapId);
+    if (picture.isNull())
+        return false;
+    picture_ = std::move(picture);
+    id_ = bitmapId;
+    if (!sized_) {
+        window.resize(picture_.size());
+        if (cornerDiameter > 0)
+            roundWindowCorners(window, cornerDiameter);
+        sized_ = true;
+    }
+    window.update();
+    return true;
+}
+
+void SkinnedBackground::paint(QPainter& painter) const
+{
+    if (!picture_.isNull())
+        painter.drawImage(0, 0, picture_);
+}
+
+void roundWindowCorners(QWidget& window, int cornerDiameter)
+{
+    QPainterPath path;
+    const qreal radius = cornerDiameter / 2.0;
+    path.addRoundedRect(QRectF(0, 0, window.width(), window.height()), radius, radius);
+    window.setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+}  // namespace velunor

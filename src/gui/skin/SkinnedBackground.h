@@ -1,0 +1,31 @@
+#pragma once
+// The picture behind a skinned dialog or page. The first picture that loads gives the window
+// its size; later pictures (another language) only change what is painted.
+#include <QImage>
+
+class QPainter;
+class QWidget;
+
+namespace velunor {
+
+class SkinnedBackground {
+public:
+    // Loads bitmap `bitmapId`; when it is missing nothing changes and the result is false.
+    // On the first successful load `window` is resized to the picture and, when
+    // cornerDiameter > 0, given rounded corners of that diameter.
+    bool set(QWidget& window, int bitmapId, int cornerDiameter = 0);
+    // Copies the picture to (0, 0) at its own size.
+    void paint(QPainter& painter) const;
+    int id() const { return id_; }
+    bool sized() const { return sized_; }
+
+private:
+    QImage picture_;
+    int id_ = 0;
+    bool sized_ = false;
+};
+
+// Cuts the window to a rectangle with rounded corners (corner ellipses of the given diameter).
+void roundWindowCorners(QWidget& window, int cornerDiameter);
+
+}  // namespace velunor

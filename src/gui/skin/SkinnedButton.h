@@ -1,0 +1,60 @@
+#pragma once
+// The push button of every window: its whole face is one frame of a horizontal strip of four
+// frames (disabled, normal, hover, pressed), or eight with a checked half. Draws no caption and
+// ignores the keyboard.
+#include "platform/ColorRef.h"
+#include "core/skin/ButtonState.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace velunor {
+
+class SkinnedButton : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkinnedButton(QWidget* parent = nullptr);
+
+    // Loads the strip by resource id, sizes the button to one frame, raises it and shows it when
+    // asked. A failed load leaves no skin (nothing drawn, size kept) and returns false.
+    bool setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames = false, bool show = true);
+    bool setSkin(const QImage& strip, ColorRef transparent, bool hasCheckedFrames = false,
+                 bool show = true);
+
+    // The check state shown by an eight-frame strip; the button never flips it by itself.
+    void setChecked(bool checked);
+    bool isChecked() const { return checked_; }
+    // Kept for the owners; the button draws no caption.
+    void setTextColors(ColorRef normal, ColorRef disabled);
+
+    ButtonState state() const { return mouse_.state(); }
+    int frameIndex() const;
+    QSize cellSize() const { return {frameWidth_, frameHeight_}; }
+
+signals:
+    // Emitted before the face leaves its pressed frame, so a modal handler runs over it.
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QImage skin_;  // colour-keyed strip
+    bool hasCheckedFrames_ = false;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    ColorRef normalTextColor_ = 0x000000;
+    ColorRef disabledTextColor_ = 0x808080;
+    bool checked_ = false;
+    ButtonMouseTracker mouse_;
+};
+
+}  // namespace velunor

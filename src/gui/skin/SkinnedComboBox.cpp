@@ -1,0 +1,264 @@
+#include "gui/skin/SkinnedComboBox.h"
+
+#include "platform/BitmapResources.h"
+#include "gui/skin/ComboItemTip.h"
+#include "gui/skin/ComboListDelegate.h"
+#include "gui/skin/ItemMeasure.h"
+#include "gui/skin/SkinImage.h"
+
+#include <QAbstractItemView>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace velunor {
+
+namespace {
+constexpr int kFaceFrames = 4;
+}  // namespace
+
+SkinnedComboBox::SkinnedComboBox(QWidget* parent)
+    : QComboBox(parent), itemTip_(new ComboItemTip(this))
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+    setItemDelegate(new ComboListDelegate(this));
+    view()->setTextElideMode(Qt::ElideNone);
+    view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    view()->viewport()->setMouseTracking(true);
+    view()->viewport()->installEventFilter(this);
+    view()->installEventFilter(this);
+    connect(this, &QComboBox::activated, this, &SkinnedComboBox::selChange);
+}
+
+SkinnedComboBox::~SkinnedComboBox() = default;
+
+int SkinnedComboBox::getCount() const
+{
+    return count();
+}
+
+void SkinnedComboBox::resetContent()
+{
+    clear();
+}
+
+void SkinnedComboBox::addString(const std::string& text)
+{
+    addItem(QString::fromStdString(text));
+}
+
+void SkinnedComboBox::insertString(int index, const std::string& text)
+{
+    insertItem(index < 0 ? count() : index, QString::fromStdString(text));
+}
+
+void SkinnedComboBox::deleteString(int index)
+{
+    removeItem(index);
+}
+
+void SkinnedComboBox::setCurSel(int index)
+{
+    setCurrentIndex(index >= 0 && index < count() ? index : -1);
+}
+
+int SkinnedComboBox::getCurSel() const
+{
+    return currentIndex();
+}
+
+void SkinnedComboBox::setTextColors(ColorRef normal, ColorRef disabled)
+{
+    normalTextColor_ = normal;
+    disabledTextColor_ = disabled;
+    update();
+}
+
+void SkinnedComboBox::setTextMargins(int left, int top, int right, int bottom)
+{
+    textMargins_ = QMargins(left, top, right, bottom);
+    update();
+}
+
+bool SkinnedComboBox::setSkin(int bitmapId, ColorRef transparent)
+{
+    return setSkin(loadBitmapResource(bitmapId), transparent);
+}
+
+bool SkinnedComboBox::setSkin(const QImage& strip, ColorRef transparent)
+{
+    skin_ = QImage();
+    if (strip.isNull()) {
+        update();
+        return false;
+    }
+    skin_ = strip.convertToFormat(QImage::Format_RGB32);
+    frameWidth_ = strip.width() / kFaceFrames;
+    frameHeight_ = strip.height();
+    transparent_ = transparent;
+    // The face is the whole visible control, so the control takes one frame's size.
+    resize(frameWidth_, frameHeight_);
+    raise();
+    show();
+    update();
+    return true;
+}
+
+bool SkinnedComboBox::isItemTipVisible() const
+{
+    return itemTip_->isVisible();
+}
+
+QString SkinnedComboBox::itemTipText() const
+{
+    return itemTip_->text();
+}
+
+void SkinnedComboBox::updateItemTip(QPoint listViewportPos)
+{
+    const QModelIndex index = view()->indexAt(listViewportPos);
+    if (!index.isValid()) {
+        hideItemTip();
+        return;
+    }
+    // An item is as wide as the list, whatever width the measurement answered.
+    QRect itemRect = view()->visualRect(index);
+    itemRect.setLeft(0);
+    itemRect.setWidth(view()->viewport()->width());
+    const QString text = itemText(index.row());
+    const int textWidth = QFontMetrics(font()).horizontalAdvance(text);
+    if (!itemTextNeedsTip(textWidth, itemRect.width())) {
+        hideItemTip();
+        return;
+    }
+    const QPoint topLeft = view()->viewport()->mapToGlobal(itemRect.topLeft() + QPoint(1, 0));
+    itemTip_->showAt(topLeft, text, font(), itemRect.height());
+}
+
+void SkinnedComboBox::showPopup()
+{
+    QComboBox::showPopup();
+    // The list drops below the face and is exactly as wide, like the platform's drop-down list;
+    // texts that do not fit are what the item tip is for.
+    QWidget* popup = view()->window();
+    if (popup != window()) {
+        const QPoint below = mapToGlobal(QPoint(0, height()));
+        popup->setGeometry(QRect(below, QSize(width(), popup->height())));
+    }
+}
+
+void SkinnedComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    hideItemTip();
+    tracking_ = false;
+    setState(ButtonState::Normal);
+}
+
+void SkinnedComboBox::hideItemTip()
+{
+    itemTip_->hide();
+}
+
+void SkinnedComboBox::setState(ButtonState state)
+{
+    state_ = state;
+    update();
+}
+
+void SkinnedComboBox::drawFace(QPainter& painter) const
+{
+    const bool enabled = isEnabled();
+    const int frame = int(enabled ? state_ : ButtonState::Disabled);
+    QImage face = stripFrame(skin_, frame, frameWidth_, frameHeight_);
+    const QString text = currentIndex() >= 0 ? currentText() : QString();
+    if (!text.isEmpty()) {
+        QPainter composer(&face);
+        composer.setFont(font());
+        composer.setPen(toQColor(enabled ? normalTextColor_ : disabledTextColor_));
+        const QRect textRect(QPoint(textMargins_.left(), textMargins_.top()),
+                             QPoint(frameWidth_ - textMargins_.right() - 1,
+                                    frameHeight_ - textMargins_.bottom() - 1));
+        composer.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+    }
+    painter.drawImage(QPoint(0, 0), colorKeyed(face, transparent_));
+}
+
+void SkinnedComboBox::paintEvent(QPaintEvent*)
+{
+    if (skin_.isNull())
+        return;
+    QPainter painter(this);
+    drawFace(painter);
+}
+
+void SkinnedComboBox::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!tracking_) {
+        tracking_ = true;
+        setState(ButtonState::Hover);
+    }
+    QComboBox::mouseMoveEvent(event);
+}
+
+void SkinnedComboBox::leaveEvent(QEvent* event)
+{
+    tracking_ = false;
+    setState(ButtonState::Normal);
+    QComboBox::leaveEvent(event);
+}
+
+void SkinnedComboBox::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        setState(ButtonState::pressed);
+    QComboBox::mousePressEvent(event);
+}
+
+void SkinnedComboBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    mousePressEvent(event);
+}
+
+void SkinnedComboBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QComboBox::mouseReleaseEvent(event);
+    setState(ButtonState::Normal);
+}
+
+void SkinnedComboBox::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void SkinnedComboBox::keyReleaseEvent(QKeyEvent* event)
+{
+    event->accept();
+}
+
+void SkinnedComboBox::wheelEvent(QWheelEvent* event)
+{
+    // A choice is made in the open list only; the wheel scrolls whatever holds the combo.
+    event->ignore();
+}
+
+bool SkinnedComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view()->viewport()) {
+        if (event->type() == QEvent::MouseMove)
+            updateItemTip(static_cast<QMouseEvent*>(event)->position().toPoint());
+        else if (event->type() == QEvent::Paint)
+            updateItemTip(view()->viewport()->mapFromGlobal(QCursor::pos()));
+        else if (event->type() == QEvent::Leave)
+            hideItemTip();
+    } else if (watched == view() && event->type() == QEvent::KeyPress) {
+        // The open list ignores the keyboard too; only Escape closes it.
+        return static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape;
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+}  // namespace velunor

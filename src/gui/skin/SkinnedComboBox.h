@@ -1,0 +1,84 @@
+#pragma once
+// The drop-down selector of the settings pages: a face painted from a four-frame strip with the
+// selected text over it, an owner-drawn list (highlighted or white rows) and a tip that shows an
+// item's whole text when it does not fit the list. Ignores the keyboard.
+#include "core/zones/ComboItems.h"
+#include "platform/ColorRef.h"
+#include "core/skin/ButtonState.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QMargins>
+
+namespace velunor {
+
+class ComboItemTip;
+
+class SkinnedComboBox : public QComboBox, public IComboItems {
+    Q_OBJECT
+public:
+    explicit SkinnedComboBox(QWidget* parent = nullptr);
+    ~SkinnedComboBox() override;
+
+    // The item operations the owners and the zone table use (texts in UTF-8); selecting from
+    // code does not notify.
+    int getCount() const override;
+    void resetContent() override;
+    void addString(const std::string& text) override;
+    void insertString(int index, const std::string& text) override;
+    void deleteString(int index) override;
+    void setCurSel(int index) override;
+    int getCurSel() const;  // -1 for none
+
+    void setTextColors(ColorRef normal, ColorRef disabled);
+    void setTextMargins(int left, int top, int right, int bottom);
+    // Loads the face strip by resource id and sizes the control to one frame; shows and raises
+    // it. A failed load leaves the face unpainted (the list still works) and returns false.
+    bool setSkin(int bitmapId, ColorRef transparent);
+    bool setSkin(const QImage& strip, ColorRef transparent);
+
+    ButtonState state() const { return state_; }
+    QSize cellSize() const { return {frameWidth_, frameHeight_}; }
+
+    // The tip over the open list; the list's mouse moves and repaints call updateItemTip.
+    bool isItemTipVisible() const;
+    QString itemTipText() const;
+    void updateItemTip(QPoint listViewportPos);
+
+    void showPopup() override;
+    void hidePopup() override;
+
+signals:
+    // The user picked an item (the ordinary selection-change notification).
+    void selChange(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void setState(ButtonState state);
+    void hideItemTip();
+    void drawFace(QPainter& painter) const;
+
+    QImage skin_;  // plain strip; the composed face is colour-keyed as a whole
+    ColorRef transparent_ = 0;
+    bool tracking_ = false;
+    ButtonState state_ = ButtonState::Normal;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    ColorRef normalTextColor_ = 0x000000;
+    ColorRef disabledTextColor_ = 0x808080;
+    QMargins textMargins_;
+    ComboItemTip* itemTip_;
+};
+
+}  // namespace velunor

@@ -1,0 +1,77 @@
+#include "gui/skin/SkinnedListBox.h"
+
+#include "platform/BitmapResources.h"
+#include "gui/skin/MeasuredItemDelegate.h"
+#include "gui/skin/SkinImage.h"
+
+#include <QPainter>
+
+namespace velunor {
+
+namespace {
+constexpr ColorRef kRowTextColor = rgbColor(220, 220, 220);
+constexpr int kTextInset = 6;
+}  // namespace
+
+SkinnedListBox::SkinnedListBox(QWidget* parent) : QListWidget(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new MeasuredItemDelegate(this));
+}
+
+bool SkinnedListBox::setSkin(int backgroundId, int selectedRowId)
+{
+    return setSkin(loadBitmapResource(backgroundId), loadBitmapResource(selectedRowId));
+}
+
+bool SkinnedListBox::setSkin(const QImage& background, const QImage& selectedRow)
+{
+    // A picture that fails to load leaves the previous one in place.
+    if (!background.isNull()) {
+        background_ = background;
+        if (!sized_) {
+            resize(background_.size());
+            raise();
+            sized_ = true;
+        }
+    }
+    if (!selectedRow.isNull())
+        selectedRow_ = selectedRow;
+    viewport()->update();
+    return !background.isNull() && !selectedRow.isNull();
+}
+
+void SkinnedListBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    if (!background_.isNull())
+        painter.drawImage(QPoint(0, 0), background_);
+    const int clientHeight = viewport()->height();
+    const QModelIndex top = indexAt(QPoint(0, 0));
+    for (int row = top.isValid() ? top.row() : count(); row < count(); ++row) {
+        QListWidgetItem* rowItem = item(row);
+        QRect rect = visualItemRect(rowItem);
+        // A row cut off by the bottom edge is left to the background.
+        if (rect.bottom() >= clientHeight)
+            break;
+        rect.setLeft(0);
+        rect.setWidth(viewport()->width());
+        drawRow(painter, row, rect, rowItem->isSelected());
+    }
+}
+
+void SkinnedListBox::drawRow(QPainter& painter, int row, const QRect& rect, bool selected) const
+{
+    const QImage& picture = selected ? selectedRow_ : background_;
+    if (!picture.isNull())
+        painter.drawImage(rect.topLeft(), picture, QRect(QPoint(0, 0), rect.size()));
+    painter.setPen(toQColor(kRowTextColor));
+    painter.setFont(font());
+    painter.drawText(rect.adjusted(kTextInset, 0, -kTextInset, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item(row)->text());
+}
+
+}  // namespace velunor

@@ -1,0 +1,30 @@
+#pragma once
+// The NTP server list: a background picture behind the list and its unselected rows, a second
+// picture behind the selected row, light text. Rows are 16 pixels high.
+#include <QImage>
+#include <QListWidget>
+
+namespace velunor {
+
+class SkinnedListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit SkinnedListBox(QWidget* parent = nullptr);
+
+    // Loads the background (the first one also sizes the control) and the selected-row picture.
+    // A picture whose load fails keeps the previous one; returns true when both loaded.
+    bool setSkin(int backgroundId, int selectedRowId);
+    bool setSkin(const QImage& background, const QImage& selectedRow);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void drawRow(QPainter& painter, int row, const QRect& rect, bool selected) const;
+
+    QImage background_;
+    QImage selectedRow_;
+    bool sized_ = false;
+};
+
+}  // namespace velunor

@@ -1,0 +1,45 @@
+#pragma once
+// The main window's progress bar: a trough picture with a bar picture (or the alternate, red
+// warning bar) revealed from the left as the position grows.
+#include "platform/ColorRef.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace velunor {
+
+class SkinnedProgressBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkinnedProgressBar(QWidget* parent = nullptr);
+
+    // Loads the trough and the bar (stopping at the first failure, which returns false) and the
+    // alternate bar when its id is not 0; sizes the control to the trough and shows it.
+    bool setSkin(int backgroundId, int barId, int alternateBarId, ColorRef transparent);
+    bool setSkin(const QImage& background, const QImage& bar, const QImage& alternateBar,
+                 ColorRef transparent);
+    void useAlternateBar(bool use);
+    bool usesAlternateBar() const { return useAlternate_; }
+
+    // Range and position as the platform progress control keeps them (default 0 to 100).
+    void setRange(int lower, int upper);
+    int minimum() const { return lower_; }
+    int maximum() const { return upper_; }
+    // Returns the previous position.
+    int setPos(int position);
+    int getPos() const { return position_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage background_;
+    QImage bar_;           // colour-keyed
+    QImage alternateBar_;  // colour-keyed, may be null
+    bool useAlternate_ = false;
+    int lower_ = 0;
+    int upper_ = 100;
+    int position_ = 0;
+};
+
+}  // namespace velunor

@@ -1,0 +1,129 @@
+#include "gui/skin/SkinnedTabBar.h"
+
+#include "platform/BitmapResources.h"
+#include "gui/skin/SkinImage.h"
+#include "core/skin/TabLook.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace velunor {
+
+SkinnedTabBar::SkinnedTabBar(QWidget* parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+bool SkinnedTabBar::setSkin(int bitmapId, ColorRef transparent)
+{
+    return setSkin(loadBitmapResource(bitmapId), transparent);
+}
+
+bool SkinnedTabBar::setSkin(const QImage& strip, ColorRef transparent)
+{
+    skin_ = colorKeyed(strip, transparent);
+    if (!skin_.isNull()) {
+        frameWidth_ = skin_.width() / kTabStripFrames;
+        frameHeight_ = skin_.height();
+    }
+    update();
+    return !skin_.isNull();
+}
+
+int SkinnedTabBar::insertItem(int index, const QString& text)
+{
+    index = std::clamp(index, 0, getItemCount());
+    texts_.insert(index, text);
+    // The platform control selects its first tab, and keeps the selected tab when one is
+    // inserted before it.
+    if (current_ < 0)
+        current_ = 0;
+    else if (index <= current_)
+        ++current_;
+    update();
+    return index;
+}
+
+int SkinnedTabBar::setCurSel(int index)
+{
+    if (index < 0 || index >= getItemCount())
+        return -1;
+    const int previous = current_;
+    current_ = index;
+    if (hoverTab_ == index)
+        setHoverTab(-1);
+    update();
+    return previous;
+}
+
+QRect SkinnedTabBar::getItemRect(int index) const
+{
+    // Headers sit side by side from the left edge, each one frame in size.
+    if (index < 0 || index >= getItemCount())
+        return {};
+    return QRect(index * frameWidth_, 0, frameWidth_, frameHeight_);
+}
+
+int SkinnedTabBar::tabAt(QPoint pos) const
+{
+    for (int tab = getItemCount() - 1; tab >= 0; --tab) {
+        if (getItemRect(tab).contains(pos))
+            return tab;
+    }
+    return -1;
+}
+
+void SkinnedTabBar::setHoverTab(int tab)
+{
+    if (tab == hoverTab_)
+        return;
+    if (hoverTab_ >= 0)
+        update(getItemRect(hoverTab_));
+    hoverTab_ = tab;
+    if (hoverTab_ >= 0)
+        update(getItemRect(hoverTab_));
+}
+
+void SkinnedTabBar::paintEvent(QPaintEvent*)
+{
+    if (skin_.isNull())
+        return;
+    QPainter painter(this);
+    for (int tab = getItemCount() - 1; tab >= 0; --tab) {
+        const int frame = tabFrameIndex(tab, tabLookFor(tab == current_, tab == hoverTab_));
+        if (frame < 0)
+            continue;
+        painter.drawImage(getItemRect(tab).topLeft(), skin_,
+                          QRect(frame * frameWidth_, 0, frameWidth_, frameHeight_));
+    }
+}
+
+void SkinnedTabBar::mouseMoveEvent(QMouseEvent* event)
+{
+    const int tab = tabAt(event->position().toPoint());
+    // The selected tab never shows the hover look.
+    setHoverTab(tab == current_ ? -1 : tab);
+    QWidget::mouseMoveEvent(event);
+}
+
+void SkinnedTabBar::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int tab = tabAt(event->position().toPoint());
+    if (tab < 0 || tab == current_)
+        return;
+    setCurSel(tab);
+    emit selChange();
+}
+
+void SkinnedTabBar::leaveEvent(QEvent* event)
+{
+    setHoverTab(-1);
+    QWidget::leaveEvent(event);
+}
+
+}  // namespace velunor

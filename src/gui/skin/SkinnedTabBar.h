@@ -1,0 +1,57 @@
+#pragma once
+// The page selector of the settings dialog. Each of up to four tab headers is one frame of a
+// twelve-frame strip (normal, hover, selected); only the headers are painted, the pages are
+// children placed below them by the owner.
+#include "platform/ColorRef.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+namespace velunor {
+
+class SkinnedTabBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit SkinnedTabBar(QWidget* parent = nullptr);
+
+    // Replaces the strip; every tab header becomes one frame in size. False when the load fails.
+    bool setSkin(int bitmapId, ColorRef transparent);
+    bool setSkin(const QImage& strip, ColorRef transparent);
+
+    // Inserts a tab at index (clamped to the count); returns its index. The texts are kept for
+    // the owner, the headers show pictures.
+    int insertItem(int index, const QString& text);
+    int getItemCount() const { return int(texts_.size()); }
+    // -1 when there are no tabs.
+    int getCurSel() const { return current_; }
+    // Selects without notifying; returns the previous selection, or -1 for an invalid index.
+    int setCurSel(int index);
+    QRect getItemRect(int index) const;
+    // The tab under the pointer, never the selected one; -1 for none.
+    int hoverTab() const { return hoverTab_; }
+    QSize cellSize() const { return {frameWidth_, frameHeight_}; }
+
+signals:
+    // The user chose another tab (the ordinary selection-change notification).
+    void selChange();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    int tabAt(QPoint pos) const;
+    void setHoverTab(int tab);
+
+    QImage skin_;  // colour-keyed
+    int hoverTab_ = -1;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    QStringList texts_;
+    int current_ = -1;
+};
+
+}  // namespace velunor

@@ -1,9 +1,0 @@
-#pragma once
-// The two items of every language combo: index 0 English, index 1 Simplified Chinese.
-class QComboBox;
-
-namespace velunor {
-
-void AddLanguageNames(QComboBox& combo);
-
-}  // namespace velunor
