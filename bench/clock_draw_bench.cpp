@@ -46,7 +46,7 @@ CivilDateTime nextTime(int step)
     return time;
 }
 
-void BM_CAnalogClockDrawTime(benchmark::State& state)
+void BM_AnalogClockDrawTime(benchmark::State& state)
 {
     AnalogClock clock(nullptr, [](int) { return mainDial(); });
     clock.setClockStyle(&kMainClockStyle);
@@ -57,7 +57,7 @@ void BM_CAnalogClockDrawTime(benchmark::State& state)
         clock.drawTime(&time);
     }
 }
-BENCHMARK(BM_CAnalogClockDrawTime);
+BENCHMARK(BM_AnalogClockDrawTime);
 
 QColor toQColor(ColorRef colour)
 {
@@ -69,12 +69,12 @@ void paintHand(QPainter& painter, const HandStyle& hand, QPointF centre, double 
     painter.save();
     painter.translate(centre);
     painter.rotate(angle * 180 / std::numbers::pi);
-    painter.fillRect(QRectF(-hand.fWidth / 2, -hand.fLength, hand.fWidth, hand.fLength + hand.fTail),
+    painter.fillRect(QRectF(-hand.width / 2, -hand.length, hand.width, hand.length + hand.tail),
                      toQColor(hand.crColor));
     painter.restore();
-    if (hand.fHubRadius > 0) {
+    if (hand.hubRadius > 0) {
         painter.setBrush(toQColor(hand.crColor));
-        painter.drawEllipse(centre, hand.fHubRadius, hand.fHubRadius);
+        painter.drawEllipse(centre, hand.hubRadius, hand.hubRadius);
     }
 }
 
@@ -83,7 +83,7 @@ void QPainterDrawTime(benchmark::State& state, QImage::Format format)
 {
     const QImage dial = mainDial().convertToFormat(format);
     QImage buffer(dial.size(), format);
-    const QPointF centre(kMainClockStyle.fCenterX, kMainClockStyle.fCenterY);
+    const QPointF centre(kMainClockStyle.centerX, kMainClockStyle.centerY);
     int step = 0;
     for (auto _ : state) {
         std::memcpy(buffer.bits(), dial.constBits(), size_t(dial.sizeInBytes()));

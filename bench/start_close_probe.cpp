@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -21,9 +22,13 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
+
+#include "support/PanelSampler.h"  // last: Xlib's macros clash with Qt's names
 
 using namespace velunor;
 
@@ -66,6 +71,9 @@ const State kStates[] = {
     {"mid-emission", "127.0.0.1", 2500, true},
 };
 
+// The signal panel's middle within the main window.
+const QPoint kPanelCentre(32 + 124, 154 + 180);
+
 bool writeProfile(const QString& folder, const char* server)
 {
     QFile profile(folder + QStringLiteral("/Setting.ini"));
@@ -78,12 +86,36 @@ bool writeProfile(const QString& folder, const char* server)
     return true;
 }
 
-bool pressEnter()
+// What xdotool printed; none when it failed.
+std::optional<QString> xdotool(const QStringList& arguments)
 {
-    return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                              QStringLiteral("--name"), QStringLiteral("^ORVEL$"), QStringLiteral("windowfocus"),
-                              QStringLiteral("--sync"), QStringLiteral("key"), QStringLiteral("Return")}) == 0;
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    if (!process.waitForFinished(10'000) || process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// Focuses the main window, presses Enter, and returns the screen point at the middle of the
+// signal panel (none when the window was not found).
+std::optional<QPoint> pressEnter()
+{
+    const QStringList find{QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                           QStringLiteral("--name"), QStringLiteral("^ORVEL$")};
+    const QString geometry =
+        xdotool(find + QStringList{QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")}).value_or(QString());
+    int x = -1, y = -1;
+    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("X=")))
+            x = line.mid(2).toInt();
+        if (line.startsWith(QLatin1String("Y=")))
+            y = line.mid(2).toInt();
+    }
+    if (x < 0 || y < 0 ||
+        !xdotool(find + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
+                                    QStringLiteral("Return")}))
+        return std::nullopt;
+    return QPoint(x + kPanelCentre.x(), y + kPanelCentre.y());
 }
 
 }  // namespace
@@ -105,8 +137,9 @@ int main(int argc, char** argv)
     // A portable copy keeps its profile beside it.
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("velunor"));
-    if (!QFile::copy(QString::fromLocal8Bit(argv[1]), program)) {
-        std::fprintf(stderr, "cannot copy %s\n", argv[1]);
+    QFile original(QString::fromLocal8Bit(argv[1]));
+    if (!original.copy(program)) {
+        std::fprintf(stderr, "cannot copy %s: %s\n", argv[1], qPrintable(original.errorString()));
         return 1;
     }
 
@@ -123,13 +156,25 @@ int main(int argc, char** argv)
                 ++outcomes["did not start"];
                 continue;
             }
+            std::unique_ptr<bench::PanelSampler> panel;
             if (state.calibrate) {
                 QThread::msleep(3000);
-                if (!pressEnter())
+                const std::optional<QPoint> centre = pressEnter();
+                if (centre) {
+                    panel = std::make_unique<bench::PanelSampler>(centre->x(), centre->y());
+                    panel->start();
+                } else {
                     ++outcomes["Enter not delivered"];
+                }
             }
             // Spread the moment over a few hundred milliseconds, so no one phase is always hit.
             QThread::msleep(static_cast<unsigned long>(state.closeAfterMs + (i % 5) * 60));
+            // The frame must be on the panel when the program is told to end.
+            if (panel) {
+                if (panel->takeTransitions().empty())
+                    ++outcomes["no frame seen"];
+                panel->stop();
+            }
             QElapsedTimer closing;
             closing.start();
             ::kill(static_cast<pid_t>(velunor.processId()), SIGTERM);

@@ -10,7 +10,7 @@ VELUNOR_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk
   chrony ntpsec-ntpdig
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth x11-utils imagemagick xdotool
 )
 
 # Installs with apt-get whatever of VELUNOR_PACKAGES is missing; apt-get update only when needed.

@@ -60,7 +60,7 @@ TEST_P(RealSystemZone, IsDetected)
     EXPECT_EQ(getLocalZoneNumber(), c.zoneNumber);
     std::printf("TZ=%-18s bias %5ld  name \"%s\"  row %d \"%s\"  zone number %d\n", c.tz, info.bias,
                 info.standardName.c_str(), selection,
-                isValidZoneRow(selection) ? std::string(timeZoneTable()[selection].szDisplayEn).c_str() : "",
+                isValidZoneRow(selection) ? std::string(timeZoneTable()[selection].displayEnglish).c_str() : "",
                 getLocalZoneNumber());
 }
 

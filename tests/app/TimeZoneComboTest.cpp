@@ -51,7 +51,7 @@ std::vector<std::string> texts(Language language)
 {
     std::vector<std::string> texts;
     for (const TimeZoneInfo& info : timeZoneTable())
-        texts.emplace_back(language == kChinese ? info.szDisplayCn : info.szDisplayEn);
+        texts.emplace_back(language == kChinese ? info.displayChinese : info.displayEnglish);
     return texts;
 }
 

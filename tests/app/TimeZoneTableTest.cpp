@@ -27,12 +27,12 @@ TEST(timeZoneTable, SeventyFiveRowsWhoseOffsetsMatchTheirTexts)
     ASSERT_EQ(table.size(), 75u);
     for (size_t row = 0; row < table.size(); ++row) {
         const TimeZoneInfo& info = table[row];
-        EXPECT_EQ(info.fHours, hoursOfDisplayText(info.szDisplayEn)) << row;
-        EXPECT_EQ(info.fHours, hoursOfDisplayText(info.szDisplayCn)) << row;
-        EXPECT_FALSE(info.szZoneKey.empty()) << row;
-        EXPECT_FALSE(info.szStandardCn.empty()) << row;
-        EXPECT_LT(info.szDisplayEn.size(), 128u) << row;
-        EXPECT_LT(info.szDisplayCn.size(), 128u) << row;
+        EXPECT_EQ(info.hours, hoursOfDisplayText(info.displayEnglish)) << row;
+        EXPECT_EQ(info.hours, hoursOfDisplayText(info.displayChinese)) << row;
+        EXPECT_FALSE(info.zoneKey.empty()) << row;
+        EXPECT_FALSE(info.standardNameChinese.empty()) << row;
+        EXPECT_LT(info.displayEnglish.size(), 128u) << row;
+        EXPECT_LT(info.displayChinese.size(), 128u) << row;
     }
 }
 
@@ -62,10 +62,10 @@ TEST(timeZoneTable, RowsKeepTheirPlacesAndTexts)
     };
     for (const Row& r : rows) {
         const TimeZoneInfo& info = timeZoneTable()[r.row];
-        EXPECT_EQ(info.szZoneKey, r.key) << r.row;
-        EXPECT_EQ(info.szDisplayEn, r.displayEn) << r.row;
-        EXPECT_EQ(info.szStandardCn, r.standardCn) << r.row;
-        EXPECT_EQ(info.szDisplayCn, r.displayCn) << r.row;
+        EXPECT_EQ(info.zoneKey, r.key) << r.row;
+        EXPECT_EQ(info.displayEnglish, r.displayEn) << r.row;
+        EXPECT_EQ(info.standardNameChinese, r.standardCn) << r.row;
+        EXPECT_EQ(info.displayChinese, r.displayCn) << r.row;
     }
 }
 

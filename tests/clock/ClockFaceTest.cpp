@@ -91,7 +91,7 @@ TEST(ClockFaceTest, HalfPastTwelveTurnsTheHourHandFifteenDegrees)
 TEST(ClockFaceTest, HiddenHandsLoseTheirDiscsAndLeaveOnlyThePin)
 {
     ClockStyle style = kMainClockStyle;
-    style.hour.bShow = style.minute.bShow = style.second.bShow = 0;
+    style.hour.show = style.minute.show = style.second.show = 0;
     const RgbImage face = compose(style, 3, 0, 0);
     int changed = 0;
     for (int y = 0; y < face.height(); ++y) {

@@ -70,7 +70,7 @@ TEST_F(SettingsPicturesTest, EveryTabAndDialogLooksDifferentInEachLanguage)
         std::string name = "time.example";
         AddServerDialog editor;
         editor.pServerName = &name;
-        editor.bEditMode = true;
+        editor.editMode = true;
         editor.language = language;
         answerNextModal([&](QWidget* modal) {
             modal->findChild<QLineEdit*>("nameEdit")->setText("a;b");

@@ -28,7 +28,7 @@ HandAngles clockHandAngles(int hour, int minute, int second, int milliseconds)
 }
 
 ClockFace::ClockFace(const ClockStyle& style)
-    : style_(style), centre_{style.fCenterX, style.fCenterY}, rasterizer_(centre_)
+    : style_(style), centre_{style.centerX, style.centerY}, rasterizer_(centre_)
 {
 }
 
@@ -43,12 +43,12 @@ void ClockFace::compose(const RgbImage& dial, const HandAngles& angles, RgbImage
 
 void ClockFace::drawHandWithHub(RgbImage& buffer, const HandStyle& hand, float angle)
 {
-    if (!hand.bShow)
+    if (!hand.show)
         return;
     const Rgb colour = toRgb(hand.crColor);
-    rasterizer_.drawHand(buffer, hand.fLength, hand.fTail, hand.fWidth, angle, colour);
-    if (hand.fHubRadius > 0)
-        rasterizer_.drawDisc(buffer, centre_, hand.fHubRadius, colour);
+    rasterizer_.drawHand(buffer, hand.length, hand.tail, hand.width, angle, colour);
+    if (hand.hubRadius > 0)
+        rasterizer_.drawDisc(buffer, centre_, hand.hubRadius, colour);
 }
 
 }  // namespace velunor

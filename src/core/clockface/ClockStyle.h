@@ -5,21 +5,21 @@
 namespace velunor {
 
 struct HandStyle {
-    float fLength;     // centre to tip, pixels
-    float fTail;       // centre to the back end, pixels
-    float fWidth;      // pixels
-    float fHubRadius;  // disc at the centre in the hand's colour, drawn after it; none when <= 0
+    float length;     // centre to tip, pixels
+    float tail;       // centre to the back end, pixels
+    float width;      // pixels
+    float hubRadius;  // disc at the centre in the hand's colour, drawn after it; none when <= 0
     ColorRef crColor;  // hand and disc
-    int bShow;         // draw the hand (and its disc) when non-zero
+    int show;         // draw the hand (and its disc) when non-zero
 };
 
 struct ClockStyle {
     HandStyle hour;
     HandStyle minute;
     HandStyle second;
-    float fCenterX;     // in control pixels
-    float fCenterY;
-    int nFaceBitmapId;  // dial bitmap; 0: no dial, and nothing is ever drawn
+    float centerX;     // in control pixels
+    float centerY;
+    int faceBitmapId;  // dial bitmap; 0: no dial, and nothing is ever drawn
 };
 
 static_assert(sizeof(HandStyle) == 24);

@@ -7,8 +7,8 @@ namespace velunor {
 
 struct NtpServerInfo {
     // The region's UTC offset in whole hours plus 12 (UTC+8 is 20); 0 for the user's servers.
-    int32_t nZone = 0;
-    char szServer[32] = {};  // host name, at most 31 characters
+    int32_t zoneNumber = 0;
+    char server[32] = {};  // host name, at most 31 characters
 };
 static_assert(sizeof(NtpServerInfo) == 36);
 

@@ -13,8 +13,8 @@ NtpServerInfo userServer(std::string_view name)
     // A name longer than the record holds is cut, so that list positions still match the
     // lines of the server page.
     NtpServerInfo server;
-    const size_t length = std::min(name.size(), sizeof(server.szServer) - 1);
-    std::memcpy(server.szServer, name.data(), length);
+    const size_t length = std::min(name.size(), sizeof(server.server) - 1);
+    std::memcpy(server.server, name.data(), length);
     return server;
 }
 
@@ -40,7 +40,7 @@ void NtpServerList::build(AppSettings& settings)
         if (index >= count())
             index = -1;
         else if (addresses(index))
-            currentServer_ = entries_[index].szServer;
+            currentServer_ = entries_[index].server;
     } else {
         const auto table = defaultServerTable();
         entries_.assign(table.begin(), table.end());
@@ -51,7 +51,7 @@ void NtpServerList::build(AppSettings& settings)
 void NtpServerList::selectServerByIndex(AppSettings& settings)
 {
     if (addresses(settings.serverIndex)) {
-        currentServer_ = entries_[settings.serverIndex].szServer;
+        currentServer_ = entries_[settings.serverIndex].server;
     } else {
         settings.serverIndex = -1;
         currentServer_ = fallbackServer();
@@ -71,7 +71,7 @@ void NtpServerList::chooseNextServer(AppSettings& settings)
 void NtpServerList::chooseNearestInZone(AppSettings& settings)
 {
     const int localZone = getLocalZoneNumber(zone_);
-    const auto distance = [&](int i) { return std::abs(localZone - entries_[i].nZone); };
+    const auto distance = [&](int i) { return std::abs(localZone - entries_[i].zoneNumber); };
     int& index = settings.serverIndex;
 
     int d0 = -1;
@@ -80,7 +80,7 @@ void NtpServerList::chooseNearestInZone(AppSettings& settings)
         for (int i = index + 1; i < count(); ++i) {
             if (distance(i) == d0) {
                 index = i;
-                currentServer_ = entries_[i].szServer;
+                currentServer_ = entries_[i].server;
                 return;
             }
         }
@@ -94,7 +94,7 @@ void NtpServerList::chooseNearestInZone(AppSettings& settings)
             if (beyond < a && a < best) {
                 best = a;
                 index = i;
-                currentServer_ = entries_[i].szServer;
+                currentServer_ = entries_[i].server;
                 found = true;
             }
         }
@@ -112,7 +112,7 @@ void NtpServerList::chooseNextInUserList(AppSettings& settings)
     const long long next = static_cast<long long>(index) + 1;
     index = next < 0 || next >= count() ? 0 : static_cast<int>(next);
     if (addresses(index)) {
-        currentServer_ = entries_[index].szServer;
+        currentServer_ = entries_[index].server;
     } else {
         index = -1;
         currentServer_ = fallbackServer();

@@ -14,7 +14,7 @@ void fillTimeZoneCombo(IComboItems& combo, Language language, int& selection, co
         combo.resetContent();
     const auto table = timeZoneTable();
     for (int row = 0; row < kTimeZoneCount; ++row) {
-        const std::string text(language == Language::Chinese ? table[row].szDisplayCn : table[row].szDisplayEn);
+        const std::string text(language == Language::Chinese ? table[row].displayChinese : table[row].displayEnglish);
         if (relabel) {
             combo.insertString(row, text);
             if (row == selection)

@@ -172,9 +172,9 @@ void matchSystemTimeZone(int& selection, const ISystemZone& zone)
     for (int row = 0; row < kTimeZoneCount; ++row) {
         const TimeZoneInfo& info = kTimeZones[row];
         // Equal offsets: the last such row stands unless a name matches.
-        if (info.fHours == hours)
+        if (info.hours == hours)
             selection = row;
-        if (equalIgnoringAsciiCase(info.szZoneKey, system.standardName) || equalIgnoringAsciiCase(info.szStandardCn, system.standardName)) {
+        if (equalIgnoringAsciiCase(info.zoneKey, system.standardName) || equalIgnoringAsciiCase(info.standardNameChinese, system.standardName)) {
             selection = row;
             return;
         }
@@ -193,7 +193,7 @@ int validOrDetectedZoneRow(int storedRow, bool timeZoneUnset, const ISystemZone&
 int getZoneBias(int row, bool dst)
 {
     const TimeZoneInfo& info = kTimeZones[isValidZoneRow(row) ? row : 0];
-    const int bias = static_cast<int>(info.fHours * -60.0f);
+    const int bias = static_cast<int>(info.hours * -60.0f);
     return dst ? bias - 60 : bias;
 }
 

@@ -9,11 +9,11 @@
 namespace velunor {
 
 struct TimeZoneInfo {
-    float fHours;                   // standard offset from UTC in hours, east positive
-    std::string_view szZoneKey;     // the system's standard-time name of the zone
-    std::string_view szDisplayEn;   // combo text in English
-    std::string_view szStandardCn;  // the standard-time name a Chinese system reports
-    std::string_view szDisplayCn;   // combo text in Chinese (UTF-8)
+    float hours;                   // standard offset from UTC in hours, east positive
+    std::string_view zoneKey;     // the system's standard-time name of the zone
+    std::string_view displayEnglish;   // combo text in English
+    std::string_view standardNameChinese;  // the standard-time name a Chinese system reports
+    std::string_view displayChinese;   // combo text in Chinese (UTF-8)
 };
 
 inline constexpr int kTimeZoneCount = 75;

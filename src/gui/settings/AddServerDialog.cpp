@@ -23,8 +23,8 @@ constexpr int kIdCancel = 2;
 
 // Chinese texts of the editor's controls; in English the template's own texts stay.
 struct CaptionEntry {
-    int nCtrlID;  // 0 ends the table
-    const char* szText;
+    int controlId;  // 0 ends the table
+    const char* text;
 };
 constexpr CaptionEntry kCaptionTable[] = {
     {kIdOk, "确定"},
@@ -91,18 +91,18 @@ void AddServerDialog::initDialog()
     const bool chinese = language == Language::Chinese;
     if (chinese)
         applyCaptionTable();
-    if (bEditMode)
+    if (editMode)
         nameEdit_->setText(QString::fromStdString(*pServerName));
-    setWindowTitle(title(bEditMode, chinese));
+    setWindowTitle(title(editMode, chinese));
     hint_->clear();
     nameEdit_->setFocus();
 }
 
 void AddServerDialog::applyCaptionTable()
 {
-    for (const CaptionEntry* row = kCaptionTable; row->nCtrlID != 0; ++row) {
-        if (QPushButton* control = buttonById(row->nCtrlID))
-            control->setText(QString::fromUtf8(row->szText));
+    for (const CaptionEntry* row = kCaptionTable; row->controlId != 0; ++row) {
+        if (QPushButton* control = buttonById(row->controlId))
+            control->setText(QString::fromUtf8(row->text));
     }
 }
 

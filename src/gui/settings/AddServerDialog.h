@@ -20,7 +20,7 @@ public:
 
     // set by the caller before doModal. pServerName is shown in edit mode and replaced on OK.
     std::string* pServerName = nullptr;
-    bool bEditMode = false;
+    bool editMode = false;
     Language language = Language::English;
 
     // Runs the editor; QDialog::Accepted when *pServerName now holds a new, non-empty name that

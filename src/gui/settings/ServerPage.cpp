@@ -31,9 +31,9 @@ std::vector<std::string> defaultServerNames()
 {
     std::vector<std::string> names;
     for (const NtpServerInfo& row : defaultServerTable()) {
-        if (row.szServer[0] == '\0')
+        if (row.server[0] == '\0')
             break;
-        names.emplace_back(row.szServer);
+        names.emplace_back(row.server);
     }
     return names;
 }
@@ -124,7 +124,7 @@ void ServerPage::addServer()
     std::string name;
     AddServerDialog editor(this);
     editor.pServerName = &name;
-    editor.bEditMode = false;
+    editor.editMode = false;
     editor.language = language();
     if (editor.doModal() != QDialog::Accepted)
         return;
@@ -142,7 +142,7 @@ void ServerPage::editServer()
     std::string name = editor_.Lines()[editor_.selected()];
     AddServerDialog editor(this);
     editor.pServerName = &name;
-    editor.bEditMode = true;
+    editor.editMode = true;
     editor.language = language();
     if (editor.doModal() != QDialog::Accepted)
         return;

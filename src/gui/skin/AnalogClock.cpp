@@ -41,9 +41,9 @@ void AnalogClock::initBuffers()
     face_.reset();
     dial_ = {};
     backBuffer_ = {};
-    if (style_.nFaceBitmapId == 0)
+    if (style_.faceBitmapId == 0)
         return;
-    const QImage dial = loadDial_(style_.nFaceBitmapId);
+    const QImage dial = loadDial_(style_.faceBitmapId);
     if (dial.isNull())
         return;
     dial_ = toRgbImage(dial);

@@ -20,13 +20,13 @@ SkinnedButton::SkinnedButton(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-bool SkinnedButton::setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames, bool show)
+bool SkinnedButton::setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames, bool visible)
 {
-    return setSkin(loadBitmapResource(bitmapId), transparent, hasCheckedFrames, show);
+    return setSkin(loadBitmapResource(bitmapId), transparent, hasCheckedFrames, visible);
 }
 
 bool SkinnedButton::setSkin(const QImage& strip, ColorRef transparent, bool hasCheckedFrames,
-                              bool show)
+                              bool visible)
 {
     skin_ = QImage();
     if (strip.isNull()) {
@@ -40,7 +40,7 @@ bool SkinnedButton::setSkin(const QImage& strip, ColorRef transparent, bool hasC
     skin_ = colorKeyed(strip, transparent);
     resize(frameWidth_, frameHeight_);
     raise();
-    if (show)
+    if (visible)
         QWidget::show();
     update();
     return true;

@@ -17,9 +17,9 @@ public:
 
     // Loads the strip by resource id, sizes the button to one frame, raises it and shows it when
     // asked. A failed load leaves no skin (nothing drawn, size kept) and returns false.
-    bool setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames = false, bool show = true);
+    bool setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames = false, bool visible = true);
     bool setSkin(const QImage& strip, ColorRef transparent, bool hasCheckedFrames = false,
-                 bool show = true);
+                 bool visible = true);
 
     // The check state shown by an eight-frame strip; the button never flips it by itself.
     void setChecked(bool checked);

@@ -55,7 +55,7 @@ QColor centreOf(QWidget& widget)
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
-class CSignalAreaTest : public ::testing::Test {
+class SignalPanelTest : public ::testing::Test {
 protected:
     FixedClock clock{FixedClock::utc(2026, 12, 14, 16, 30, 37, 0)};
     FixedZone zone{0, "UTC"};
@@ -86,7 +86,7 @@ protected:
     }
 };
 
-TEST_F(CSignalAreaTest, MissingBitmapsFailCleanlyAndLeaveTheSize)
+TEST_F(SignalPanelTest, MissingBitmapsFailCleanlyAndLeaveTheSize)
 {
     EXPECT_FALSE(area->loadPanels(99990, 99991));
     EXPECT_FALSE(area->loadPanelImages(panel(kDarkColour), QImage()));
@@ -100,7 +100,7 @@ TEST_F(CSignalAreaTest, MissingBitmapsFailCleanlyAndLeaveTheSize)
     EXPECT_EQ(canvas.pixelColor(50, 25), QColor(Qt::magenta));
 }
 
-TEST_F(CSignalAreaTest, ThePanelBitmapsLoadWhenTheArtworkIsThere)
+TEST_F(SignalPanelTest, ThePanelBitmapsLoadWhenTheArtworkIsThere)
 {
     const bool present = !loadBitmapResource(kDarkPanelId).isNull() && !loadBitmapResource(kLightPanelId).isNull();
     EXPECT_EQ(area->loadPanels(kDarkPanelId, kLightPanelId), present);
@@ -109,7 +109,7 @@ TEST_F(CSignalAreaTest, ThePanelBitmapsLoadWhenTheArtworkIsThere)
     }
 }
 
-TEST_F(CSignalAreaTest, LoadingSizesTheAreaToTheLightPanelAndShowsItDark)
+TEST_F(SignalPanelTest, LoadingSizesTheAreaToTheLightPanelAndShowsItDark)
 {
     ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour, {200, 300}), panel(kLightColour)));
     EXPECT_EQ(area->size(), QSize(248, 360));
@@ -117,7 +117,7 @@ TEST_F(CSignalAreaTest, LoadingSizesTheAreaToTheLightPanelAndShowsItDark)
     EXPECT_EQ(centreOf(*area), kDarkColour);
 }
 
-TEST_F(CSignalAreaTest, EachChangeIsPaintedAtOnceAndEqualNeighboursAreNot)
+TEST_F(SignalPanelTest, EachChangeIsPaintedAtOnceAndEqualNeighboursAreNot)
 {
     ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour), panel(kLightColour)));
     dialog.show();
@@ -154,7 +154,7 @@ TEST_F(CSignalAreaTest, EachChangeIsPaintedAtOnceAndEqualNeighboursAreNot)
     EXPECT_EQ(centreOf(*area), kDarkColour);
 }
 
-TEST_F(CSignalAreaTest, DestroyingTheAreaEndsARunningEmission)
+TEST_F(SignalPanelTest, DestroyingTheAreaEndsARunningEmission)
 {
     ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour), panel(kLightColour)));
     EmissionRequest handFrame;
@@ -167,7 +167,7 @@ TEST_F(CSignalAreaTest, DestroyingTheAreaEndsARunningEmission)
     EXPECT_EQ(timers.activeCount(), 0u);
 }
 
-TEST_F(CSignalAreaTest, TheNativePathIsTakenOnlyOnX11AndStillGrabs)
+TEST_F(SignalPanelTest, TheNativePathIsTakenOnlyOnX11AndStillGrabs)
 {
     SignalPanel native(&dialog, clock, zone, timers, SignalPanel::PanelPath::NativeX11);
     ASSERT_TRUE(native.loadPanelImages(panel(kDarkColour), panel(kLightColour)));
@@ -176,7 +176,7 @@ TEST_F(CSignalAreaTest, TheNativePathIsTakenOnlyOnX11AndStillGrabs)
     EXPECT_EQ(centreOf(native), kDarkColour);
 }
 
-TEST_F(CSignalAreaTest, AreaAndPanelsAsRendered)
+TEST_F(SignalPanelTest, AreaAndPanelsAsRendered)
 {
     // for looking at: the area inside a plain dialog, dark and light.
     ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour), panel(kLightColour)));

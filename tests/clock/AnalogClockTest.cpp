@@ -39,9 +39,9 @@ public:
     bool bluePixel = false;
 };
 
-class CAnalogClockTest : public testing::Test {
+class AnalogClockTest : public testing::Test {
 protected:
-    CAnalogClockTest()
+    AnalogClockTest()
     {
         window.setAutoFillBackground(true);
         QPalette palette = window.palette();
@@ -74,13 +74,13 @@ protected:
     AnalogClock* clock;  // owned by the window
 };
 
-TEST_F(CAnalogClockTest, StartsParkedAndWithoutBuffers)
+TEST_F(AnalogClockTest, StartsParkedAndWithoutBuffers)
 {
     EXPECT_TRUE(clock->isParked());
     EXPECT_FALSE(clock->isInitialised());
 }
 
-TEST_F(CAnalogClockTest, DrawTimeBeforeTheFirstPaintDoesNothing)
+TEST_F(AnalogClockTest, DrawTimeBeforeTheFirstPaintDoesNothing)
 {
     clock->setClockStyle(&kMainClockStyle);
     const CivilDateTime three = Time(3, 0, 0);
@@ -96,7 +96,7 @@ TEST_F(CAnalogClockTest, DrawTimeBeforeTheFirstPaintDoesNothing)
     EXPECT_EQ(onScreen(113, 34), kSecondColour);
 }
 
-TEST_F(CAnalogClockTest, FirstPaintSizesTheControlToTheDialAndKeepsItsPlace)
+TEST_F(AnalogClockTest, FirstPaintSizesTheControlToTheDialAndKeepsItsPlace)
 {
     clock->setClockStyle(&kMainClockStyle);
     window.show();
@@ -105,7 +105,7 @@ TEST_F(CAnalogClockTest, FirstPaintSizesTheControlToTheDialAndKeepsItsPlace)
     EXPECT_EQ(clock->geometry(), QRect(10, 20, 228, 228));
 }
 
-TEST_F(CAnalogClockTest, ParkedClockShowsTwelveWhateverTimeItIsGiven)
+TEST_F(AnalogClockTest, ParkedClockShowsTwelveWhateverTimeItIsGiven)
 {
     clock->setClockStyle(&kMainClockStyle);
     window.show();
@@ -126,7 +126,7 @@ TEST_F(CAnalogClockTest, ParkedClockShowsTwelveWhateverTimeItIsGiven)
     EXPECT_EQ(onScreen(154, 113), kHourColour);
 }
 
-TEST_F(CAnalogClockTest, NullTimeShowsTwelve)
+TEST_F(AnalogClockTest, NullTimeShowsTwelve)
 {
     clock->setClockStyle(&kMainClockStyle);
     window.show();
@@ -139,7 +139,7 @@ TEST_F(CAnalogClockTest, NullTimeShowsTwelve)
     EXPECT_EQ(onScreen(113, 34), kSecondColour);
 }
 
-TEST_F(CAnalogClockTest, ResumeBuildsTheBuffersButDrawsNoTime)
+TEST_F(AnalogClockTest, ResumeBuildsTheBuffersButDrawsNoTime)
 {
     clock->setClockStyle(&kHandAdjustClockStyle);
     EXPECT_TRUE(clock->resume());
@@ -151,7 +151,7 @@ TEST_F(CAnalogClockTest, ResumeBuildsTheBuffersButDrawsNoTime)
     EXPECT_EQ(onScreen(90, 30), kSecondColour);
 }
 
-TEST_F(CAnalogClockTest, HandAdjustmentPageShowsItsTimeAfterClearingParked)
+TEST_F(AnalogClockTest, HandAdjustmentPageShowsItsTimeAfterClearingParked)
 {
     clock->setClockStyle(&kHandAdjustClockStyle);
     window.show();
@@ -165,7 +165,7 @@ TEST_F(CAnalogClockTest, HandAdjustmentPageShowsItsTimeAfterClearingParked)
     EXPECT_EQ(onScreen(131, 90), kHourColour);  // 40 right of the centre (91, 91)
 }
 
-TEST_F(CAnalogClockTest, NewStyleIsBuiltOnTheNextResume)
+TEST_F(AnalogClockTest, NewStyleIsBuiltOnTheNextResume)
 {
     clock->setClockStyle(&kMainClockStyle);
     clock->resume();
@@ -178,7 +178,7 @@ TEST_F(CAnalogClockTest, NewStyleIsBuiltOnTheNextResume)
     EXPECT_EQ(dials.loads, 2);
 }
 
-TEST_F(CAnalogClockTest, NullStyleKeepsTheRecordButRebuilds)
+TEST_F(AnalogClockTest, NullStyleKeepsTheRecordButRebuilds)
 {
     clock->setClockStyle(&kHandAdjustClockStyle);
     clock->resume();
@@ -194,13 +194,13 @@ struct MissingDialCase {
     bool triesToLoad;
 };
 
-class CAnalogClockMissingDialTest : public CAnalogClockTest,
+class AnalogClockMissingDialTest : public AnalogClockTest,
                                     public testing::WithParamInterface<MissingDialCase> {};
 
-TEST_P(CAnalogClockMissingDialTest, NeverInitialisesAndLeavesTheWindowBehindVisible)
+TEST_P(AnalogClockMissingDialTest, NeverInitialisesAndLeavesTheWindowBehindVisible)
 {
     ClockStyle style = kMainClockStyle;
-    style.nFaceBitmapId = GetParam().dialId;
+    style.faceBitmapId = GetParam().dialId;
     clock->setClockStyle(&style);
     window.show();
     EXPECT_EQ(onScreen(20, 20), kBehind);
@@ -214,12 +214,12 @@ TEST_P(CAnalogClockMissingDialTest, NeverInitialisesAndLeavesTheWindowBehindVisi
     EXPECT_EQ(dials.loads > 0, GetParam().triesToLoad);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dials, CAnalogClockMissingDialTest,
+INSTANTIATE_TEST_SUITE_P(Dials, AnalogClockMissingDialTest,
                          testing::Values(MissingDialCase{"NoDial", 0, false},
                                          MissingDialCase{"UnknownDial", kUnknownDialId, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(CAnalogClockTest, PureBlueDialPixelsAreSeeThrough)
+TEST_F(AnalogClockTest, PureBlueDialPixelsAreSeeThrough)
 {
     dials.bluePixel = true;
     clock->setClockStyle(&kMainClockStyle);

@@ -34,7 +34,7 @@ EditorRun runEditor(std::string& name, bool editMode, Language language, const Q
 {
     AddServerDialog editor;
     editor.pServerName = &name;
-    editor.bEditMode = editMode;
+    editor.editMode = editMode;
     editor.language = language;
     EditorRun run{};
     answerNextModal([&](QWidget* modal) {

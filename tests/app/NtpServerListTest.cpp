@@ -18,14 +18,14 @@ TEST(defaultServerTable, HoldsThirtyServersWithTheirZones)
     const auto table = defaultServerTable();
     ASSERT_EQ(table.size(), 30u);
     for (size_t row = 0; row < table.size(); ++row) {
-        EXPECT_EQ(table[row].nZone, zones[row]) << row;
-        const size_t length = std::strlen(table[row].szServer);
+        EXPECT_EQ(table[row].zoneNumber, zones[row]) << row;
+        const size_t length = std::strlen(table[row].server);
         EXPECT_GT(length, 0u) << row;
         EXPECT_LE(length, 31u) << row;
-        EXPECT_EQ(std::strchr(table[row].szServer, ';'), nullptr) << row;
+        EXPECT_EQ(std::strchr(table[row].server, ';'), nullptr) << row;
     }
-    EXPECT_STREQ(fallbackServer(), table[6].szServer);
-    EXPECT_STREQ(lastResortServer(), table[7].szServer);
+    EXPECT_STREQ(fallbackServer(), table[6].server);
+    EXPECT_STREQ(lastResortServer(), table[7].server);
 }
 
 TEST(getLocalZoneNumber, TwelveMinusTheBiasInWholeHours)
@@ -40,8 +40,8 @@ std::vector<std::string> names(const NtpServerList& list)
 {
     std::vector<std::string> names;
     for (const auto& entry : list.entries()) {
-        EXPECT_EQ(entry.nZone, 0);
-        names.emplace_back(entry.szServer);
+        EXPECT_EQ(entry.zoneNumber, 0);
+        names.emplace_back(entry.server);
     }
     return names;
 }
@@ -113,7 +113,7 @@ TEST(BuildServerList, DefaultTableAppliesUnlessAUserListIsInUse)
         list.build(settings);
         ASSERT_EQ(list.count(), 30);
         for (int row = 0; row < 30; ++row)
-            EXPECT_STREQ(list.entries()[row].szServer, defaultServerTable()[row].szServer);
+            EXPECT_STREQ(list.entries()[row].server, defaultServerTable()[row].server);
         EXPECT_TRUE(settings.defaultServers);
         EXPECT_EQ(settings.serverIndex, 40);
         EXPECT_EQ(list.currentServerName(), "kept");
@@ -140,7 +140,7 @@ TEST(selectServerByIndex, AddressedEntryOrTheFallback)
     for (const int index : {0, 13, 29}) {
         settings.serverIndex = index;
         list.selectServerByIndex(settings);
-        EXPECT_EQ(list.currentServerName(), defaultServerTable()[index].szServer);
+        EXPECT_EQ(list.currentServerName(), defaultServerTable()[index].server);
         EXPECT_EQ(settings.serverIndex, index);
     }
     for (const int index : {-1, -7, 30, INT_MAX}) {
@@ -162,7 +162,7 @@ std::vector<int> walk(long bias, int startIndex, int calls)
     for (int i = 0; i < calls; ++i) {
         list.chooseNextServer(settings);
         rows.push_back(settings.serverIndex);
-        EXPECT_EQ(list.currentServerName(), defaultServerTable()[rows.back()].szServer);
+        EXPECT_EQ(list.currentServerName(), defaultServerTable()[rows.back()].server);
     }
     return rows;
 }
@@ -196,8 +196,8 @@ TEST(chooseNextServer, DefaultTableCycleCoversEveryRowByDistance)
             seen[rows[i]] = true;
             if (i == 0)
                 continue;
-            const int before = std::abs(localZone - defaultServerTable()[rows[i - 1]].nZone);
-            const int now = std::abs(localZone - defaultServerTable()[rows[i]].nZone);
+            const int before = std::abs(localZone - defaultServerTable()[rows[i - 1]].zoneNumber);
+            const int now = std::abs(localZone - defaultServerTable()[rows[i]].zoneNumber);
             EXPECT_TRUE(before < now || (before == now && rows[i - 1] < rows[i])) << bias << " step " << i;
         }
         EXPECT_EQ(rows[30], rows[0]) << bias;

@@ -23,7 +23,7 @@ using test::pickComboItem;
 
 constexpr int kChinaRow = 56;  // "China Standard Time", what the fixed zone below detects
 
-class SettingDlgTest : public test::TempProfileTest {
+class SettingsDialogTest : public test::TempProfileTest {
 protected:
     void SetUp() override
     {
@@ -68,7 +68,7 @@ protected:
     test::FixedZone zone_{-480, "China Standard Time"};
 };
 
-TEST_F(SettingDlgTest, OpensCentredOverItsOwnerOnTheZonePage)
+TEST_F(SettingsDialogTest, OpensCentredOverItsOwnerOnTheZonePage)
 {
     auto dialog = openDialog();
     const QRect owner = owner_.frameGeometry();
@@ -80,7 +80,7 @@ TEST_F(SettingDlgTest, OpensCentredOverItsOwnerOnTheZonePage)
     EXPECT_TRUE(button(*dialog, "okButton")->isVisible());
 }
 
-TEST_F(SettingDlgTest, OpensInTheStoredLanguage)
+TEST_F(SettingsDialogTest, OpensInTheStoredLanguage)
 {
     struct Case {
         Language language;
@@ -109,7 +109,7 @@ TEST_F(SettingDlgTest, OpensInTheStoredLanguage)
     }
 }
 
-TEST_F(SettingDlgTest, TabsShowTheirPageAndButtonsAndTheHandTabMovesTheDialogOnce)
+TEST_F(SettingsDialogTest, TabsShowTheirPageAndButtonsAndTheHandTabMovesTheDialogOnce)
 {
     auto dialog = openDialog();
     const QPoint opened = dialog->pos();
@@ -139,7 +139,7 @@ TEST_F(SettingDlgTest, TabsShowTheirPageAndButtonsAndTheHandTabMovesTheDialogOnc
     }
 }
 
-TEST_F(SettingDlgTest, ChosenLanguageWaitsForOkAndIsThenStored)
+TEST_F(SettingsDialogTest, ChosenLanguageWaitsForOkAndIsThenStored)
 {
     struct Case {
         Language opened;
@@ -167,7 +167,7 @@ TEST_F(SettingDlgTest, ChosenLanguageWaitsForOkAndIsThenStored)
     }
 }
 
-TEST_F(SettingDlgTest, CancelAndTheCloseCrossStoreNothing)
+TEST_F(SettingsDialogTest, CancelAndTheCloseCrossStoreNothing)
 {
     AppSettings stored;
     stored.zoneRow = 12;
@@ -186,7 +186,7 @@ TEST_F(SettingDlgTest, CancelAndTheCloseCrossStoreNothing)
     }
 }
 
-TEST_F(SettingDlgTest, RestoreThenOkStoresNoServerAndTheDefaultTableButKeepsTheOldListText)
+TEST_F(SettingsDialogTest, RestoreThenOkStoresNoServerAndTheDefaultTableButKeepsTheOldListText)
 {
     AppSettings stored;
     stored.defaultServers = false;
@@ -206,7 +206,7 @@ TEST_F(SettingDlgTest, RestoreThenOkStoresNoServerAndTheDefaultTableButKeepsTheO
     EXPECT_EQ(profile->get("Velunor", "strServers"), "a.example;b.example");
 }
 
-TEST_F(SettingDlgTest, OkStoresTheZoneAndDaylightSavingShown)
+TEST_F(SettingsDialogTest, OkStoresTheZoneAndDaylightSavingShown)
 {
     AppSettings stored;
     stored.zoneRow = 30;
@@ -224,7 +224,7 @@ TEST_F(SettingDlgTest, OkStoresTheZoneAndDaylightSavingShown)
     EXPECT_TRUE(read.dst);
 }
 
-TEST_F(SettingDlgTest, LanguageChangeRelabelsZonesAndSelectsTheStoredRow)
+TEST_F(SettingsDialogTest, LanguageChangeRelabelsZonesAndSelectsTheStoredRow)
 {
     AppSettings stored;
     stored.zoneRow = 10;
@@ -240,7 +240,7 @@ TEST_F(SettingDlgTest, LanguageChangeRelabelsZonesAndSelectsTheStoredRow)
     EXPECT_EQ(zones->itemText(0), "(GMT-12:00) 日界线西");
 }
 
-TEST_F(SettingDlgTest, StoredZoneOutOfRangeIsDetectedAgain)
+TEST_F(SettingsDialogTest, StoredZoneOutOfRangeIsDetectedAgain)
 {
     for (int storedRow : {65535, 75, -1}) {
         AppSettings stored;
@@ -252,7 +252,7 @@ TEST_F(SettingDlgTest, StoredZoneOutOfRangeIsDetectedAgain)
     }
 }
 
-TEST_F(SettingDlgTest, HandTabSendsItsRequestToTheMainWindow)
+TEST_F(SettingsDialogTest, HandTabSendsItsRequestToTheMainWindow)
 {
     auto dialog = openDialog();
     chooseTab(*dialog, 3);
@@ -261,7 +261,7 @@ TEST_F(SettingDlgTest, HandTabSendsItsRequestToTheMainWindow)
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
 }
 
-TEST_F(SettingDlgTest, SwitchingToTheHandTabLeavesItsFieldsAsTheyStand)
+TEST_F(SettingsDialogTest, SwitchingToTheHandTabLeavesItsFieldsAsTheyStand)
 {
     auto dialog = openDialog();
     dialog->activateWindow();
@@ -274,7 +274,7 @@ TEST_F(SettingDlgTest, SwitchingToTheHandTabLeavesItsFieldsAsTheyStand)
         EXPECT_EQ(page->findChild<QLineEdit*>(field)->text(), field == std::string("hourEdit") ? "12" : "00") << field;
 }
 
-TEST_F(SettingDlgTest, TitleNamesTheMakerAndVersion)
+TEST_F(SettingsDialogTest, TitleNamesTheMakerAndVersion)
 {
     EXPECT_EQ(SettingsDialog::titleText(Language::English), "(ORVEL V5.01)");
     EXPECT_EQ(SettingsDialog::titleText(Language::Chinese), "(ORVELzizi V5.01)");
@@ -294,7 +294,7 @@ int titleStart(SettingsDialog& dialog, int backgroundId)
     return -1;
 }
 
-TEST_F(SettingDlgTest, TitleStartsFurtherLeftInChinese)
+TEST_F(SettingsDialogTest, TitleStartsFurtherLeftInChinese)
 {
     struct Case {
         Language language;
@@ -312,7 +312,7 @@ TEST_F(SettingDlgTest, TitleStartsFurtherLeftInChinese)
     }
 }
 
-TEST_F(SettingDlgTest, DraggingAFreePointMovesTheDialog)
+TEST_F(SettingsDialogTest, DraggingAFreePointMovesTheDialog)
 {
     auto dialog = openDialog();
     const QPoint before = dialog->pos();

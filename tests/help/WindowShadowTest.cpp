@@ -62,7 +62,7 @@ struct ShadowFixture : testing::Test {
     }
 };
 
-TEST(WndShadow, InitializingTwiceIsRefused)
+TEST(WindowShadow, InitializingTwiceIsRefused)
 {
     WindowShadow::initializeShadows([] { return g_blendsAlpha; });
     EXPECT_FALSE(WindowShadow::initializeShadows([] { return false; }));

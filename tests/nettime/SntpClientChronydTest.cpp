@@ -8,9 +8,9 @@
 namespace velunor {
 namespace {
 
-class SNTPClientChronydTest : public test::ChronydTest {};
+class SntpClientChronydTest : public test::ChronydTest {};
 
-TEST_F(SNTPClientChronydTest, QueriesSucceedWithAnOffsetNearZero)
+TEST_F(SntpClientChronydTest, QueriesSucceedWithAnOffsetNearZero)
 {
     SntpClient client;
     client.timeoutMs = 1500;
@@ -22,7 +22,7 @@ TEST_F(SNTPClientChronydTest, QueriesSucceedWithAnOffsetNearZero)
     }
 }
 
-TEST_F(SNTPClientChronydTest, HostNameOfTheLoopbackWorks)
+TEST_F(SntpClientChronydTest, HostNameOfTheLoopbackWorks)
 {
     SntpClient client;
     client.timeoutMs = 1500;

@@ -14,7 +14,7 @@ using test::pickComboItem;
 
 constexpr int kChinaRow = 56;
 
-class WelcomeDlgTest : public ::testing::Test {
+class WelcomeDialogTest : public ::testing::Test {
 protected:
     std::unique_ptr<WelcomeDialog> open(AppSettings* record)
     {
@@ -34,7 +34,7 @@ protected:
     test::FixedZone zone_{-480, "China Standard Time"};
 };
 
-TEST_F(WelcomeDlgTest, FirstStartShowsEnglishAndThePcsZone)
+TEST_F(WelcomeDialogTest, FirstStartShowsEnglishAndThePcsZone)
 {
     AppSettings record;  // what a missing profile reads as
     auto dialog = open(&record);
@@ -48,7 +48,7 @@ TEST_F(WelcomeDlgTest, FirstStartShowsEnglishAndThePcsZone)
     EXPECT_FALSE(button(*dialog, "doNotShowBox")->isChecked());
 }
 
-TEST_F(WelcomeDlgTest, OpensWithTheRecordsChoices)
+TEST_F(WelcomeDialogTest, OpensWithTheRecordsChoices)
 {
     AppSettings record;
     record.language = Language::Chinese;
@@ -64,7 +64,7 @@ TEST_F(WelcomeDlgTest, OpensWithTheRecordsChoices)
     EXPECT_TRUE(button(*dialog, "dstBox")->isChecked());
 }
 
-TEST_F(WelcomeDlgTest, AnUnsetZoneIsDetectedWhateverRowTheRecordHolds)
+TEST_F(WelcomeDialogTest, AnUnsetZoneIsDetectedWhateverRowTheRecordHolds)
 {
     AppSettings record;
     record.zoneRow = 10;
@@ -73,7 +73,7 @@ TEST_F(WelcomeDlgTest, AnUnsetZoneIsDetectedWhateverRowTheRecordHolds)
     EXPECT_EQ(combo(*dialog, "zoneCombo")->currentIndex(), kChinaRow);
 }
 
-TEST_F(WelcomeDlgTest, SwitchingLanguageReskinsAtOnceAndReturnsToTheOpeningRow)
+TEST_F(WelcomeDialogTest, SwitchingLanguageReskinsAtOnceAndReturnsToTheOpeningRow)
 {
     AppSettings record;
     auto dialog = open(&record);
@@ -90,7 +90,7 @@ TEST_F(WelcomeDlgTest, SwitchingLanguageReskinsAtOnceAndReturnsToTheOpeningRow)
     EXPECT_EQ(zones->itemText(kChinaRow), "(GMT+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
 }
 
-TEST_F(WelcomeDlgTest, OkWritesTheChoicesIntoTheRecord)
+TEST_F(WelcomeDialogTest, OkWritesTheChoicesIntoTheRecord)
 {
     AppSettings record;
     auto dialog = open(&record);
@@ -107,7 +107,7 @@ TEST_F(WelcomeDlgTest, OkWritesTheChoicesIntoTheRecord)
     EXPECT_TRUE(record.zoneUnset);  // left for the profile round trip to clear
 }
 
-TEST_F(WelcomeDlgTest, CheckBoxesClickedTwiceAreAsBefore)
+TEST_F(WelcomeDialogTest, CheckBoxesClickedTwiceAreAsBefore)
 {
     AppSettings record;
     auto dialog = open(&record);
@@ -120,7 +120,7 @@ TEST_F(WelcomeDlgTest, CheckBoxesClickedTwiceAreAsBefore)
     EXPECT_TRUE(record.showWelcome);
 }
 
-TEST_F(WelcomeDlgTest, CancelAndTheCloseCrossLeaveTheRecord)
+TEST_F(WelcomeDialogTest, CancelAndTheCloseCrossLeaveTheRecord)
 {
     for (const char* closer : {"cancelButton", "closeButton"}) {
         AppSettings record;
@@ -134,7 +134,7 @@ TEST_F(WelcomeDlgTest, CancelAndTheCloseCrossLeaveTheRecord)
     }
 }
 
-TEST_F(WelcomeDlgTest, WithoutARecordItShowsDefaultsAndOkJustCloses)
+TEST_F(WelcomeDialogTest, WithoutARecordItShowsDefaultsAndOkJustCloses)
 {
     auto dialog = open(nullptr);
     EXPECT_EQ(dialog->language(), Language::English);
@@ -143,7 +143,7 @@ TEST_F(WelcomeDlgTest, WithoutARecordItShowsDefaultsAndOkJustCloses)
     EXPECT_EQ(dialog->result(), QDialog::Accepted);
 }
 
-TEST_F(WelcomeDlgTest, DraggingItsBackgroundMovesIt)
+TEST_F(WelcomeDialogTest, DraggingItsBackgroundMovesIt)
 {
     AppSettings record;
     auto dialog = open(&record);

@@ -26,9 +26,9 @@ int64_t msSince(Steady::time_point start)
     return std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - start).count();
 }
 
-class SNTPClientTest : public testing::Test {
+class SntpClientTest : public testing::Test {
 protected:
-    SNTPClientTest() { client_.timeoutMs = 1000; }
+    SntpClientTest() { client_.timeoutMs = 1000; }
 
     bool Query(NtpReply& reply) { return client_.queryServer("127.0.0.1", reply, responder_.port()); }
 
@@ -36,7 +36,7 @@ protected:
     SntpClient client_;
 };
 
-TEST_F(SNTPClientTest, TimeoutStartsAtFiveSeconds)
+TEST_F(SntpClientTest, TimeoutStartsAtFiveSeconds)
 {
     EXPECT_EQ(SntpClient().timeoutMs, 5000u);
 }
@@ -47,7 +47,7 @@ struct ShiftCase {
     int delayMs;
 };
 
-class SNTPClientShiftTest : public SNTPClientTest, public testing::WithParamInterface<ShiftCase> {};
+class SNTPClientShiftTest : public SntpClientTest, public testing::WithParamInterface<ShiftCase> {};
 
 TEST_P(SNTPClientShiftTest, MeasuresTheServersShift)
 {
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ShiftCase{"SlowServerAhead", 12'345'678, 300}),
     [](const testing::TestParamInfo<ShiftCase>& info) { return info.param.name; });
 
-TEST_F(SNTPClientTest, ExampleExchangeGivesTheOffsetOfBothLegs)
+TEST_F(SntpClientTest, ExampleExchangeGivesTheOffsetOfBothLegs)
 {
     // T1 = 10.000 s on a clock that stands still; the server stamps T2 = 10.600 s and
     // T3 = 10.601 s: offset = (0.6 + 0.601) / 2 with T4 = T1.
@@ -129,9 +129,9 @@ struct BadReplyCase {
     void (*corrupt)(std::vector<uint8_t>&);
 };
 
-class SNTPClientBadReplyTest : public SNTPClientTest, public testing::WithParamInterface<BadReplyCase> {};
+class SntpClientBadReplyTest : public SntpClientTest, public testing::WithParamInterface<BadReplyCase> {};
 
-TEST_P(SNTPClientBadReplyTest, RefusedReplyFailsTheQuery)
+TEST_P(SntpClientBadReplyTest, RefusedReplyFailsTheQuery)
 {
     responder_.setMutation(GetParam().corrupt);
     NtpReply reply;
@@ -140,7 +140,7 @@ TEST_P(SNTPClientBadReplyTest, RefusedReplyFailsTheQuery)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rfc4330Section5, SNTPClientBadReplyTest,
+    Rfc4330Section5, SntpClientBadReplyTest,
     testing::Values(
         BadReplyCase{"Truncated", [](std::vector<uint8_t>& r) { r.resize(40); }},
         BadReplyCase{"ClientMode", [](std::vector<uint8_t>& r) { r[0] = 0x1B; }},
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                      [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpTransmitOffset], 8, uint8_t{0}); }}),
     [](const testing::TestParamInfo<BadReplyCase>& info) { return info.param.name; });
 
-TEST_F(SNTPClientTest, ReplyFromAnotherPortDoesNotCount)
+TEST_F(SntpClientTest, ReplyFromAnotherPortDoesNotCount)
 {
     responder_.setForgeFromOtherPort(true);
     responder_.setDelayMs(50);
@@ -162,7 +162,7 @@ TEST_F(SNTPClientTest, ReplyFromAnotherPortDoesNotCount)
     EXPECT_NEAR(reply.offset, 0.0, 0.01);
 }
 
-TEST_F(SNTPClientTest, SilentServerFailsWithTheTimeoutCodeAfterTheTimeout)
+TEST_F(SntpClientTest, SilentServerFailsWithTheTimeoutCodeAfterTheTimeout)
 {
     responder_.setSilent(true);
     client_.timeoutMs = 300;
@@ -176,7 +176,7 @@ TEST_F(SNTPClientTest, SilentServerFailsWithTheTimeoutCodeAfterTheTimeout)
     EXPECT_EQ(responder_.requests(), 1);
 }
 
-TEST_F(SNTPClientTest, ReplyLaterThanTheTimeoutFails)
+TEST_F(SntpClientTest, ReplyLaterThanTheTimeoutFails)
 {
     responder_.setDelayMs(400);
     client_.timeoutMs = 150;
@@ -185,7 +185,7 @@ TEST_F(SNTPClientTest, ReplyLaterThanTheTimeoutFails)
     EXPECT_EQ(SntpClient::getLastError(), ETIMEDOUT);
 }
 
-TEST_F(SNTPClientTest, ClosedPortIsRefusedAtOnceWithItsOwnCode)
+TEST_F(SntpClientTest, ClosedPortIsRefusedAtOnceWithItsOwnCode)
 {
     const uint16_t closed = test::ChronydServer::freeUdpPort();
     ASSERT_NE(closed, 0);
@@ -197,7 +197,7 @@ TEST_F(SNTPClientTest, ClosedPortIsRefusedAtOnceWithItsOwnCode)
     EXPECT_LT(msSince(start), 3000) << "a refused port must not cost the time-out";
 }
 
-TEST_F(SNTPClientTest, FailureCodeIsKeptPerThread)
+TEST_F(SntpClientTest, FailureCodeIsKeptPerThread)
 {
     responder_.setSilent(true);
     client_.timeoutMs = 100;
@@ -222,7 +222,7 @@ struct CountingResolver {
     }
 };
 
-TEST_F(SNTPClientTest, DottedAddressStartsNoLookup)
+TEST_F(SntpClientTest, DottedAddressStartsNoLookup)
 {
     CountingResolver resolver;
     SntpClient client(defaultClock(), resolver.answering(0, "127.0.0.1"));
@@ -231,7 +231,7 @@ TEST_F(SNTPClientTest, DottedAddressStartsNoLookup)
     EXPECT_EQ(*resolver.calls, 0);
 }
 
-TEST_F(SNTPClientTest, HostNameIsLookedUpFirst)
+TEST_F(SntpClientTest, HostNameIsLookedUpFirst)
 {
     CountingResolver resolver;
     SntpClient client(defaultClock(), resolver.answering(0, "127.0.0.1"));
@@ -241,7 +241,7 @@ TEST_F(SNTPClientTest, HostNameIsLookedUpFirst)
     EXPECT_EQ(responder_.requests(), 1);
 }
 
-TEST_F(SNTPClientTest, HostThatDoesNotResolveFailsBeforeAnythingIsSent)
+TEST_F(SntpClientTest, HostThatDoesNotResolveFailsBeforeAnythingIsSent)
 {
     CountingResolver resolver;
     SntpClient client(defaultClock(), resolver.answering(EAI_NONAME, "0.0.0.0"));
@@ -251,14 +251,14 @@ TEST_F(SNTPClientTest, HostThatDoesNotResolveFailsBeforeAnythingIsSent)
     EXPECT_EQ(responder_.requests(), 0);
 }
 
-TEST_F(SNTPClientTest, LocalhostResolvesThroughTheSystem)
+TEST_F(SntpClientTest, LocalhostResolvesThroughTheSystem)
 {
     NtpReply reply;
     ASSERT_TRUE(client_.queryServer("localhost", reply, responder_.port())) << SntpClient::getLastError();
     EXPECT_EQ(responder_.requests(), 1);
 }
 
-TEST_F(SNTPClientTest, SlowLookupIsAbandonedInTimeAndFinishesHarmlessly)
+TEST_F(SntpClientTest, SlowLookupIsAbandonedInTimeAndFinishesHarmlessly)
 {
     auto finished = std::make_shared<ManualResetEvent>();
     HostResolver slow = [finished](const std::string&, in_addr& out) {

@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 using test::answerNextModal;
 using test::click;
 
-class NTPServerPageTest : public test::TempProfileTest {
+class ServerPageTest : public test::TempProfileTest {
 protected:
     void open(AppSettings record)
     {
@@ -82,11 +82,11 @@ Lines defaultNames()
 {
     Lines names;
     for (const NtpServerInfo& row : defaultServerTable())
-        names.emplace_back(row.szServer);
+        names.emplace_back(row.server);
     return names;
 }
 
-TEST_F(NTPServerPageTest, DefaultTableIsShownWhileFlagSet)
+TEST_F(ServerPageTest, DefaultTableIsShownWhileFlagSet)
 {
     AppSettings record;
     record.defaultServers = true;
@@ -98,7 +98,7 @@ TEST_F(NTPServerPageTest, DefaultTableIsShownWhileFlagSet)
     EXPECT_TRUE(settings_.defaultServers);
 }
 
-TEST_F(NTPServerPageTest, UserListSkipsEmptyPiecesAndPicksStoredLine)
+TEST_F(ServerPageTest, UserListSkipsEmptyPiecesAndPicksStoredLine)
 {
     struct Case {
         std::string text;
@@ -121,7 +121,7 @@ TEST_F(NTPServerPageTest, UserListSkipsEmptyPiecesAndPicksStoredLine)
     }
 }
 
-TEST_F(NTPServerPageTest, AddingANameThatDiffersOnlyInCaseSelectsTheListedLine)
+TEST_F(ServerPageTest, AddingANameThatDiffersOnlyInCaseSelectsTheListedLine)
 {
     AppSettings record;
     record.serverIndex = 0;
@@ -133,7 +133,7 @@ TEST_F(NTPServerPageTest, AddingANameThatDiffersOnlyInCaseSelectsTheListedLine)
     EXPECT_TRUE(settings_.defaultServers);
 }
 
-TEST_F(NTPServerPageTest, AddingANewNameMakesTheListTheUsersOwn)
+TEST_F(ServerPageTest, AddingANewNameMakesTheListTheUsersOwn)
 {
     AppSettings record;
     open(record);
@@ -145,7 +145,7 @@ TEST_F(NTPServerPageTest, AddingANewNameMakesTheListTheUsersOwn)
     EXPECT_FALSE(settings_.defaultServers);
 }
 
-TEST_F(NTPServerPageTest, EditingToAnotherLinesNameSelectsItAndKeepsTheEditedLine)
+TEST_F(ServerPageTest, EditingToAnotherLinesNameSelectsItAndKeepsTheEditedLine)
 {
     openUserList("a.example;b.example;c.example", 0);
     clickAndEnter("editButton", "C.EXAMPLE");
@@ -153,7 +153,7 @@ TEST_F(NTPServerPageTest, EditingToAnotherLinesNameSelectsItAndKeepsTheEditedLin
     EXPECT_EQ(selectedLine(), 2);
 }
 
-TEST_F(NTPServerPageTest, EditingReplacesTheLineInPlace)
+TEST_F(ServerPageTest, EditingReplacesTheLineInPlace)
 {
     AppSettings record;
     record.serverIndex = 1;
@@ -166,7 +166,7 @@ TEST_F(NTPServerPageTest, EditingReplacesTheLineInPlace)
     EXPECT_FALSE(settings_.defaultServers);
 }
 
-TEST_F(NTPServerPageTest, EditWithoutSelectionOpensNothing)
+TEST_F(ServerPageTest, EditWithoutSelectionOpensNothing)
 {
     openUserList("a;b", -1);
     click(page_.findChild<SkinnedButton*>("editButton"));
@@ -174,7 +174,7 @@ TEST_F(NTPServerPageTest, EditWithoutSelectionOpensNothing)
     EXPECT_EQ(shown(), (Lines{"a", "b"}));
 }
 
-TEST_F(NTPServerPageTest, DeleteSelectsLineAtSamePlaceOrTheNewLast)
+TEST_F(ServerPageTest, DeleteSelectsLineAtSamePlaceOrTheNewLast)
 {
     struct Case {
         int line;
@@ -195,7 +195,7 @@ TEST_F(NTPServerPageTest, DeleteSelectsLineAtSamePlaceOrTheNewLast)
     }
 }
 
-TEST_F(NTPServerPageTest, DeleteAnsweredNoOrWithoutSelectionKeepsTheList)
+TEST_F(ServerPageTest, DeleteAnsweredNoOrWithoutSelectionKeepsTheList)
 {
     AppSettings record;
     record.language = Language::Chinese;
@@ -210,7 +210,7 @@ TEST_F(NTPServerPageTest, DeleteAnsweredNoOrWithoutSelectionKeepsTheList)
     EXPECT_EQ(shown(), (Lines{"a", "b"}));
 }
 
-TEST_F(NTPServerPageTest, RestoreBringsBackTheDefaultTableAndTheRememberedName)
+TEST_F(ServerPageTest, RestoreBringsBackTheDefaultTableAndTheRememberedName)
 {
     const std::string remembered = defaultNames()[7];
     openUserList("x.example;" + remembered, 1);
@@ -221,7 +221,7 @@ TEST_F(NTPServerPageTest, RestoreBringsBackTheDefaultTableAndTheRememberedName)
     EXPECT_TRUE(page_.restored());
 }
 
-TEST_F(NTPServerPageTest, CollectStoresAUserListAndSavesTheProfile)
+TEST_F(ServerPageTest, CollectStoresAUserListAndSavesTheProfile)
 {
     openUserList("a;b;c", 2);
     selectLine(1);
@@ -234,7 +234,7 @@ TEST_F(NTPServerPageTest, CollectStoresAUserListAndSavesTheProfile)
     EXPECT_EQ(stored.serverIndex, 1);
 }
 
-TEST_F(NTPServerPageTest, CollectLeavesTheListTextAloneForTheDefaultTable)
+TEST_F(ServerPageTest, CollectLeavesTheListTextAloneForTheDefaultTable)
 {
     AppSettings record;
     record.serverIndex = 3;
@@ -245,7 +245,7 @@ TEST_F(NTPServerPageTest, CollectLeavesTheListTextAloneForTheDefaultTable)
     EXPECT_FALSE(std::filesystem::exists(iniPath()));
 }
 
-TEST_F(NTPServerPageTest, DeletingTheLastLineStoresAnEmptyListThatReadsBackAsTheDefaultTable)
+TEST_F(ServerPageTest, DeletingTheLastLineStoresAnEmptyListThatReadsBackAsTheDefaultTable)
 {
     openUserList("only.example", 0);
     deleteAnswering(true);

@@ -12,7 +12,7 @@ namespace {
 
 using test::click;
 
-class AdjustHandsPageTest : public ::testing::Test {
+class HandAdjustPageTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -39,7 +39,7 @@ protected:
     HandAdjustPage* page_ = nullptr;
 };
 
-TEST_F(AdjustHandsPageTest, StartsAtTwelveOClockAndCalibrateAsksForThoseHands)
+TEST_F(HandAdjustPageTest, StartsAtTwelveOClockAndCalibrateAsksForThoseHands)
 {
     EXPECT_EQ(field("hourEdit")->text(), "12");
     EXPECT_EQ(field("minuteEdit")->text(), "00");
@@ -49,7 +49,7 @@ TEST_F(AdjustHandsPageTest, StartsAtTwelveOClockAndCalibrateAsksForThoseHands)
     EXPECT_EQ(sent_, std::vector<HandPositions>{(HandPositions{12, 0, 0})});
 }
 
-TEST_F(AdjustHandsPageTest, TwoDigitsMoveTheFocusOnUntilTheSecondField)
+TEST_F(HandAdjustPageTest, TwoDigitsMoveTheFocusOnUntilTheSecondField)
 {
     type("hourEdit", "10");
     EXPECT_EQ(QApplication::focusWidget(), field("minuteEdit"));
@@ -62,7 +62,7 @@ TEST_F(AdjustHandsPageTest, TwoDigitsMoveTheFocusOnUntilTheSecondField)
     EXPECT_EQ(sent_, std::vector<HandPositions>{(HandPositions{10, 42, 17})});
 }
 
-TEST_F(AdjustHandsPageTest, ASingleDigitThatCannotGrowCompletesTheField)
+TEST_F(HandAdjustPageTest, ASingleDigitThatCannotGrowCompletesTheField)
 {
     type("hourEdit", "3");
     EXPECT_EQ(field("hourEdit")->text(), "03");
@@ -70,7 +70,7 @@ TEST_F(AdjustHandsPageTest, ASingleDigitThatCannotGrowCompletesTheField)
     EXPECT_EQ(page_->hands().hour, 3);
 }
 
-TEST_F(AdjustHandsPageTest, EveryAcceptedChangeRedrawsTheClock)
+TEST_F(HandAdjustPageTest, EveryAcceptedChangeRedrawsTheClock)
 {
     const QImage atTwelve = clockPicture();
     type("minuteEdit", "1");  // still waiting for a second digit, but accepted
@@ -83,7 +83,7 @@ TEST_F(AdjustHandsPageTest, EveryAcceptedChangeRedrawsTheClock)
     EXPECT_NE(clockPicture(), oneMinutePast);
 }
 
-TEST_F(AdjustHandsPageTest, PicturesFollowTheLanguage)
+TEST_F(HandAdjustPageTest, PicturesFollowTheLanguage)
 {
     struct Case {
         Language language;
@@ -95,7 +95,7 @@ TEST_F(AdjustHandsPageTest, PicturesFollowTheLanguage)
     }
 }
 
-TEST_F(AdjustHandsPageTest, PressOnTheBackgroundMovesTheFocusToTheButton)
+TEST_F(HandAdjustPageTest, PressOnTheBackgroundMovesTheFocusToTheButton)
 {
     field("hourEdit")->setFocus();
     click(page_, QPoint(420, 20));
