@@ -6,6 +6,7 @@
 #include "gui/main/MainWindow.h"
 #include "gui/settings/WelcomeDialog.h"
 #include "gui/skin/ApplicationFonts.h"
+#include "gui/skin/ApplicationIcon.h"
 #include "gui/skin/WindowShadow.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ int Application::run()
     });
 
     addApplicationFonts();
+    QApplication::setWindowIcon(applicationIcon());
     WindowShadow::initializeShadows();
     SettingsStore settings(profilePath());
     settings.load();

@@ -8,5 +8,7 @@ int main(int argc, char* argv[])
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velunor"));
+    // The desktop entry the window belongs to: its icon and name in task bars and docks.
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.velunor.Velunor"));
     return velunor::Application().run();
 }

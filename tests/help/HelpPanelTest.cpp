@@ -8,9 +8,11 @@
 #include "platform/BitmapResources.h"
 #include "ReviewPictures.h"
 
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,16 @@ TEST_F(HelpFixture, QuestionMarkTwiceShowsThenHidesThePanelBesideTheOwner)
     EXPECT_FALSE(panel().isShownRecorded());
     dock.toggle(kEnglish);
     EXPECT_TRUE(panel().isVisible());
+}
+
+// At the screen's right edge the panel docks on the left; it never opens off the screen.
+TEST_F(HelpFixture, WithoutRoomOnTheRightThePanelDocksOnTheLeft)
+{
+    const QRect screen = owner->screen()->availableGeometry();
+    owner->move(screen.right() - owner->width() - 20, 30);
+    dock.toggle(kEnglish);
+    EXPECT_EQ(panel().pos(), QPoint(owner->x() - panel().width(), owner->y()));
+    EXPECT_TRUE(screen.contains(panel().frameGeometry()));
 }
 
 TEST_F(HelpFixture, CloseCrossAndQuestionMarkKeepTheRecordConsistent)

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -229,4 +230,64 @@ TEST_F(MainWindowTest, SettingsAcceptedDuringAnUpdateAreNotRevertedByIt)
     const std::string profile = harness.readProfile();
     EXPECT_NE(profile.find("bDST=1"), std::string::npos) << profile;
     EXPECT_NE(profile.find("nSelTimeZoneIndex=56"), std::string::npos) << profile;
+}
+
+TEST_F(MainWindowTest, EscapeClosesTheWindowAndAFreePointDragsIt)
+{
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+    const QPoint before = window.pos();
+    // The title area left of the buttons is free background.
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(300, 20));
+    QTest::mouseMove(&window, QPoint(340, 50));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(340, 50));
+    EXPECT_EQ(window.pos(), before + QPoint(40, 30));
+
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isUpdating());
+}
+
+TEST_F(MainWindowTest, EveryWeekdayFitsItsPlaceWhole)
+{
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    const QFontMetrics metrics(window.weekdayFont());
+    const QRect area = MainWindow::weekdayArea();
+    for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
+        const QRect text = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextSingleLine, QString::fromLatin1(day));
+        EXPECT_TRUE(area.contains(text)) << day << ": " << text.width() << "x" << text.height();
+        // The ink too, descenders and the first and last letters' overhang included.
+        const QRect ink = metrics.tightBoundingRect(QString::fromLatin1(day)).translated(text.left(), text.top() + metrics.ascent());
+        EXPECT_TRUE(area.contains(ink)) << day;
+    }
+    // The Chinese weekday is a 100 x 22 picture placed inside the same area.
+    EXPECT_TRUE(area.contains(QRect(430, 212, 100, 22)));
+}
+
+// An update that fails while Setting is open asks its question only once the dialog is closed.
+TEST_F(MainWindowTest, ThePromptWaitsForAnOpenSettingsDialog)
+{
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+
+    std::vector<std::string> order;
+    QObject::connect(&window, &MainWindow::promptShown, &window, [&] { order.push_back("prompt"); });
+    harness.answerPrompt(false);
+    bool askedWhileOpen = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(harness.fireClockSet());  // starts an update, which fails at once (offline)
+        askedWhileOpen = processEventsUntil([&] { return window.isUpdating() && !window.timeKeeper().isRunning(); }, 5000);
+        processEventsFor(100);
+        order.push_back("dialog closed");
+        dialog->reject();
+    });
+    QTest::mouseClick(button(window, "setting"), Qt::LeftButton);
+    ASSERT_TRUE(harness.waitForUpdate());
+    EXPECT_TRUE(askedWhileOpen);
+    EXPECT_EQ(order, (std::vector<std::string>{"dialog closed", "prompt"}));
 }

@@ -274,6 +274,20 @@ TEST_F(SettingsDialogTest, SwitchingToTheHandTabLeavesItsFieldsAsTheyStand)
         EXPECT_EQ(page->findChild<QLineEdit*>(field)->text(), field == std::string("hourEdit") ? "12" : "00") << field;
 }
 
+// Every page shows whole: the hand page's clock keeps its bezel.
+TEST_F(SettingsDialogTest, EveryPageIsShownWhole)
+{
+    auto dialog = openDialog();
+    for (int tab = 0; tab < 4; ++tab) {
+        chooseTab(*dialog, tab);
+        for (const char* name : {"timezonePage", "ntpServerPage", "languagePage", "adjustHandsPage"}) {
+            auto* page = dialog->findChild<QWidget*>(name);
+            if (page->isVisible())
+                EXPECT_EQ(page->visibleRegion().boundingRect(), page->rect()) << name;
+        }
+    }
+}
+
 TEST_F(SettingsDialogTest, TitleNamesTheMakerAndVersion)
 {
     EXPECT_EQ(SettingsDialog::titleText(Language::English), "(ORVEL V5.01)");

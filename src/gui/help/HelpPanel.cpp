@@ -5,8 +5,10 @@
 #include "gui/skin/HyperLink.h"
 #include "gui/help/MakerWebAddress.h"
 #include "gui/skin/DragByBackground.h"
+#include "gui/skin/KeepOnScreen.h"
 
 #include <QPainter>
+#include <QScreen>
 
 namespace velunor {
 namespace {
@@ -35,9 +37,10 @@ HelpPanel::HelpPanel(Language language, QWidget* owner)
     setFont(QFont(QStringLiteral("Arial"), 12));
     link_->setObjectName(QStringLiteral("helpLink"));
     closeButton_->setObjectName(QStringLiteral("helpCloseButton"));
+    applyLanguage(language_);
+    // Sized by its picture first, so that it docks by its own width.
     if (owner)
         dockBeside(*owner);
-    applyLanguage(language_);
     closeButton_->setSkin(kCloseButtonSkinId, kColorKeyRed, false, true);
     closeButton_->move(kCloseButtonPlace);
     connect(closeButton_, &SkinnedButton::clicked, this, &QDialog::reject);
@@ -63,10 +66,15 @@ void HelpPanel::placeLink()
     link_->setBackgroundColour(rgbColor(255, 255, 255));
 }
 
+// Right of the owner; left of it where the screen has no room on the right; on the screen always.
 void HelpPanel::dockBeside(const QWidget& owner)
 {
     const QRect frame = owner.frameGeometry();
-    move(frame.x() + frame.width(), frame.y());
+    const QScreen* screen = owner.screen();
+    const bool roomOnTheRight = !screen || frame.right() + width() <= screen->availableGeometry().right();
+    const bool roomOnTheLeft = screen && frame.left() - width() >= screen->availableGeometry().left();
+    move(roomOnTheRight || !roomOnTheLeft ? frame.x() + frame.width() : frame.x() - width(), frame.y());
+    keepOnScreen(*this);
 }
 
 void HelpPanel::done(int result)

@@ -1,6 +1,7 @@
 #include "gui/main/CalibrationPrompt.h"
 
 #include "gui/skin/DragByBackground.h"
+#include "gui/skin/KeepOnScreen.h"
 
 #include <QPainter>
 
@@ -54,6 +55,7 @@ void CalibrationPrompt::centreOverParent()
         return;
     const QRect frame = owner->window()->frameGeometry();
     move(frame.left() + (frame.width() - kWidth) / 2, frame.top() + (frame.height() - kHeight) / 2);
+    keepOnScreen(*this);
 }
 
 void CalibrationPrompt::applyLanguage(Language language)

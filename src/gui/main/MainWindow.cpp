@@ -7,13 +7,15 @@
 #include "gui/main/SignalPanel.h"
 #include "gui/settings/SettingsDialog.h"
 #include "gui/skin/AnalogClock.h"
+#include "gui/skin/ApplicationIcon.h"
+#include "gui/skin/DragByBackground.h"
+#include "gui/skin/KeepOnScreen.h"
 #include "gui/skin/ApplicationFonts.h"
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/SkinnedBackground.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedProgressBar.h"
 #include "platform/BitmapResources.h"
-#include "platform/IconResource.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -44,7 +46,10 @@ constexpr ColorRef kDigitBackground = rgbColor(60, 60, 60);
 const QPoint kStatusLabelPos(326, 46);
 const QRect kDateRect(330, 115, 300, 36);
 const QRect kTimeRect(330, 150, 300, 62);
-const QRect kWeekdayRect(430, 212, 100, 22);
+// The weekday's place: room for the longest name and its descenders, centred where the Chinese
+// picture (100 x 22) sits.
+const QRect kWeekdayRect(330, 208, 300, 30);
+const QPoint kWeekdayStripPos(430, 212);
 const QRect kStatusLabelRect(326, 46, 114, 26);
 
 constexpr const char* kNoTime = "--:--:--";
@@ -83,7 +88,7 @@ MainWindow::MainWindow(SettingsStore& settings, MainWindowServices services, QWi
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(kTaskBarName));
-    setWindowIcon(QIcon(QPixmap::fromImage(loadIconResource(kAppIconId))));
+    setWindowIcon(applicationIcon());
     resize(650, 630);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -94,6 +99,8 @@ MainWindow::MainWindow(SettingsStore& settings, MainWindowServices services, QWi
     applySettings();
     signalPanel_->loadPanels(kDarkPanelId, kLightPanelId);
     weekdayStrip_ = loadBitmapResource(kWeekdayStrip);
+    new DragByBackground(*this);
+    keepOnScreen(*this);
 
     shadow_.create(this);
     shadow_.setPosition(8, 8);
@@ -278,6 +285,8 @@ void MainWindow::setWeekday(int weekday)
     else
         weekdayText_ = (language() == Language::Chinese ? kChineseWeekdays : kEnglishWeekdays)[weekday];
 }
+
+QRect MainWindow::weekdayArea() { return kWeekdayRect; }
 
 // ---- what the time keeper shows ----------------------------------------------------------------
 
@@ -476,6 +485,8 @@ bool MainWindow::handleKey(QKeyEvent* key)
         correct();
     else if (enter || key->key() == Qt::Key_Space)
         calibrate();
+    else if (key->key() == Qt::Key_Escape && key->type() == QEvent::KeyPress)
+        close();
     else
         return false;
     return true;
@@ -518,7 +529,7 @@ void MainWindow::drawWeekday(QPainter& painter) const
 {
     if (language() == Language::Chinese) {
         if (weekday_ >= 0 && weekday_ <= 6 && !weekdayStrip_.isNull())
-            drawKeyed(painter, kWeekdayRect.topLeft(), weekdayStrip_, kDigitBackground,
+            drawKeyed(painter, kWeekdayStripPos, weekdayStrip_, kDigitBackground,
                       QRect(weekday_ * 100, 0, 100, 22));
         return;
     }

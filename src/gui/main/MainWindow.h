@@ -9,6 +9,7 @@
 #include "core/signal/SignalEmitter.h"
 #include "core/time/TimeKeeper.h"
 #include "gui/help/HelpPanelDock.h"
+#include "gui/main/CalibrationPrompt.h"
 #include "gui/main/DateImage.h"
 #include "gui/skin/WindowShadow.h"
 #include "platform/Clock.h"
@@ -29,7 +30,6 @@
 namespace velunor {
 
 class AnalogClock;
-class CalibrationPrompt;
 class SignalPanel;
 class SkinnedButton;
 class SkinnedProgressBar;
@@ -74,6 +74,9 @@ public:
     int backgroundId() const { return backgroundId_; }
     bool announcedValidity() const { return announcedValid_; }
     SignalPanel& signalPanel() { return *signalPanel_; }
+    // Where the weekday is written, and in which font (English; Chinese is a picture).
+    static QRect weekdayArea();
+    const QFont& weekdayFont() const { return weekdayFont_; }
     HelpPanelDock& helpDock() { return helpDock_; }
 
 signals:

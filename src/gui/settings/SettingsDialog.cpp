@@ -9,6 +9,7 @@
 #include "gui/settings/ServerPage.h"
 #include "gui/settings/TimeZonePage.h"
 #include "gui/skin/DragByBackground.h"
+#include "gui/skin/KeepOnScreen.h"
 
 #include <QPainter>
 
@@ -35,9 +36,10 @@ constexpr QPoint kClosePos(405, 5);
 constexpr QPoint kOkPos(210, 231);
 constexpr QPoint kCancelPos(317, 231);
 constexpr QPoint kRestorePos(50, 230);
-// The tab control keeps its layout size: 255 x 117 dialog units in the 10-point "Arial" of its
-// layout, whose base units are 8 x 15 pixels.
-constexpr QRect kTabRect(0, 32, 510, 219);
+// The tab control's layout width (255 dialog units in the 10-point "Arial" of its layout, base
+// units 8 x 15 pixels); it reaches down to the dialog's bottom, so that a page, which is its
+// child, is never cut (the hand page with its clock is 202 pixels high).
+constexpr QRect kTabRect(0, 32, 510, 245);
 constexpr QPoint kPagePos(0, 33);
 // Where the dialog goes, from the owner's top-left corner, while hands are adjusted: out of the
 // way of the main window's signal area.
@@ -86,6 +88,7 @@ void SettingsDialog::placeOverOwner()
     const QRect ownerRect = owner_->frameGeometry();
     move(ownerRect.left() + (ownerRect.width() - kDialogSize.width()) / 2,
          ownerRect.top() + (ownerRect.height() - kDialogSize.height()) / 2);
+    keepOnScreen(*this);
 }
 
 void SettingsDialog::createControls()
@@ -182,6 +185,7 @@ void SettingsDialog::moveForHandAdjustment()
     if (!owner_)
         return;
     move(owner_->frameGeometry().topLeft() + kAdjustHandsOffset);
+    keepOnScreen(*this);
 }
 
 void SettingsDialog::accept()
