@@ -1,10 +1,10 @@
 #include "core/nettime/SntpClient.h"
 
-#include "SntpResponder.h"
 #include "core/nettime/NtpPacket.h"
 #include "platform/ManualResetEvent.h"
 #include "support/ChronydServer.h"
 #include "support/FakePlatform.h"
+#include "support/SntpResponder.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -149,9 +149,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplyCase{"KissOfDeath", [](std::vector<uint8_t>& r) { r[1] = 0; }},
         BadReplyCase{"Stratum16", [](std::vector<uint8_t>& r) { r[1] = 16; }},
         BadReplyCase{"OriginateNotOurs", [](std::vector<uint8_t>& r) { r[kNtpOriginateOffset + 6] ^= 0x40; }},
+        BadReplyCase{"ReceiveZero",
+                     [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpReceiveOffset], 8, uint8_t{0}); }},
         BadReplyCase{"TransmitZero",
                      [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpTransmitOffset], 8, uint8_t{0}); }}),
     [](const testing::TestParamInfo<BadReplyCase>& info) { return info.param.name; });
+
+TEST_F(SNTPClientTest, ReplyGivesTheRoundTripOnTheNetworkAndTheServersRootDistance)
+{
+    responder_.setDelayMs(40);  // time spent in the server is not network delay
+    responder_.setRootDistance(0.25, 0.0625);
+    NtpReply reply;
+    ASSERT_TRUE(Query(reply));
+    EXPECT_GE(reply.delay, 0.0);
+    EXPECT_LT(reply.delay, 0.02);
+    EXPECT_GT(stampDiff(reply.destination, reply.originate), 0.04);
+    EXPECT_DOUBLE_EQ(reply.rootDelay, 0.25);
+    EXPECT_DOUBLE_EQ(reply.rootDispersion, 0.0625);
+    EXPECT_EQ(reply.kiss, NtpKiss::None);
+}
+
+TEST_F(SNTPClientTest, KissOfDeathFailsTheQueryAndTellsItsCodeAndPoll)
+{
+    const std::pair<const char*, NtpKiss> codes[] = {
+        {"DENY", NtpKiss::Deny}, {"RSTR", NtpKiss::Restrict}, {"RATE", NtpKiss::Rate}};
+    for (const auto& [code, kiss] : codes) {
+        responder_.setKissOfDeath(code, 7);
+        NtpReply reply;
+        EXPECT_FALSE(Query(reply)) << code;
+        EXPECT_EQ(SntpClient::getLastError(), EBADMSG);
+        EXPECT_EQ(reply.kiss, kiss) << code;
+        EXPECT_EQ(reply.poll, 7) << code;
+    }
+}
 
 TEST_F(SNTPClientTest, ReplyFromAnotherPortDoesNotCount)
 {
