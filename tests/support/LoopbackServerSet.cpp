@@ -1,10 +1,12 @@
 #include "support/LoopbackServerSet.h"
 
 #include <algorithm>
+#include <map>
 
 namespace velunor::test {
 
-LoopbackServerSet::LoopbackServerSet(const IClock& clock, int count, uint16_t port)
+LoopbackServerSet::LoopbackServerSet(const IClock& clock, int count, uint16_t port, int firstHost)
+    : firstHost_(firstHost)
 {
     for (int i = 0; i < count; ++i)
         servers_.push_back(std::make_unique<SntpResponder>(clock, address(i), port));
@@ -15,7 +17,7 @@ bool LoopbackServerSet::allServing() const
     return std::all_of(servers_.begin(), servers_.end(), [](const auto& server) { return server->isServing(); });
 }
 
-std::string LoopbackServerSet::address(int server) { return "127.0.0." + std::to_string(server + 2); }
+std::string LoopbackServerSet::address(int server) const { return "127.0.0." + std::to_string(firstHost_ + server); }
 
 std::string LoopbackServerSet::serverList() const
 {
@@ -27,14 +29,12 @@ std::string LoopbackServerSet::serverList() const
 
 NetworkUpdate::Query LoopbackServerSet::query(SntpClient& client) const
 {
-    std::vector<uint16_t> ports;
-    for (const auto& server : servers_)
-        ports.push_back(server->port());
+    std::map<std::string, uint16_t> ports;
+    for (int i = 0; i < count(); ++i)
+        ports[address(i)] = servers_[i]->port();
     return [&client, ports](const std::string& host, NtpReply& reply) {
-        for (size_t i = 0; i < ports.size(); ++i)
-            if (host == address(static_cast<int>(i)))
-                return client.queryServer(host, reply, ports[i]);
-        return false;
+        const auto it = ports.find(host);
+        return it != ports.end() && client.queryServer(host, reply, it->second);
     };
 }
 

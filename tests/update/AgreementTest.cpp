@@ -91,7 +91,7 @@ TEST_P(AgreementTest, OnlyAgreeingServersSetTheTime)
     }
     std::vector<std::string> falseTickers;
     for (int i : c.falseTickers)
-        falseTickers.push_back(LoopbackServerSet::address(i));
+        falseTickers.push_back(net.address(i));
     EXPECT_EQ(update.sources().falseTickers, falseTickers);
 }
 

@@ -17,10 +17,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 
 #include <array>
@@ -407,6 +409,8 @@ void MainWindow::onUpdateFinished(const UpdateResult& result)
 {
     refreshCommands();
     settingsStore_.mergeUpdateFindings(result.findings);
+    sources_ = result.sources;
+    hasSources_ = true;
     emit updateFinished();
     if (applyAfterUpdate_) {
         applyAfterUpdate_ = false;
@@ -452,6 +456,26 @@ void MainWindow::showPendingPrompt()
             [this](int result) { updater_.answerPrompt(result == QDialog::Accepted); });
     prompt_->show();
     emit promptShown(prompt_);
+}
+
+// ---- where the time came from -------------------------------------------------------------------
+
+QString MainWindow::statusToolTip() const
+{
+    return hasSources_ ? QString::fromStdString(sourceReportText(sources_, language())) : QString();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (kStatusLabelRect.contains(help->pos()) && hasSources_)
+            QToolTip::showText(help->globalPos(), statusToolTip(), this, kStatusLabelRect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // ---- keys -------------------------------------------------------------------------------------
