@@ -1,14 +1,21 @@
 // Our SNTP client beside ntpdig against a chronyd on 127.0.0.1 port 123 that serves the same
-// PC clock, so every measured offset is an error. Starts its own chronyd (needs the right to
-// bind port 123). Usage: sntp_accuracy_probe [queries, default 100]
+// PC clock, so every measured offset is an error. Then whole updates against four small servers
+// on 127.0.0.2-5 port 123 serving the PC clock, the chosen one of them five years ahead: the
+// update's offset must stay the honest one. Starts its own servers (needs the right to bind
+// port 123). Usage: sntp_accuracy_probe [queries, default 100] [updates, default 10]
+#include "core/nettime/NetworkUpdate.h"
 #include "core/nettime/SntpClient.h"
 #include "support/ChronydServer.h"
+#include "support/LoopbackServerSet.h"
 #include "support/ProbeStats.h"
+#include "support/RecordingProgress.h"
 
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -83,11 +90,77 @@ bool queryNtpdig(Figures& f)
     return true;
 }
 
+// One update over the set's servers, the first one chosen, on port 123 as the program asks.
+std::optional<int64_t> updateOver(const test::LoopbackServerSet& net, SourceReport& sources)
+{
+    AppSettings settings;
+    settings.userServers = net.serverList();
+    settings.defaultServers = false;
+    settings.serverIndex = 0;
+    NtpServerList servers;
+    servers.build(settings);
+    servers.selectServerByIndex(settings);
+    SntpClient client;
+    client.timeoutMs = NetworkUpdate::kQueryTimeoutMs;
+    test::RecordingProgress progress;
+    ServerBackoff backoff;
+    NetworkUpdate update(progress, servers, settings, backoff,
+                         [&client](const std::string& host, NtpReply& reply) {
+                             return client.queryServer(host, reply, kNtpPort);
+                         });
+    const std::optional<int64_t> offset = update.run();
+    sources = update.sources();
+    return offset;
+}
+
+int probeAgreement(int updates)
+{
+    test::LoopbackServerSet net(defaultClock(), 4, kNtpPort);
+    if (!net.allServing()) {
+        std::printf("cannot serve on 127.0.0.2-5 port 123 (taken, or no right to bind it)\n");
+        return 1;
+    }
+    net.server(0).setShift(test::LoopbackServerSet::kFiveYears);
+    SntpClient client;
+    NtpReply lie;
+    if (client.queryServer(net.address(0), lie, kNtpPort))
+        std::printf("\nthe chosen server %s alone says: %+.3f s\n", net.address(0).c_str(), lie.offset);
+
+    std::vector<double> errorMs, durationMs;
+    int failed = 0;
+    SourceReport sources;
+    for (int i = 0; i < updates; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<int64_t> offset = updateOver(net, sources);
+        durationMs.push_back(msSince(start));
+        if (offset)
+            errorMs.push_back(static_cast<double>(*offset) / kTicksPerMillisecond);
+        else
+            ++failed;
+    }
+    std::printf("four servers on 127.0.0.2-5:123 serving the PC clock, the chosen one five years ahead; %d updates, "
+                "failed %d\n",
+                updates, failed);
+    if (!errorMs.empty()) {
+        std::vector<double> absolute;
+        for (double e : errorMs)
+            absolute.push_back(std::fabs(e));
+        const bench::Summary error = bench::summarize(errorMs);
+        std::printf("update   offset error: mean %+.4f ms, std dev %.4f ms, max |error| %.4f ms\n", error.mean,
+                    error.stddev, bench::summarize(absolute).max);
+    }
+    const bench::Summary duration = bench::summarize(durationMs);
+    std::printf("update   whole update: p50 %.0f ms, max %.0f ms\n", duration.p50, duration.max);
+    std::printf("last update's sources: %s\n", sourceReportText(sources, Language::English).c_str());
+    return failed == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     const int queries = argc > 1 ? std::atoi(argv[1]) : 100;
+    const int updates = argc > 2 ? std::atoi(argv[2]) : 10;
     if (!test::ChronydServer::isInstalled()) {
         std::printf("%s\n", test::ChronydServer::kNotInstalled);
         return 1;
@@ -112,5 +185,5 @@ int main(int argc, char** argv)
     print("ours", ours);
     print("ntpdig", ntpdig);
     std::printf("(ntpdig's whole call includes starting its interpreter)\n");
-    return 0;
+    return probeAgreement(updates);
 }

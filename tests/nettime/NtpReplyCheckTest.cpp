@@ -77,9 +77,25 @@ INSTANTIATE_TEST_SUITE_P(
         Corruption{"OriginateZero",
                    [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpOriginateOffset], 8, uint8_t{0}); },
                    NtpReplyFault::OriginateMismatch},
+        Corruption{"ReceiveZero",
+                   [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpReceiveOffset], 8, uint8_t{0}); },
+                   NtpReplyFault::ZeroReceive},
         Corruption{"TransmitZero",
                    [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpTransmitOffset], 8, uint8_t{0}); },
-                   NtpReplyFault::ZeroTransmit}),
+                   NtpReplyFault::ZeroTransmit},
+        // A forged kiss-o'-death must not silence a server: it has to answer our request.
+        Corruption{"KissOfDeathNotOurs",
+                   [](std::vector<uint8_t>& r) {
+                       r[1] = 0;
+                       r[kNtpOriginateOffset + 7] ^= 1;
+                   },
+                   NtpReplyFault::OriginateMismatch},
+        Corruption{"KissOfDeathWithLeapAlarm",
+                   [](std::vector<uint8_t>& r) {
+                       r[0] = 0xDC;
+                       r[1] = 0;
+                   },
+                   NtpReplyFault::KissOfDeath}),
     [](const testing::TestParamInfo<Corruption>& info) { return info.param.name; });
 
 TEST(NtpReplyCheckTest, EveryAcceptedVersionLeapAndStratumPasses)
@@ -92,6 +108,20 @@ TEST(NtpReplyCheckTest, EveryAcceptedVersionLeapAndStratumPasses)
                 reply[1] = static_cast<uint8_t>(stratum);
                 EXPECT_EQ(check(reply), NtpReplyFault::None) << version << " " << leap << " " << stratum;
             }
+}
+
+TEST(NtpReplyCheckTest, KissCodeIsReadFromTheReferenceIdentifier)
+{
+    const std::pair<const char*, NtpKiss> codes[] = {
+        {"DENY", NtpKiss::Deny}, {"RSTR", NtpKiss::Restrict}, {"RATE", NtpKiss::Rate}, {"INIT", NtpKiss::Other},
+        {"rate", NtpKiss::Other}};
+    for (const auto& [code, kiss] : codes) {
+        std::vector<uint8_t> reply = goodReply();
+        reply[1] = 0;
+        std::copy_n(code, 4, &reply[kNtpReferenceIdOffset]);
+        EXPECT_EQ(check(reply), NtpReplyFault::KissOfDeath) << code;
+        EXPECT_EQ(ntpKissCode(reply.data()), kiss) << code;
+    }
 }
 
 }  // namespace

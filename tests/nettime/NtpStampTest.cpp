@@ -103,6 +103,7 @@ TEST_P(NtpEraTest, WireStampIsReadInTheEraNearestTheReference)
 
 const NtpStamp kEraOne = NtpStamp{1} << 56;  // 2036-02-07 06:28:16 UTC
 const NtpStamp kIn2025 = NtpStamp{3'950'000'000u} << 24;
+const NtpStamp kYear = NtpStamp{365 * 86400} << 24;
 INSTANTIATE_TEST_SUITE_P(
     Eras, NtpEraTest,
     testing::Values(EraCase{"Today", kIn2025, kIn2025 + kOneSecond},
@@ -110,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
                     EraCase{"BothAfterTheWrap", kEraOne + 10 * kOneSecond, kEraOne + 12 * kOneSecond},
                     EraCase{"ServerAcrossTheWrap", kEraOne - kOneSecond / 2, kEraOne + kOneSecond / 4},
                     EraCase{"ServerBeforeTheWrap", kEraOne + kOneSecond, kEraOne - 3 * kOneSecond},
-                    EraCase{"NearTheEpoch", 5 * kOneSecond, 2 * kOneSecond}),
+                    EraCase{"NearTheEpoch", 5 * kOneSecond, 2 * kOneSecond},
+                    // Anything within 68 years of the PC clock is read as that, across the wrap too.
+                    EraCase{"SixtySevenYearsAhead", kIn2025 + 67 * kYear, kIn2025},
+                    EraCase{"SixtySevenYearsBehind", kIn2025 - 67 * kYear, kIn2025},
+                    EraCase{"SixtySevenYearsBeforeAClockPastTheWrap", kEraOne + kYear - 67 * kYear, kEraOne + kYear}),
     [](const testing::TestParamInfo<EraCase>& info) { return info.param.name; });
 
 TEST(NtpStampTest, FileTimeOfTheEraWrapIsTheStartOfEraOne)

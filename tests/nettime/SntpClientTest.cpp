@@ -1,10 +1,10 @@
 #include "core/nettime/SntpClient.h"
 
-#include "SntpResponder.h"
 #include "core/nettime/NtpPacket.h"
 #include "platform/ManualResetEvent.h"
 #include "support/ChronydServer.h"
 #include "support/FakePlatform.h"
+#include "support/SntpResponder.h"
 
 #include <arpa/inet.h>
 #include <netdb.h>
@@ -47,9 +47,9 @@ struct ShiftCase {
     int delayMs;
 };
 
-class SNTPClientShiftTest : public SntpClientTest, public testing::WithParamInterface<ShiftCase> {};
+class SntpClientShiftTest : public SntpClientTest, public testing::WithParamInterface<ShiftCase> {};
 
-TEST_P(SNTPClientShiftTest, MeasuresTheServersShift)
+TEST_P(SntpClientShiftTest, MeasuresTheServersShift)
 {
     responder_.setShift(GetParam().shift);
     responder_.setDelayMs(GetParam().delayMs);
@@ -65,7 +65,7 @@ TEST_P(SNTPClientShiftTest, MeasuresTheServersShift)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Shifts, SNTPClientShiftTest,
+    Shifts, SntpClientShiftTest,
     testing::Values(ShiftCase{"Same", 0, 0}, ShiftCase{"AheadHalfASecond", 5'000'000, 0},
                     ShiftCase{"BehindTwoMinutes", -1'200'000'000, 0},
                     ShiftCase{"AheadTenYears", 3'155'760'000'000'000, 0},
@@ -103,9 +103,9 @@ struct EraCase {
     int64_t serverShift;
 };
 
-class SNTPClientEraTest : public testing::TestWithParam<EraCase> {};
+class SntpClientEraTest : public testing::TestWithParam<EraCase> {};
 
-TEST_P(SNTPClientEraTest, OffsetStaysRightAcrossThe2036Wrap)
+TEST_P(SntpClientEraTest, OffsetStaysRightAcrossThe2036Wrap)
 {
     test::FixedClock clock(test::FixedClock::utc(2036, 2, 7, 6, 28, 16) + GetParam().clientAfterWrap);
     test::SntpResponder responder(clock);
@@ -118,7 +118,7 @@ TEST_P(SNTPClientEraTest, OffsetStaysRightAcrossThe2036Wrap)
     EXPECT_NEAR(reply.offset, static_cast<double>(GetParam().serverShift) / kTicksPerSecond, 0.05);
 }
 
-INSTANTIATE_TEST_SUITE_P(Eras, SNTPClientEraTest,
+INSTANTIATE_TEST_SUITE_P(Eras, SntpClientEraTest,
                          testing::Values(EraCase{"BothJustAfter", 3 * kTicksPerSecond, 2'500'000},
                                          EraCase{"ServerAcross", -2'000'000, 4'000'000},
                                          EraCase{"ServerBehindAcross", 1'000'000, -30'000'000}),
@@ -149,9 +149,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplyCase{"KissOfDeath", [](std::vector<uint8_t>& r) { r[1] = 0; }},
         BadReplyCase{"Stratum16", [](std::vector<uint8_t>& r) { r[1] = 16; }},
         BadReplyCase{"OriginateNotOurs", [](std::vector<uint8_t>& r) { r[kNtpOriginateOffset + 6] ^= 0x40; }},
+        BadReplyCase{"ReceiveZero",
+                     [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpReceiveOffset], 8, uint8_t{0}); }},
         BadReplyCase{"TransmitZero",
                      [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpTransmitOffset], 8, uint8_t{0}); }}),
     [](const testing::TestParamInfo<BadReplyCase>& info) { return info.param.name; });
+
+TEST_F(SntpClientTest, ReplyGivesTheRoundTripOnTheNetworkAndTheServersRootDistance)
+{
+    responder_.setDelayMs(40);  // time spent in the server is not network delay
+    responder_.setRootDistance(0.25, 0.0625);
+    NtpReply reply;
+    ASSERT_TRUE(Query(reply));
+    EXPECT_GE(reply.delay, 0.0);
+    EXPECT_LT(reply.delay, 0.02);
+    EXPECT_GT(stampDiff(reply.destination, reply.originate), 0.04);
+    EXPECT_DOUBLE_EQ(reply.rootDelay, 0.25);
+    EXPECT_DOUBLE_EQ(reply.rootDispersion, 0.0625);
+    EXPECT_EQ(reply.kiss, NtpKiss::None);
+}
+
+TEST_F(SntpClientTest, KissOfDeathFailsTheQueryAndTellsItsCodeAndPoll)
+{
+    const std::pair<const char*, NtpKiss> codes[] = {
+        {"DENY", NtpKiss::Deny}, {"RSTR", NtpKiss::Restrict}, {"RATE", NtpKiss::Rate}};
+    for (const auto& [code, kiss] : codes) {
+        responder_.setKissOfDeath(code, 7);
+        NtpReply reply;
+        EXPECT_FALSE(Query(reply)) << code;
+        EXPECT_EQ(SntpClient::getLastError(), EBADMSG);
+        EXPECT_EQ(reply.kiss, kiss) << code;
+        EXPECT_EQ(reply.poll, 7) << code;
+    }
+}
 
 TEST_F(SntpClientTest, ReplyFromAnotherPortDoesNotCount)
 {

@@ -2,9 +2,11 @@
 #include "core/nettime/NetworkUpdate.h"
 #include "support/EventLoop.h"
 #include "support/FakePlatform.h"
+#include "support/RecordingProgress.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <string>
@@ -14,20 +16,6 @@ using namespace velunor;
 using namespace velunor::test;
 
 namespace {
-
-// Records what the measurement shows.
-class RecordingProgress final : public IUpdateProgress {
-public:
-    void setProgressRange(int upper) override { range = upper; }
-    void setProgressPos(int pos) override { positions.push_back(pos); }
-    void useWarningBar(bool warning) override { warnings.push_back(warning); }
-    bool isConnected() override { return connected; }
-
-    bool connected = true;
-    int range = -1;
-    std::vector<int> positions;
-    std::vector<bool> warnings;
-};
 
 // Servers by name: each answers with a fixed offset or never.
 struct FakeServers {
@@ -47,6 +35,7 @@ struct FakeServers {
             return true;
         };
     }
+    long times(const std::string& host) { return std::count(asked.begin(), asked.end(), host); }
 };
 
 AppSettings userServers(const std::string& list)
@@ -64,6 +53,7 @@ struct MeasureFixture : testing::Test {
     NtpServerList servers{zone};
     AppSettings settings;
     RecordingProgress progress;
+    ServerBackoff backoff{clock};
     FakeServers net;
 
     void useServers(const std::string& list)
@@ -72,40 +62,75 @@ struct MeasureFixture : testing::Test {
         servers.build(settings);
         servers.selectServerByIndex(settings);
     }
-    NetworkUpdate makeUpdate() { return NetworkUpdate(progress, servers, settings, net.query(), clock); }
+    NetworkUpdate makeUpdate() { return NetworkUpdate(progress, servers, settings, backoff, net.query(), clock); }
 };
 
-TEST_F(MeasureFixture, AServerThatAlwaysAnswersGivesTwelveSamplesAndTheAverage)
+TEST_F(MeasureFixture, AgreeingServersGiveTwelveSamplesAndTheAverageFromTheChosenOne)
 {
     useServers("a.test;b.test");
     net.offsets["a.test"] = 0.25;
+    net.offsets["b.test"] = 0.2504;
     NetworkUpdate update = makeUpdate();
-    EXPECT_EQ(update.run(), 2'500'000);
+    // One sample from b to compare with, eleven from a.
+    EXPECT_EQ(update.run(), static_cast<int64_t>((11 * 0.25 + 0.2504) / 12 * kTicksPerSecond));
 
     EXPECT_EQ(update.attempts(), 12);
+    EXPECT_EQ(net.asked.front(), "a.test");
+    EXPECT_EQ(net.times("b.test"), 1);
     EXPECT_EQ(progress.range, 24);
     EXPECT_EQ(progress.positions.back(), 24);  // the bar ends full
     // Eleven pauses, each followed by one step of the bar.
     EXPECT_EQ(std::vector<int>(progress.positions.begin() + 1, progress.positions.end() - 1),
               (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
-    EXPECT_EQ(settings.serverIndex, 0);
+    EXPECT_EQ(settings.serverIndex, 0);  // the chosen server agreed and keeps its place
+    EXPECT_TRUE(update.sources().agreed);
 }
 
 TEST_F(MeasureFixture, FiveFailuresMoveOnAndSkipTheRestOfTheServersSteps)
 {
-    useServers("dead.test;alive.test");
+    useServers("dead.test;alive.test;spare.test");
     net.offsets["alive.test"] = -0.5;
+    net.offsets["spare.test"] = -0.5;
     NetworkUpdate update = makeUpdate();
     EXPECT_EQ(update.run(), -5'000'000);
 
-    EXPECT_EQ(update.switches(), 1);
-    EXPECT_EQ(std::count(net.asked.begin(), net.asked.end(), "dead.test"), 5);
-    EXPECT_EQ(std::count(net.asked.begin(), net.asked.end(), "alive.test"), 12);
+    EXPECT_EQ(net.times("dead.test"), 5);
+    EXPECT_EQ(net.times("alive.test"), 1);
+    EXPECT_EQ(net.times("spare.test"), 11);
     // Five steps on the dead server, then 12 - 0 - 5 = 7 more: the second server's attempts
     // start at 12, and its first one shows 13.
-    const std::vector<int> expected{0, 1, 2, 3, 4, 5, 13};
-    EXPECT_EQ(std::vector<int>(progress.positions.begin(), progress.positions.begin() + 7), expected);
-    EXPECT_EQ(settings.serverIndex, 1);  // remembered for the next start
+    const std::vector<int> expected{0, 1, 2, 3, 4, 5, 13, 14};
+    EXPECT_EQ(std::vector<int>(progress.positions.begin(), progress.positions.begin() + 8), expected);
+    EXPECT_EQ(settings.serverIndex, 2);  // remembered for the next start
+}
+
+TEST_F(MeasureFixture, RateIsHeededByTheNextUpdateUntilTheServersPollIntervalHasPassed)
+{
+    useServers("busy.test;a.test;b.test");
+    net.offsets = {{"busy.test", 0.1}, {"a.test", 0.1}, {"b.test", 0.1}};
+    backoff.rateLimited("busy.test", 6);  // 64 s
+    EXPECT_TRUE(makeUpdate().run());
+    EXPECT_EQ(net.times("busy.test"), 0);
+
+    clock.advance(63 * kTicksPerSecond);
+    useServers("busy.test;a.test;b.test");
+    EXPECT_TRUE(makeUpdate().run());
+    EXPECT_EQ(net.times("busy.test"), 0);
+
+    clock.advance(2 * kTicksPerSecond);
+    useServers("busy.test;a.test;b.test");
+    EXPECT_TRUE(makeUpdate().run());
+    EXPECT_GT(net.times("busy.test"), 0);
+}
+
+TEST_F(MeasureFixture, OneServerThatCannotBeComparedIsNotTrustedWhenTheListHasMore)
+{
+    useServers("alone.test;dead.test;dead2.test");
+    net.offsets["alone.test"] = 0.1;
+    NetworkUpdate update = makeUpdate();
+    EXPECT_FALSE(update.run());
+    EXPECT_FALSE(update.sources().agreed);
+    EXPECT_EQ(update.sources().answered, (std::vector<std::string>{"alone.test"}));
 }
 
 TEST_F(MeasureFixture, ImplausibleSamplesDoNotCount)
@@ -127,7 +152,7 @@ TEST_F(MeasureFixture, WarningBarWhileAQuarterOrFewerSucceed)
         reply.offset = 0.1;
         return ++call > 3;
     };
-    NetworkUpdate update(progress, servers, settings, query, clock);
+    NetworkUpdate update(progress, servers, settings, backoff, query, clock);
     EXPECT_TRUE(update.run());
     ASSERT_GE(progress.warnings.size(), 6u);
     EXPECT_EQ(std::vector<bool>(progress.warnings.begin(), progress.warnings.begin() + 6),
@@ -176,7 +201,8 @@ struct UpdaterFixture : testing::Test {
 TEST_F(UpdaterFixture, MeasuredTimeStartsTheClockAndReportsTheServerChoice)
 {
     net.offsets["alive.test"] = 0.25;
-    ASSERT_TRUE(updater.configure(userServers("dead.test;alive.test")));
+    net.offsets["spare.test"] = 0.25;
+    ASSERT_TRUE(updater.configure(userServers("dead.test;alive.test;spare.test")));
     updater.selectServer();
     ASSERT_TRUE(updater.start());
     EXPECT_TRUE(updater.isRunning());
@@ -189,8 +215,9 @@ TEST_F(UpdaterFixture, MeasuredTimeStartsTheClockAndReportsTheServerChoice)
     EXPECT_EQ(keeper.networkOffset(), 2'500'000);
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->measured);
-    EXPECT_EQ(result->findings.serverIndex, 1);
-    EXPECT_EQ(result->findings.userServers, "dead.test;alive.test");
+    EXPECT_EQ(result->findings.serverIndex, 2);
+    EXPECT_EQ(result->findings.userServers, "dead.test;alive.test;spare.test");
+    EXPECT_EQ(result->sources.agreeing(), (std::vector<std::string>{"alive.test", "spare.test"}));
     const std::vector<std::string> events = recorder.events();
     EXPECT_EQ(events.front(), "started");
     EXPECT_EQ(std::vector<std::string>(events.end() - 2, events.end()),

@@ -10,7 +10,7 @@ NetworkTimeUpdater::NetworkTimeUpdater(TimeKeeper& timeKeeper, const ISystemZone
                                        std::function<bool()> isConnected, uint16_t ntpPort,
                                        NetworkUpdate::Query query, QObject* parent)
     : QObject(parent), timeKeeper_(timeKeeper), zone_(zone), clock_(clock), isConnected_(std::move(isConnected)),
-      ntpPort_(ntpPort), query_(std::move(query)), sntp_(clock), servers_(zone)
+      ntpPort_(ntpPort), query_(std::move(query)), sntp_(clock), backoff_(clock), servers_(zone)
 {
     sntp_.timeoutMs = NetworkUpdate::kQueryTimeoutMs;
 }
@@ -51,7 +51,7 @@ bool NetworkTimeUpdater::start()
         };
     }
     update_ = std::make_unique<NetworkUpdate>(static_cast<IUpdateProgress&>(*this), servers_, settings_,
-                                              std::move(query), clock_);
+                                              backoff_, std::move(query), clock_);
     state_ = State::Measuring;
     const int run = ++run_;
     emit started();
@@ -104,6 +104,8 @@ void NetworkTimeUpdater::finish(bool measured)
     UpdateResult result;
     result.measured = measured;
     result.findings = {settings_.serverIndex, settings_.defaultServers, settings_.userServers, settings_.zoneRow};
+    if (update_)
+        result.sources = update_->sources();
     update_.reset();
     emit finished(result);
 }

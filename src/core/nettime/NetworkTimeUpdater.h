@@ -8,6 +8,8 @@
 //   started() -> progressRangeChanged/progressChanged/warningChanged... -> [promptNeeded()] ->
 //   finished(result)
 #include "core/nettime/NetworkUpdate.h"
+#include "core/nettime/ServerBackoff.h"
+#include "core/nettime/SourceReport.h"
 #include "core/nettime/SntpClient.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/NtpServerList.h"
@@ -30,6 +32,7 @@ namespace velunor {
 struct UpdateResult {
     bool measured = false;  // false: the user answered the prompt
     UpdateFindings findings;
+    SourceReport sources;   // which servers agreed, and which did not
 };
 
 class NetworkTimeUpdater : public QObject, private IUpdateProgress {
@@ -87,6 +90,7 @@ private:
     uint16_t ntpPort_;
     NetworkUpdate::Query query_;
     SntpClient sntp_;
+    ServerBackoff backoff_;  // outlives the updates, so a RATE is heeded by the next one too
 
     AppSettings settings_;  // the worker's copy while it runs
     NtpServerList servers_;

@@ -13,6 +13,10 @@ constexpr size_t kNtpPacketSize = 48;
 // Replies are read into a buffer this large, so that a longer datagram is noticed but not kept.
 constexpr size_t kNtpReplyBufferSize = 68;
 
+constexpr size_t kNtpPollOffset = 2;
+constexpr size_t kNtpRootDelayOffset = 4;
+constexpr size_t kNtpRootDispersionOffset = 8;
+constexpr size_t kNtpReferenceIdOffset = 12;
 constexpr size_t kNtpOriginateOffset = 24;
 constexpr size_t kNtpReceiveOffset = 32;
 constexpr size_t kNtpTransmitOffset = 40;
@@ -28,6 +32,9 @@ NtpPacket buildNtpRequest(NtpStamp transmit);
 
 NtpWireStamp readWireStamp(const uint8_t* field);
 void writeWireStamp(uint8_t* field, NtpWireStamp stamp);
+// A 32-bit short-format field (16.16 fixed point seconds, root delay and root dispersion).
+double readShortSeconds(const uint8_t* field);
+void writeShortSeconds(uint8_t* field, double seconds);
 
 inline uint8_t ntpLeapIndicator(uint8_t firstByte) { return firstByte >> 6; }
 inline uint8_t ntpVersion(uint8_t firstByte) { return (firstByte >> 3) & 7; }

@@ -1,6 +1,7 @@
 #include "core/nettime/NtpReplyCheck.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace velunor {
 namespace {
@@ -22,16 +23,21 @@ NtpReplyFault checkNtpReply(const uint8_t* reply, size_t length, const uint8_t* 
         return NtpReplyFault::NotServerMode;
     if (ntpVersion(first) < 1 || ntpVersion(first) > 4)
         return NtpReplyFault::BadVersion;
-    if (ntpLeapIndicator(first) == kLeapNotSynchronised)
-        return NtpReplyFault::NotSynchronised;
+    // A reply that does not echo our transmit time answers some other request, or is forged; a
+    // kiss-o'-death is obeyed only when it answers our own request.
+    if (!std::equal(sentTransmit, sentTransmit + 8, reply + kNtpOriginateOffset))
+        return NtpReplyFault::OriginateMismatch;
+    // Before the leap check: a kiss-o'-death may carry leap indicator 3.
     const uint8_t stratum = reply[1];
     if (stratum == kKissOfDeathStratum)
         return NtpReplyFault::KissOfDeath;
+    if (ntpLeapIndicator(first) == kLeapNotSynchronised)
+        return NtpReplyFault::NotSynchronised;
     if (stratum > kHighestStratum)
         return NtpReplyFault::BadStratum;
-    // A reply that does not echo our transmit time answers some other request, or is forged.
-    if (!std::equal(sentTransmit, sentTransmit + 8, reply + kNtpOriginateOffset))
-        return NtpReplyFault::OriginateMismatch;
+    // A zero stamp would be read as 2036, in the era nearest to today.
+    if (isZero(reply + kNtpReceiveOffset))
+        return NtpReplyFault::ZeroReceive;
     if (isZero(reply + kNtpTransmitOffset))
         return NtpReplyFault::ZeroTransmit;
     return NtpReplyFault::None;
@@ -48,9 +54,22 @@ const char* ntpReplyFaultName(NtpReplyFault fault)
     case NtpReplyFault::KissOfDeath: return "kiss-o'-death";
     case NtpReplyFault::BadStratum: return "bad stratum";
     case NtpReplyFault::OriginateMismatch: return "originate mismatch";
+    case NtpReplyFault::ZeroReceive: return "zero receive time";
     case NtpReplyFault::ZeroTransmit: return "zero transmit time";
     }
     return "unknown";
+}
+
+NtpKiss ntpKissCode(const uint8_t* reply)
+{
+    const std::string_view code(reinterpret_cast<const char*>(reply + kNtpReferenceIdOffset), 4);
+    if (code == "DENY")
+        return NtpKiss::Deny;
+    if (code == "RSTR")
+        return NtpKiss::Restrict;
+    if (code == "RATE")
+        return NtpKiss::Rate;
+    return NtpKiss::Other;
 }
 
 }  // namespace velunor

@@ -6,6 +6,7 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace velunor {
@@ -60,7 +61,12 @@ bool SntpClient::queryServer(const std::string& host, NtpReply& reply, uint16_t 
     // receive stamp takes the wake-up delay of a busy machine out of the offset.
     const NtpStamp t4 = stampFromTicks(clock_.utcNow() - waitedNs / 100);
     // RFC 4330 section 5: a client must not use a reply that fails these checks.
-    if (checkNtpReply(buffer, static_cast<size_t>(length), &request[kNtpTransmitOffset]) != NtpReplyFault::None)
+    const NtpReplyFault fault = checkNtpReply(buffer, static_cast<size_t>(length), &request[kNtpTransmitOffset]);
+    if (fault == NtpReplyFault::KissOfDeath) {
+        reply.kiss = ntpKissCode(buffer);
+        reply.poll = static_cast<int8_t>(buffer[kNtpPollOffset]);
+    }
+    if (fault != NtpReplyFault::None)
         return fail(EBADMSG);
 
     reply.originate = t1;
@@ -68,6 +74,9 @@ bool SntpClient::queryServer(const std::string& host, NtpReply& reply, uint16_t 
     reply.transmit = stampFromWireNear(readWireStamp(&buffer[kNtpTransmitOffset]), t1);
     reply.destination = t4;
     reply.offset = (stampDiff(reply.receive, t1) + stampDiff(reply.transmit, t4)) * 0.5;
+    reply.delay = std::max(0.0, stampDiff(t4, t1) - stampDiff(reply.transmit, reply.receive));
+    reply.rootDelay = readShortSeconds(&buffer[kNtpRootDelayOffset]);
+    reply.rootDispersion = readShortSeconds(&buffer[kNtpRootDispersionOffset]);
     return true;
 }
 

@@ -2,6 +2,7 @@
 // One SNTP exchange with one server (client mode, version 3): the four timestamps and the offset
 // of the PC clock. Blocks for a few seconds at most, so it runs on a worker thread.
 #include "core/nettime/HostLookup.h"
+#include "core/nettime/NtpReplyCheck.h"
 #include "core/nettime/NtpStamp.h"
 #include "platform/Clock.h"
 
@@ -18,6 +19,13 @@ struct NtpReply {
     NtpStamp transmit = 0;     // T3: the server's transmit time
     NtpStamp destination = 0;  // T4: our UTC when the reply became readable
     double offset = 0;           // seconds the server is ahead of the PC clock
+    double delay = 0;            // seconds on the network: (T4 - T1) - (T3 - T2), never negative
+    double rootDelay = 0;        // the server's own round trip to its reference, seconds
+    double rootDispersion = 0;   // the server's error bound against its reference, seconds
+    // Set when the server answered with a kiss-o'-death (the query then fails); poll is the
+    // server's poll exponent, the log2 of the seconds it wants between requests.
+    NtpKiss kiss = NtpKiss::None;
+    int poll = 0;
 };
 
 class SntpClient {
@@ -25,8 +33,8 @@ public:
     explicit SntpClient(const IClock& clock = defaultClock(), HostResolver resolver = resolveHostIPv4);
     virtual ~SntpClient() = default;
 
-    // host: a dotted IPv4 address or a host name. On false nothing in reply is to be used and
-    // getLastError() tells why. The reply's offset is not judged for plausibility here. A
+    // host: a dotted IPv4 address or a host name. On false nothing in reply is to be used but its
+    // kiss and poll, and getLastError() tells why. The reply's offset is not judged for plausibility here. A
     // cancellation ends the lookup or the wait for the reply at once (ECANCELED).
     bool queryServer(const std::string& host, NtpReply& reply, uint16_t port, const Cancellation* cancel = nullptr);
 

@@ -19,10 +19,12 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QScreen>
+#include <QToolTip>
 #include <QWindow>
 
 #include <array>
@@ -416,6 +418,7 @@ void MainWindow::onUpdateFinished(const UpdateResult& result)
 {
     refreshCommands();
     settingsStore_.mergeUpdateFindings(result.findings);
+    sources_ = result.sources;
     emit updateFinished();
     if (applyAfterUpdate_) {
         applyAfterUpdate_ = false;
@@ -461,6 +464,26 @@ void MainWindow::showPendingPrompt()
             [this](int result) { updater_.answerPrompt(result == QDialog::Accepted); });
     prompt_->show();
     emit promptShown(prompt_);
+}
+
+// ---- where the time came from -------------------------------------------------------------------
+
+QString MainWindow::statusToolTip() const
+{
+    return sources_ ? QString::fromStdString(sourceReportText(*sources_, language())) : QString();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (kStatusLabelRect.contains(help->pos()) && sources_)
+            QToolTip::showText(help->globalPos(), statusToolTip(), this, kStatusLabelRect);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 // ---- keys -------------------------------------------------------------------------------------

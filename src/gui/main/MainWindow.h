@@ -73,6 +73,9 @@ public:
     const std::string& weekdayText() const { return weekdayText_; }
     int backgroundId() const { return backgroundId_; }
     bool announcedValidity() const { return announcedValid_; }
+    // Where the last update's time came from, in the window's language; shown as the status
+    // label's tooltip. Empty before the first update ends.
+    QString statusToolTip() const;
     SignalPanel& signalPanel() { return *signalPanel_; }
     // Where the weekday is written, and in which font (English; Chinese is a picture).
     static QRect weekdayArea();
@@ -88,6 +91,7 @@ signals:
     void promptShown(velunor::CalibrationPrompt* prompt);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -132,6 +136,7 @@ private:
     bool applyAfterUpdate_ = false;
     bool updateAfterUpdate_ = false;
     bool promptPending_ = false;
+    std::optional<SourceReport> sources_;  // none before the first update ends
 
     SkinnedButton* helpButton_;
     SkinnedButton* settingButton_;

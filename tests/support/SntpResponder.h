@@ -1,13 +1,15 @@
 #pragma once
-// A small SNTP server for the tests, on 127.0.0.1 and a port of its own. It answers from the
-// clock it is given, shifted by a chosen amount, and can delay its replies, stay silent, corrupt
-// its replies, or send a forged reply from another port first.
+// A small SNTP server for the tests, on a loopback address (127.0.0.1 unless told) and a port of
+// its own unless told. It answers from the clock it is given, shifted by a chosen amount, and can
+// delay its replies, stay silent, send a kiss-o'-death, report a root delay and dispersion,
+// corrupt its replies, or send a forged reply from another port first.
 #include "platform/Clock.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,9 +19,12 @@ class SntpResponder {
 public:
     using Mutation = std::function<void(std::vector<uint8_t>& reply)>;
 
-    explicit SntpResponder(const IClock& clock);
+    // port 0: any free port. A port below 1024 needs the right to bind it.
+    explicit SntpResponder(const IClock& clock, const std::string& address = "127.0.0.1", uint16_t port = 0);
     ~SntpResponder();
 
+    // False when the address and port could not be bound.
+    bool isServing() const { return port_ != 0; }
     uint16_t port() const { return port_; }
     int requests() const { return requests_.load(); }
 
@@ -27,6 +32,9 @@ public:
     void setDelayMs(int ms);
     void setSilent(bool silent);
     void setMutation(Mutation mutation);
+    // code: four letters such as "RATE", "DENY", "RSTR"; empty for ordinary replies.
+    void setKissOfDeath(const std::string& code, int pollExponent = 0);
+    void setRootDistance(double rootDelaySeconds, double rootDispersionSeconds);
     // Before each real reply, a reply shifted by an hour arrives from another port.
     void setForgeFromOtherPort(bool forge);
 
@@ -37,9 +45,13 @@ private:
         bool silent = false;
         Mutation mutation;
         bool forge = false;
+        std::string kiss;
+        int pollExponent = 0;
+        double rootDelay = 0;
+        double rootDispersion = 0;
     };
     void serve();
-    std::vector<uint8_t> reply(const uint8_t* request, int64_t shift, int delayMs, int64_t waitedNs) const;
+    std::vector<uint8_t> reply(const uint8_t* request, const Behaviour& behaviour, int64_t waitedNs) const;
 
     const IClock& clock_;
     int socket_ = -1;

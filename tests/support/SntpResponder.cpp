@@ -1,4 +1,4 @@
-#include "SntpResponder.h"
+#include "support/SntpResponder.h"
 
 #include "core/nettime/NtpPacket.h"
 #include "core/nettime/NtpSocket.h"
@@ -9,22 +9,28 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace velunor::test {
 namespace {
 
-int boundLoopbackSocket(uint16_t& port)
+// port: the port to bind (0 for any), then the one bound, or 0 when binding failed.
+int boundLoopbackSocket(const std::string& host, uint16_t& port)
 {
     const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const int on = 1;
     setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
+    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
     socklen_t length = sizeof address;
-    bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        port = 0;
+        return fd;
+    }
     port = ntohs(address.sin_port);
     return fd;
 }
@@ -48,11 +54,12 @@ ssize_t receiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int
 
 }  // namespace
 
-SntpResponder::SntpResponder(const IClock& clock) : clock_(clock)
+SntpResponder::SntpResponder(const IClock& clock, const std::string& address, uint16_t port)
+    : clock_(clock), port_(port)
 {
-    socket_ = boundLoopbackSocket(port_);
+    socket_ = boundLoopbackSocket(address, port_);
     uint16_t forgerPort = 0;
-    forger_ = boundLoopbackSocket(forgerPort);
+    forger_ = boundLoopbackSocket(address, forgerPort);
     thread_ = std::thread([this] { serve(); });
 }
 
@@ -88,23 +95,46 @@ void SntpResponder::setMutation(Mutation mutation)
     behaviour_.mutation = std::move(mutation);
 }
 
+void SntpResponder::setKissOfDeath(const std::string& code, int pollExponent)
+{
+    std::lock_guard lock(mutex_);
+    behaviour_.kiss = code;
+    behaviour_.pollExponent = pollExponent;
+}
+
+void SntpResponder::setRootDistance(double rootDelaySeconds, double rootDispersionSeconds)
+{
+    std::lock_guard lock(mutex_);
+    behaviour_.rootDelay = rootDelaySeconds;
+    behaviour_.rootDispersion = rootDispersionSeconds;
+}
+
 void SntpResponder::setForgeFromOtherPort(bool forge)
 {
     std::lock_guard lock(mutex_);
     behaviour_.forge = forge;
 }
 
-std::vector<uint8_t> SntpResponder::reply(const uint8_t* request, int64_t shift, int delayMs, int64_t waitedNs) const
+std::vector<uint8_t> SntpResponder::reply(const uint8_t* request, const Behaviour& behaviour, int64_t waitedNs) const
 {
+    const int64_t shift = behaviour.shift;
     std::vector<uint8_t> reply(kNtpPacketSize, 0);
     reply[0] = 0x1C;  // leap 0, version 3, server mode
     reply[1] = 2;     // stratum
+    writeShortSeconds(&reply[kNtpRootDelayOffset], behaviour.rootDelay);
+    writeShortSeconds(&reply[kNtpRootDispersionOffset], behaviour.rootDispersion);
     std::copy_n(request + kNtpTransmitOffset, 8, &reply[kNtpOriginateOffset]);
+    if (!behaviour.kiss.empty()) {
+        reply[0] = 0xDC;  // leap 3: a kiss-o'-death says nothing about time
+        reply[1] = 0;
+        reply[kNtpPollOffset] = static_cast<uint8_t>(behaviour.pollExponent);
+        std::copy_n(behaviour.kiss.begin(), std::min<size_t>(4, behaviour.kiss.size()), &reply[kNtpReferenceIdOffset]);
+    }
     // The receive time is the request's arrival, however late this thread woke up for it.
     const Ticks received = clock_.utcNow() - waitedNs / 100 + shift;
     writeWireStamp(&reply[kNtpReceiveOffset], stampToWire(stampFromTicks(received)));
-    if (delayMs > 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+    if (behaviour.delayMs > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(behaviour.delayMs));
     writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(stampFromTicks(clock_.utcNow() + shift)));
     return reply;
 }
@@ -132,9 +162,12 @@ void SntpResponder::serve()
         const auto sendFrom = [&](int fd, const std::vector<uint8_t>& reply) {
             sendto(fd, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&client), sizeof client);
         };
-        if (behaviour.forge)
-            sendFrom(forger_, reply(request, behaviour.shift + 3600 * kTicksPerSecond, 0, waitedNs));
-        std::vector<uint8_t> answer = reply(request, behaviour.shift, behaviour.delayMs, waitedNs);
+        if (behaviour.forge) {
+            Behaviour forged;
+            forged.shift = behaviour.shift + 3600 * kTicksPerSecond;
+            sendFrom(forger_, reply(request, forged, waitedNs));
+        }
+        std::vector<uint8_t> answer = reply(request, behaviour, waitedNs);
         if (behaviour.mutation)
             behaviour.mutation(answer);
         sendFrom(socket_, answer);

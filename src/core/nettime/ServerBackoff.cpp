@@ -1,0 +1,22 @@
+#include "core/nettime/ServerBackoff.h"
+
+#include <algorithm>
+
+namespace velunor {
+
+void ServerBackoff::rateLimited(const std::string& server, int pollExponent)
+{
+    const int exponent = std::clamp(pollExponent, kMinPollExponent, kMaxPollExponent);
+    const int64_t quietNs = (int64_t{1} << exponent) * 1'000'000'000;
+    std::lock_guard lock(mutex_);
+    quietUntilNs_[server] = clock_.monotonicNs() + quietNs;
+}
+
+bool ServerBackoff::mayAsk(const std::string& server) const
+{
+    std::lock_guard lock(mutex_);
+    const auto it = quietUntilNs_.find(server);
+    return it == quietUntilNs_.end() || clock_.monotonicNs() >= it->second;
+}
+
+}  // namespace velunor

@@ -1,0 +1,91 @@
+#include "core/nettime/SourceSelection.h"
+
+#include <algorithm>
+
+namespace velunor {
+namespace {
+
+bool contains(CorrectnessInterval interval, double point) { return interval.low <= point && point <= interval.high; }
+
+struct Endpoint {
+    double at;
+    int type;  // -1 the low end of an interval, 0 its offset, +1 its high end
+};
+
+// RFC 5905's intersection algorithm: the smallest number of false tickers, fewer than half,
+// for which the other intervals share a region that holds all their offsets. None when even
+// allowing all but a majority to be false leaves no such region.
+std::optional<CorrectnessInterval> intersect(const std::vector<CorrectnessInterval>& intervals,
+                                             const std::vector<double>& offsets)
+{
+    std::vector<Endpoint> endpoints;
+    for (size_t i = 0; i < intervals.size(); ++i) {
+        endpoints.push_back({intervals[i].low, -1});
+        endpoints.push_back({offsets[i], 0});
+        endpoints.push_back({intervals[i].high, +1});
+    }
+    std::sort(endpoints.begin(), endpoints.end(),
+              [](const Endpoint& a, const Endpoint& b) { return a.at < b.at || (a.at == b.at && a.type < b.type); });
+    const int n = static_cast<int>(intervals.size());
+    for (int allow = 0; 2 * allow < n; ++allow) {
+        int found = 0, chime = 0;
+        std::optional<double> low, high;
+        for (auto it = endpoints.begin(); it != endpoints.end() && !low; ++it) {
+            chime -= it->type;
+            if (chime >= n - allow)
+                low = it->at;
+            else if (it->type == 0)
+                ++found;
+        }
+        chime = 0;
+        for (auto it = endpoints.rbegin(); it != endpoints.rend() && !high; ++it) {
+            chime += it->type;
+            if (chime >= n - allow)
+                high = it->at;
+            else if (it->type == 0)
+                ++found;
+        }
+        if (low && high && found <= allow && *low <= *high)
+            return CorrectnessInterval{*low, *high};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+CorrectnessInterval correctnessInterval(const NtpReply& sample)
+{
+    const double halfWidth =
+        sample.delay / 2 + sample.rootDispersion + sample.rootDelay / 2 + kAgreementAllowance;
+    return {sample.offset - halfWidth, sample.offset + halfWidth};
+}
+
+bool Agreement::admits(const NtpReply& sample) const
+{
+    const CorrectnessInterval interval = correctnessInterval(sample);
+    return interval.low <= region.high && region.low <= interval.high;
+}
+
+std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates, size_t minimumAgreeing)
+{
+    std::vector<CorrectnessInterval> intervals;
+    std::vector<double> offsets;
+    for (const NtpReply& sample : candidates) {
+        intervals.push_back(correctnessInterval(sample));
+        offsets.push_back(sample.offset);
+    }
+    const std::optional<CorrectnessInterval> region = intersect(intervals, offsets);
+    if (!region)
+        return std::nullopt;
+    // As NTP does, a server whose own offset lies outside the region does not agree: a wide
+    // interval alone does not buy a vote.
+    Agreement agreement;
+    agreement.region = *region;
+    for (size_t i = 0; i < candidates.size(); ++i)
+        (contains(*region, offsets[i]) ? agreement.agreeing : agreement.falseTickers).push_back(i);
+    if (agreement.agreeing.size() < minimumAgreeing)
+        return std::nullopt;
+    return agreement;
+}
+
+}  // namespace velunor

@@ -1,0 +1,39 @@
+#pragma once
+// Which servers to believe: NTP's source selection on one sample per server. Each sample gives a
+// correctness interval, offset ± (delay / 2 + root dispersion + root delay / 2), which holds the
+// true offset if the server's clock is right. A majority of intervals must share one region;
+// the servers whose offsets lie in it agree, the others are false tickers.
+#include "core/nettime/SntpClient.h"
+
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+namespace velunor {
+
+// Widens every interval: the PC clock may be slewed by a time daemon (up to 500 ppm) in the
+// seconds between two samples, and a server on the same machine or LAN reports near-zero
+// distances. NTP's own floor on a source's distance is the same millisecond.
+inline constexpr double kAgreementAllowance = 0.001;
+
+struct CorrectnessInterval {
+    double low = 0;
+    double high = 0;
+};
+
+CorrectnessInterval correctnessInterval(const NtpReply& sample);
+
+struct Agreement {
+    std::vector<size_t> agreeing;      // positions in the candidates, in their order
+    std::vector<size_t> falseTickers;  // the others
+    CorrectnessInterval region;        // where the majority's intervals meet
+
+    // Whether a later sample's interval still reaches the agreed region.
+    bool admits(const NtpReply& sample) const;
+};
+
+// Candidates: one sample per server. Agreement needs more than half of them, and at least
+// minimumAgreeing; otherwise none. Ties at one point count as meeting.
+std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates, size_t minimumAgreeing);
+
+}  // namespace velunor

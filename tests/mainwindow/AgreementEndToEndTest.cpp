@@ -1,0 +1,108 @@
+// The real program against a real chronyd on 127.0.0.1 port 123 and small SNTP servers on
+// 127.0.0.12 and up, port 123, some of them lying: the time it shows and flashes is the honest
+// one, or it falls back to the prompt.
+#include "mainwindow/MainWindowHarness.h"
+#include "gui/main/SignalPanel.h"
+#include "gui/skin/SkinnedButton.h"
+#include "support/ChronydTest.h"
+#include "support/LoopbackServerSet.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace velunor;
+using namespace velunor::test;
+
+namespace {
+
+struct AgreementEndToEndTest : ChronydTest {
+    uint16_t chronydPort() const override { return kNtpPort; }
+
+    // Above the aliases that the probes serve on, so that a probe run beside the tests is no
+    // obstacle.
+    static std::unique_ptr<LoopbackServerSet> serveOnPort123(int count)
+    {
+        return std::make_unique<LoopbackServerSet>(defaultClock(), count, kNtpPort, 12);
+    }
+
+    // The profile: zone row 56 (UTC+8) with daylight saving, the first server of the list chosen.
+    void writeProfile(const std::string& servers)
+    {
+        harness.writeProfile({"bWelcomeScreen=0", "bDefualtServers=0", "strServers=" + servers,
+                              "nSelNTPServerIndex=0", "nSelTimeZoneIndex=56", "bDST=1", "bTimeZoneUnset=0"});
+    }
+
+    MainWindowHarness harness;
+};
+
+Ticks ticks(const CivilDateTime& st)
+{
+    Ticks ft = 0;
+    civilToTicks(st, ft);
+    return ft;
+}
+
+}  // namespace
+
+TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHonestTime)
+{
+    const auto net = serveOnPort123(3);
+    ASSERT_TRUE(net->allServing()) << "port 123 of 127.0.0.12 to 127.0.0.14 is taken";
+    net->server(0).setShift(LoopbackServerSet::kFiveYears);
+    writeProfile("127.0.0.12;127.0.0.1;127.0.0.13;127.0.0.14");
+
+    MainWindow& window = harness.open();
+    ASSERT_TRUE(harness.waitForUpdate());
+    EXPECT_EQ(harness.promptsAnswered(), 0);
+    EXPECT_TRUE(window.announcedValidity());  // "Internet Time"
+    EXPECT_LT(std::abs(window.timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
+    EXPECT_EQ(window.statusToolTip().toStdString(),
+              "2 of 3 servers agree within 1 ms: 127.0.0.1, 127.0.0.13\nFalse ticker: 127.0.0.12");
+    // Resting the mouse on the status label shows it.
+    const QPoint onLabel(380, 58);
+    QHelpEvent rest(QEvent::ToolTip, onLabel, window.mapToGlobal(onLabel));
+    QApplication::sendEvent(&window, &rest);
+    EXPECT_EQ(QToolTip::text(), window.statusToolTip());
+    // The next update starts with a server that agreed.
+    EXPECT_NE(harness.readProfile().find("nSelNTPServerIndex=2"), std::string::npos);
+
+    auto* calibrate = window.findChild<SkinnedButton*>(QStringLiteral("calibrate"));
+    ASSERT_TRUE(calibrate->isEnabled());
+    QTest::mouseClick(calibrate, Qt::LeftButton);
+    const SignalEmitter& emitter = window.signalPanel().emitter();
+    std::vector<int> shown = harness.readEmittedPositions();
+    shown.resize(61, MainWindowHarness::kMissedStep);
+    for (int p = 0; p < 61; ++p)
+        if (shown[p] == MainWindowHarness::kMissedStep)
+            shown[p] = emitter.entry(p + 1);
+    const auto frame = decodeFrame(shown);
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_EQ(frame->params.uncorrected, 0);
+    // UTC+8 plus the daylight-saving hour, from this machine's clock: not five years ahead.
+    const int64_t expected = ticks(defaultClock().getSystemTime()) + 9 * 3600 * kTicksPerSecond;
+    EXPECT_LT(std::abs(ticks(frame->time) - expected), 3 * kTicksPerSecond);
+}
+
+TEST_F(AgreementEndToEndTest, TwoLiarsOfThreeFallBackToThePrompt)
+{
+    const auto net = serveOnPort123(2);
+    ASSERT_TRUE(net->allServing()) << "port 123 of 127.0.0.12 and 127.0.0.13 is taken";
+    net->server(0).setShift(LoopbackServerSet::kFiveYears);
+    net->server(1).setShift(-LoopbackServerSet::kFiveYears);
+    writeProfile("127.0.0.12;127.0.0.13;127.0.0.1");
+
+    harness.answerPrompt(true);
+    MainWindow& window = harness.open();
+    ASSERT_TRUE(harness.waitForUpdate());
+    EXPECT_EQ(harness.promptsAnswered(), 1);
+    EXPECT_FALSE(window.timeKeeper().isOffsetValid());
+    EXPECT_FALSE(window.announcedValidity());  // "Computer Time"
+    EXPECT_EQ(window.statusToolTip().toStdString(),
+              "No majority of the 3 servers that answered agree: 127.0.0.12, 127.0.0.13, 127.0.0.1");
+}
