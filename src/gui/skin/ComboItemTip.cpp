@@ -5,8 +5,10 @@
 namespace velunor {
 
 ComboItemTip::ComboItemTip(QWidget* owner)
-    : QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    : QLabel(owner, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowTransparentForInput)
 {
+    // It opens right under the pointer: the window system must pass the pointer through to the
+    // list below, or the list would see the pointer leave and hide the tip at once.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setTextFormat(Qt::PlainText);
