@@ -5,12 +5,15 @@
 #include "gui/main/SignalPanel.h"
 #include "gui/settings/SettingsDialog.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedComboBox.h"
+#include "gui/skin/SkinnedTabBar.h"
 #include "support/EventLoop.h"
 #include "support/SilentUdpPort.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -290,4 +293,47 @@ TEST_F(MainWindowTest, ThePromptWaitsForAnOpenSettingsDialog)
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_TRUE(askedWhileOpen);
     EXPECT_EQ(order, (std::vector<std::string>{"dialog closed", "prompt"}));
+}
+
+// Setting open, a hand frame on the panel, the clock set (an update that fails and waits with its
+// question), the language switched and OK: afterwards the window's own surface shows the new
+// language and keeps following the clock.
+TEST_F(MainWindowTest, WindowSurfaceFollowsALanguageChangeMadeDuringAFrameAndAFailedUpdate)
+{
+    MainWindow& window = openOnPcTime();
+    bool done = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        auto* tabs = dialog->findChild<SkinnedTabBar*>(QStringLiteral("tabCtrl"));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->getItemRect(3).center());
+        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("adjustHandsPage"))
+                              ->findChild<SkinnedButton*>(QStringLiteral("calibrateButton")),
+                          Qt::LeftButton);
+        ASSERT_TRUE(window.signalPanel().emitter().isEmitting());
+        ASSERT_TRUE(harness.fireClockSet());
+        processEventsFor(200);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->getItemRect(2).center());
+        auto* language = dialog->findChild<QWidget*>(QStringLiteral("languagePage"))->findChild<SkinnedComboBox*>();
+        language->setCurrentIndex(1);
+        emit language->activated(1);
+        harness.answerPrompt(true);
+        QTest::mouseClick(dialog->findChild<SkinnedButton*>(QStringLiteral("okButton")), Qt::LeftButton);
+        done = true;
+    });
+    QTest::mouseClick(button(window, "setting"), Qt::LeftButton);
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(harness.waitForUpdate());
+    EXPECT_EQ(window.backgroundId(), 143);
+
+    // What is on the screen is what the window paints now, and it moves on with the seconds.
+    const auto surface = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    MainWindowHarness::pump(300);
+    const QImage first = surface();
+    const QImage painted = window.grab().toImage().convertToFormat(first.format());
+    const QRect label(326, 46, 114, 26);
+    EXPECT_EQ(first.copy(label), painted.copy(label)) << "the status label on the screen is stale";
+    MainWindowHarness::pump(1200);
+    const QRect time(330, 150, 300, 62);
+    EXPECT_NE(surface().copy(time), first.copy(time)) << "the digital time froze on the screen";
 }
