@@ -13,9 +13,9 @@ namespace {
 constexpr int kWidth = 650;
 constexpr int kHeight = 630;
 
-velunor::ShadowParams mainWindowShadow()
+velunor::ShadowStyle mainWindowShadow()
 {
-    velunor::ShadowParams params;
+    velunor::ShadowStyle params;
     params.xOffset = 8;
     params.yOffset = 8;
     return params;

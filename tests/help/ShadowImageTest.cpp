@@ -21,9 +21,9 @@ bool roundedCorners(int x, int y)
     return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= radius * radius;
 }
 
-ShadowParams offsets(int x, int y)
+ShadowStyle offsets(int x, int y)
 {
-    ShadowParams params;
+    ShadowStyle params;
     params.xOffset = static_cast<int8_t>(x);
     params.yOffset = static_cast<int8_t>(y);
     return params;
@@ -120,7 +120,7 @@ TEST(ShadowImage, OppositeOffsetsMirrorTheShadowOfARectangle)
 
 TEST(ShadowImage, KernelFadesFromDarknessAtTheCentreAndTruncates)
 {
-    const ShadowParams params;
+    const ShadowStyle params;
     const std::vector<uint32_t> kernel = makeShadowKernel(params);
     ASSERT_EQ(kernel.size(), 11u * 11u);
     const auto alphaAt = [&](int dx, int dy) { return static_cast<int>(kernel[(dy + 5) * 11 + (dx + 5)] >> 24); };

@@ -46,7 +46,7 @@ void stamp(ShadowBitmap& image, const std::vector<uint32_t>& kernel, int radius,
     }
 }
 
-void drawBlurredBorder(ShadowBitmap& image, const std::vector<ShadowSpan>& core, const ShadowParams& params)
+void drawBlurredBorder(ShadowBitmap& image, const std::vector<ShadowSpan>& core, const ShadowStyle& params)
 {
     const int radius = params.sharpness;
     const std::vector<uint32_t> kernel = makeShadowKernel(params);
@@ -67,7 +67,7 @@ void drawBlurredBorder(ShadowBitmap& image, const std::vector<ShadowSpan>& core,
 
 // Fills the solid core and clears what the owner covers: the shadow window lies above it.
 void fillAndCut(ShadowBitmap& image, const std::vector<ShadowSpan>& core,
-                const std::vector<ShadowSpan>& parent, const ShadowParams& params)
+                const std::vector<ShadowSpan>& parent, const ShadowStyle& params)
 {
     const int width = image.width;
     const int height = image.height;
@@ -136,7 +136,7 @@ std::vector<ShadowSpan> erodeSpans(const std::vector<ShadowSpan>& spans, int wid
     return current;
 }
 
-std::vector<uint32_t> makeShadowKernel(const ShadowParams& params)
+std::vector<uint32_t> makeShadowKernel(const ShadowStyle& params)
 {
     const int radius = params.sharpness;
     const int side = 2 * radius + 1;
@@ -154,7 +154,7 @@ std::vector<uint32_t> makeShadowKernel(const ShadowParams& params)
     return kernel;
 }
 
-ShadowBitmap makeShadow(int width, int height, const ShapeTest& contains, const ShadowParams& params)
+ShadowBitmap makeShadow(int width, int height, const ShapeTest& contains, const ShadowStyle& params)
 {
     ShadowBitmap image;
     image.width = std::max(width, 0);

@@ -16,7 +16,7 @@ struct ShadowSpan {
     bool isEmpty() const { return start >= end; }
 };
 
-struct ShadowParams {
+struct ShadowStyle {
     uint8_t darkness = 150;  // alpha of the solid part
     uint8_t sharpness = 5;   // width of the blurred border in pixels
     int8_t xOffset = 5;      // where the shadow lies relative to its owner
@@ -47,9 +47,9 @@ std::vector<ShadowSpan> scanShapeSpans(int width, int height, const ShapeTest& c
 std::vector<ShadowSpan> erodeSpans(const std::vector<ShadowSpan>& spans, int width, int passes);
 
 // The (2k + 1) x (2k + 1) blur stamp, k = sharpness, row by row.
-std::vector<uint32_t> makeShadowKernel(const ShadowParams& params);
+std::vector<uint32_t> makeShadowKernel(const ShadowStyle& params);
 
 // The shadow of a window of width x height with the given shape.
-ShadowBitmap makeShadow(int width, int height, const ShapeTest& contains, const ShadowParams& params);
+ShadowBitmap makeShadow(int width, int height, const ShapeTest& contains, const ShadowStyle& params);
 
 }  // namespace velunor

@@ -68,7 +68,7 @@ private:
     QPointer<QWidget> parent_;
     QPointer<QWidget> shadow_;
     uint8_t status_ = 0;
-    ShadowParams params_;
+    ShadowStyle params_;
     QSize lastParentSize_;
     bool updatePending_ = false;
 };
