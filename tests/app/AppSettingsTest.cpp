@@ -241,7 +241,19 @@ TEST(saveSettings, KeepsForeignSectionsKeysAndLines)
 
 TEST(saveSettings, EmptyPathWritesNothing)
 {
-    EXPECT_FALSE(saveSettings({}, false, std::filesystem::path()));
+    EXPECT_EQ(saveSettings({}, false, std::filesystem::path()).error, SaveError::NoLocation);
+}
+
+TEST(saveSettings, ReadOnlyProfileIsRefusedWithItsReason)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbDST=1\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0444);
+    const SaveResult result = saveSettings({.dst = false}, false, folder.profile());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+    EXPECT_EQ(readFile(folder.profile()), old);
 }
 
 // A profile that exists but cannot be read is not replaced by one holding only our keys.
@@ -261,7 +273,8 @@ TEST(saveSettings, UnreadableProfileIsLeftAlone)
         loadSettings(settings, folder.profile());
         if (!(settings == AppSettings{}))
             return 8;
-        return saveSettings({.dst = false}, false, folder.profile()) ? 1 : 0;
+        const SaveResult saved = saveSettings({.dst = false}, false, folder.profile());
+        return saved ? 1 : saved.error == SaveError::Unreadable ? 0 : 2;
     });
 
     ::chmod(folder.profile().c_str(), 0644);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -135,13 +136,82 @@ TEST(ProfileFile, SaveKeepsTheFileMode)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
 }
 
+size_t entriesIn(const std::filesystem::path& folder)
+{
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// A profile the user made read-only is kept as it is, though the folder would allow the rename.
+TEST(ProfileFile, ReadOnlyProfileIsNotReplaced)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbDST=0\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0444);
+    struct stat before {};
+    ASSERT_EQ(::stat(folder.profile().c_str(), &before), 0);
+
+    ProfileFile profile = ProfileFile::load(folder.profile()).value();
+    profile.set("Velunor", "bDST", "1");
+    const SaveResult result = profile.save(folder.profile());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(folder.profile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, not a new one in its place
+    EXPECT_EQ(after.st_mode & 07777, 0444u);
+    EXPECT_EQ(readFile(folder.profile()), old);
+    EXPECT_EQ(entriesIn(folder.Path()), 1u);
+}
+
+// Through a link the file it points to decides.
+TEST(ProfileFile, ReadOnlyProfileBehindALinkIsNotReplaced)
+{
+    TempFolder folder;
+    const auto real = folder.Path() / "real.ini";
+    writeFile(real, "[Velunor]\nbDST=0\n");
+    ::chmod(real.c_str(), 0444);
+    std::filesystem::create_symlink(real, folder.profile());
+    ProfileFile profile = ProfileFile::load(folder.profile()).value();
+    profile.set("Velunor", "bDST", "1");
+    EXPECT_EQ(profile.save(folder.profile()).error, SaveError::ReadOnly);
+    EXPECT_EQ(readFile(real), "[Velunor]\nbDST=0\n");
+    EXPECT_EQ(entriesIn(folder.Path()), 2u);
+}
+
+// Another user's profile that this user may not write stays, even in a folder open to all.
+TEST(ProfileFile, ProfileTheUserMayNotWriteIsNotReplaced)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbDST=0\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0644);
+    ::chmod(folder.Path().c_str(), 0777);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+
+    const int result = runInChild([&] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return 9;
+        ProfileFile profile = ProfileFile::load(folder.profile()).value();
+        profile.set("Velunor", "bDST", "1");
+        const SaveResult saved = profile.save(folder.profile());
+        return saved ? 1 : saved.error == SaveError::ReadOnly ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(folder.profile()), old);
+    EXPECT_EQ(entriesIn(folder.Path()), 1u);
+}
+
 TEST(ProfileFile, SaveIntoAnImpossibleFolderFailsAndWritesNothing)
 {
     TempFolder folder;
     writeFile(folder.Path() / "plain-file", "x");
     ProfileFile profile;
     profile.set("Velunor", "bDST", "1");
-    EXPECT_FALSE(profile.save(folder.Path() / "plain-file" / "Setting.ini"));
+    EXPECT_EQ(profile.save(folder.Path() / "plain-file" / "Setting.ini").error, SaveError::WriteFailed);
     EXPECT_EQ(readFile(folder.Path() / "plain-file"), "x");
 }
 

@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
+#include <vector>
 
 namespace velunor::test {
 namespace {
@@ -48,6 +51,39 @@ TEST(SettingsStore, AnUpdateOnALongServerListWritesTheWholeListBack)
     EXPECT_EQ(stored.userServers.value_or("").size(), servers.size());
     EXPECT_TRUE(stored.userServers == servers);
     EXPECT_EQ(stored.serverIndex, 999);
+}
+
+// A read-only profile is not written: the caller learns why, and the values stay in memory.
+TEST(SettingsStore, ReadOnlyProfileIsNotWrittenAndTheReasonIsReported)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbWelcomeScreen=0\nnSelTimeZoneIndex=56\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0444);
+    SettingsStore store(folder.profile());
+    store.load();
+    std::vector<SaveError> reported;
+    QObject::connect(&store, &SettingsStore::saveFailed, [&](SaveError reason) { reported.push_back(reason); });
+
+    AppSettings chosen = store.values();
+    chosen.zoneRow = 12;
+    const SaveResult replaced = store.replace(chosen);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(replaced.error, SaveError::ReadOnly);
+    EXPECT_EQ(store.values().zoneRow, 12);
+
+    const SaveResult merged = store.mergeUpdateFindings({3, true, std::nullopt, 12});
+    EXPECT_EQ(merged.error, SaveError::ReadOnly);
+    EXPECT_EQ(reported, (std::vector<SaveError>{SaveError::ReadOnly, SaveError::ReadOnly}));
+    EXPECT_EQ(readFile(folder.profile()), old);
+
+    // Made writable again, the next save writes what the store holds.
+    ::chmod(folder.profile().c_str(), 0644);
+    EXPECT_TRUE(store.replace(store.values()));
+    EXPECT_EQ(reported.size(), 2u);
+    AppSettings stored;
+    loadSettings(stored, folder.profile());
+    EXPECT_EQ(stored.zoneRow, 12);
 }
 
 }  // namespace

@@ -5,17 +5,21 @@
 #include "gui/main/SignalPanel.h"
 #include "gui/settings/SettingsDialog.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedMessageBox.h"
 #include "support/EventLoop.h"
 #include "support/SilentUdpPort.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 
 using namespace velunor;
 using namespace velunor::test;
@@ -44,6 +48,30 @@ std::vector<int> completeFromEmitter(std::vector<int> positions, const SignalEmi
             positions[p] = emitter.entry(p + 1);
     return positions;
 }
+
+// Answers every skinned message box that opens with OK, keeping what it said. Other modal
+// windows (the calibration prompt) are left to their own answers.
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer()
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<SkinnedMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts.push_back(box->findChild<QLabel*>(QStringLiteral("text"))->text().toStdString());
+            titles.push_back(box->windowTitle().toStdString());
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+        });
+        poll_.start();
+    }
+    std::vector<std::string> texts;
+    std::vector<std::string> titles;
+
+private:
+    QTimer poll_;
+};
 
 struct MainWindowTest : testing::Test {
     MainWindowHarness harness;
@@ -229,4 +257,81 @@ TEST_F(MainWindowTest, SettingsAcceptedDuringAnUpdateAreNotRevertedByIt)
     const std::string profile = harness.readProfile();
     EXPECT_NE(profile.find("bDST=1"), std::string::npos) << profile;
     EXPECT_NE(profile.find("nSelTimeZoneIndex=56"), std::string::npos) << profile;
+}
+
+// A profile the user made read-only is never replaced: the window says so once, in the user's
+// language, and goes on with the settings it holds.
+TEST_F(MainWindowTest, ReadOnlyProfileIsToldOnceAndTheWindowGoesOn)
+{
+    ASSERT_EQ(::chmod(harness.profilePath().c_str(), 0444), 0);
+    const std::string before = harness.readProfile();
+    MessageBoxAnswerer boxes;
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    // Every update ends by saving the profile: this one is refused and told.
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini is read-only.");
+    EXPECT_EQ(boxes.titles[0], "Save settings");
+
+    // Later saves are refused as well, without a word more.
+    harness.answerPrompt(false);
+    window.updateCommand();
+    ASSERT_TRUE(harness.waitForUpdate());
+    AppSettings chosen = harness.settings().values();
+    chosen.dst = true;
+    EXPECT_EQ(harness.settings().replace(chosen).error, SaveError::ReadOnly);
+    window.applySettings();
+    MainWindowHarness::pump(300);
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_TRUE(window.settings().dst);
+    EXPECT_TRUE(button(window, "update")->isEnabled());
+    EXPECT_EQ(harness.readProfile(), before);
+}
+
+TEST_F(MainWindowTest, ReadOnlyNoticeSpeaksChinese)
+{
+    harness.writeProfile({"bWelcomeScreen=0", "nSelTimeZoneIndex=56", "nSelLanguageIndex=1"});
+    ASSERT_EQ(::chmod(harness.profilePath().c_str(), 0444), 0);
+    MessageBoxAnswerer boxes;
+    harness.answerPrompt(false);
+    harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts[0], "设置无法保存：Setting.ini 是只读文件。");
+    EXPECT_EQ(boxes.titles[0], "保存设置");
+}
+
+// A save that fails while another dialog of the program is open (here the settings dialog, as an
+// hourly update would find it) is told once that dialog has closed, not over it.
+TEST_F(MainWindowTest, ReadOnlyNoticeWaitsForAnOpenDialog)
+{
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_EQ(::chmod(harness.profilePath().c_str(), 0444), 0);
+    MessageBoxAnswerer boxes;
+
+    std::optional<size_t> boxesWhileOpen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        AppSettings changed = harness.settings().values();
+        changed.dst = !changed.dst;
+        EXPECT_EQ(harness.settings().replace(changed).error, SaveError::ReadOnly);
+        QTimer::singleShot(300, dialog, [&, dialog] {
+            boxesWhileOpen = boxes.texts.size();
+            dialog->reject();
+        });
+    });
+    poll.start();
+    QTest::mouseClick(button(window, "setting"), Qt::LeftButton);
+    ASSERT_TRUE(boxesWhileOpen.has_value());
+    EXPECT_EQ(*boxesWhileOpen, 0u);
+    ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini is read-only.");
 }

@@ -67,7 +67,7 @@ void loadSettings(AppSettings& settings)
     loadSettings(settings, profilePath());
 }
 
-bool saveSettings(const AppSettings& settings, bool resetServerIndex)
+SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex)
 {
     return saveSettings(settings, resetServerIndex, profilePath());
 }
@@ -100,14 +100,14 @@ void loadSettings(AppSettings& settings, const std::filesystem::path& profilePat
     }
 }
 
-bool saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profilePath)
+SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profilePath)
 {
     if (profilePath.empty())
-        return false;
+        return SaveError::NoLocation;
     // A profile that exists but cannot be read is left alone rather than replaced.
     std::optional<ProfileFile> profile = ProfileFile::load(profilePath);
     if (!profile)
-        return false;
+        return SaveError::Unreadable;
     const auto write = [&](const char* key, const std::string& value) { profile->set(kProfileSection, key, value); };
 
     write("bWelcomeScreen", flagText(settings.showWelcome));

@@ -2,6 +2,7 @@
 
 #include "core/settings/AsciiCase.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -93,6 +94,18 @@ bool writeAll(int fd, const std::string& data)
     return true;
 }
 
+// The rename would replace a file whatever its permissions: they are asked first. A file with
+// no write permission for anyone was made read-only on purpose and is kept even from root.
+bool isReadOnly(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return false;  // no file yet: whether one can be made is the folder's matter
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
 }  // namespace
 
 std::optional<ProfileFile> ProfileFile::load(const std::filesystem::path& path)
@@ -148,7 +161,7 @@ void ProfileFile::set(std::string_view section, std::string_view key, std::strin
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
 }
 
-bool ProfileFile::save(const std::filesystem::path& path) const
+SaveResult ProfileFile::save(const std::filesystem::path& path) const
 {
     std::error_code error;
     // Writing through a link must not replace the link by a file.
@@ -156,14 +169,16 @@ bool ProfileFile::save(const std::filesystem::path& path) const
     if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::symlink) {
         target = std::filesystem::weakly_canonical(path, error);
         if (error)
-            return false;
+            return SaveError::WriteFailed;
     }
     if (target.empty())
-        return false;
+        return SaveError::NoLocation;
+    if (isReadOnly(target))
+        return SaveError::ReadOnly;
     if (target.has_parent_path()) {
         std::filesystem::create_directories(target.parent_path(), error);
         if (error)
-            return false;
+            return SaveError::WriteFailed;
     }
 
     std::string data;
@@ -173,16 +188,16 @@ bool ProfileFile::save(const std::filesystem::path& path) const
     std::string temporary = target.string() + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return false;
+        return errno == EROFS ? SaveError::ReadOnly : SaveError::WriteFailed;
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return SaveError::WriteFailed;
     }
-    return true;
+    return SaveError::None;
 }
 
 }  // namespace velunor

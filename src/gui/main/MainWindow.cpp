@@ -11,6 +11,7 @@
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/SkinnedBackground.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedMessageBox.h"
 #include "gui/skin/SkinnedProgressBar.h"
 #include "platform/BitmapResources.h"
 #include "platform/IconResource.h"
@@ -182,6 +183,7 @@ void MainWindow::connectParts()
     connect(&updater_, &NetworkTimeUpdater::warningChanged, progress_, &SkinnedProgressBar::useAlternateBar);
     connect(&updater_, &NetworkTimeUpdater::promptNeeded, this, &MainWindow::askCalibrateWithPcTime);
     connect(&updater_, &NetworkTimeUpdater::finished, this, &MainWindow::onUpdateFinished);
+    connect(&settingsStore_, &SettingsStore::saveFailed, this, &MainWindow::onSaveFailed);
 
     // The emitter is the receiver of its own finished(): a report still queued when the panel
     // goes with it is dropped.
@@ -368,6 +370,7 @@ void MainWindow::showSettingsDialog()
         applySettings();
     }
     showPendingPrompt();
+    showPendingSaveNotice();
 }
 
 void MainWindow::showAbout()
@@ -375,6 +378,7 @@ void MainWindow::showAbout()
     AboutDialog about(language(), this);
     about.exec();
     showPendingPrompt();
+    showPendingSaveNotice();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -452,6 +456,37 @@ void MainWindow::showPendingPrompt()
             [this](int result) { updater_.answerPrompt(result == QDialog::Accepted); });
     prompt_->show();
     emit promptShown(prompt_);
+}
+
+// ---- the profile could not be saved -------------------------------------------------------------
+
+// A read-only profile is the user's choice: the program says once that it cannot save there and
+// goes on with the settings in memory. Other failures pass silently, as before.
+void MainWindow::onSaveFailed(SaveError reason)
+{
+    if (reason != SaveError::ReadOnly || readOnlyNoticeShown_)
+        return;
+    readOnlyNoticePending_ = true;
+    // Shown once the work that saved has returned.
+    QMetaObject::invokeMethod(this, &MainWindow::showPendingSaveNotice, Qt::QueuedConnection);
+}
+
+// Not over another dialog of the program: the notice then waits until Setting or About closes,
+// or, behind the prompt, until the update it answers saves again.
+void MainWindow::showPendingSaveNotice()
+{
+    if (!readOnlyNoticePending_ || shutDown_ || QApplication::activeModalWidget())
+        return;
+    readOnlyNoticePending_ = false;
+    readOnlyNoticeShown_ = true;
+    const std::string file = settingsStore_.profile().filename().string();
+    SkinnedMessageBox notice(this);
+    notice.setObjectName(QStringLiteral("readOnlyProfileNotice"));
+    if (language() == Language::Chinese)
+        notice.showMessage(("设置无法保存：" + file + " 是只读文件。").c_str(), "保存设置", MB_OK, Language::Chinese);
+    else
+        notice.showMessage(("Settings cannot be saved: " + file + " is read-only.").c_str(), "Save settings", MB_OK,
+                           Language::English);
 }
 
 // ---- keys -------------------------------------------------------------------------------------

@@ -104,6 +104,8 @@ private:
     void showAbout();
     void askCalibrateWithPcTime();
     void showPendingPrompt();
+    void onSaveFailed(SaveError reason);
+    void showPendingSaveNotice();
     void onUpdateFinished(const UpdateResult& result);
     void onClockSet();
     void shutdown();
@@ -129,6 +131,9 @@ private:
     bool applyAfterUpdate_ = false;
     bool updateAfterUpdate_ = false;
     bool promptPending_ = false;
+    // A read-only profile is told of once a run; the notice waits like the prompt.
+    bool readOnlyNoticeShown_ = false;
+    bool readOnlyNoticePending_ = false;
 
     SkinnedButton* helpButton_;
     SkinnedButton* settingButton_;
