@@ -6,7 +6,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <csignal>
+#include <vector>
 
 namespace velunor::test {
 namespace {
@@ -203,6 +207,107 @@ TEST(ProfileFile, ProfileTheUserMayNotWriteIsNotReplaced)
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(folder.profile()), old);
     EXPECT_EQ(entriesIn(folder.Path()), 1u);
+}
+
+void makeOld(const std::filesystem::path& path)
+{
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+}
+
+TEST(ProfileFile, StaleTemporariesOfTheProfileAreRemovedAndNothingElse)
+{
+    TempFolder folder;
+    const auto& dir = folder.Path();
+    writeFile(folder.profile(), "[Velunor]\n");
+    const std::vector<std::filesystem::path> stale{dir / "Setting.ini.a1B2c3", dir / "Setting.ini.Q7xk2P",
+                                                   dir / "Setting.ini.999abc", dir / "Setting.ini.ZZZZ42"};
+    const auto fresh = dir / "Setting.ini.d4E5f6";
+    for (const auto& path : stale)
+        writeFile(path, "[Velunor]\nbDST");
+    writeFile(fresh, "[Velunor]\nbDST");
+
+    std::vector<std::filesystem::path> kept{folder.profile(), fresh};
+    for (const char* name : {"Setting.ini.bak", "Setting.ini.a1B2c", "Setting.ini.a1B2c3d", "Setting.ini.a1-2c3",
+                             "Setting.ini.a1B2c3.old", "setting.ini.a1B2c3", "SETTING.INI.a1B2c3", "Other.ini.a1B2c3",
+                             "xSetting.ini.a1B2c3", "Setting.iniXa1B2c3",
+                             // copies a person names: one kind of character only
+                             "Setting.ini.backup", "Setting.ini.BACKUP", "Setting.ini.240501"}) {
+        writeFile(dir / name, "x");
+        kept.push_back(dir / name);
+    }
+    std::filesystem::create_directory(dir / "Setting.ini.q1w2e3");
+    kept.push_back(dir / "Setting.ini.q1w2e3");
+    std::filesystem::create_directory(dir / "sub");
+    writeFile(dir / "sub" / "Setting.ini.k3j4h5", "x");
+    kept.push_back(dir / "sub" / "Setting.ini.k3j4h5");
+    writeFile(dir / "elsewhere", "x");
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "Setting.ini.z9y8x7");
+    kept.push_back(dir / "elsewhere");
+    kept.push_back(dir / "Setting.ini.z9y8x7");
+    for (const auto& path : kept)
+        if (path != fresh)
+            makeOld(path);
+    for (const auto& path : stale)
+        makeOld(path);
+
+    EXPECT_EQ(ProfileFile::removeStaleTemporaries(folder.profile()), static_cast<int>(stale.size()));
+    for (const auto& path : stale)
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (const auto& path : kept)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
+    EXPECT_EQ(readFile(folder.profile()), "[Velunor]\n");
+}
+
+// A save killed while it writes (here by the signal a file size limit sends) leaves its new file;
+// the cleanup recognises what save itself named.
+TEST(ProfileFile, TheFileOfAKilledSaveIsRemovedOnceStale)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbDST=0\n";
+    writeFile(folder.profile(), old);
+    const int result = runInChild([&] {
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ProfileFile profile = ProfileFile::load(folder.profile()).value();
+        profile.set("Velunor", "strServers", std::string(4000, 'n'));
+        return profile.save(folder.profile()) ? 1 : 2;
+    });
+    ASSERT_EQ(result, -1);  // killed, not returned
+    ASSERT_EQ(entriesIn(folder.Path()), 2u);
+    std::filesystem::path leftOver;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path() != folder.profile())
+            leftOver = entry.path();
+    ASSERT_EQ(leftOver.filename().string().substr(0, 12), "Setting.ini.");
+    ASSERT_EQ(leftOver.filename().string().size(), 18u);
+
+    EXPECT_EQ(ProfileFile::removeStaleTemporaries(folder.profile()), 0);  // may be a save running now
+    makeOld(leftOver);
+    const std::string letters = leftOver.filename().string().substr(12);
+    const auto allOf = [&](auto inClass) { return std::all_of(letters.begin(), letters.end(), inClass); };
+    const bool oneKind = allOf(::islower) || allOf(::isupper) || allOf(::isdigit);
+    EXPECT_EQ(ProfileFile::removeStaleTemporaries(folder.profile()), oneKind ? 0 : 1) << letters;
+    EXPECT_EQ(std::filesystem::exists(leftOver), oneKind);
+    EXPECT_EQ(readFile(folder.profile()), old);
+}
+
+// Saves through a link make their files beside the file it points to: those are the ones removed.
+TEST(ProfileFile, StaleTemporariesBesideALinksTargetAreRemoved)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "real");
+    const auto real = folder.Path() / "real" / "Setting.ini";
+    writeFile(real, "[Velunor]\n");
+    std::filesystem::create_symlink(real, folder.profile());
+    const auto besideTarget = folder.Path() / "real" / "Setting.ini.Ab12Cd";
+    const auto besideLink = folder.Path() / "Setting.ini.Ab12Cd";
+    writeFile(besideTarget, "x");
+    writeFile(besideLink, "x");
+    makeOld(besideTarget);
+    makeOld(besideLink);
+    EXPECT_EQ(ProfileFile::removeStaleTemporaries(folder.profile()), 1);
+    EXPECT_FALSE(std::filesystem::exists(besideTarget));
+    EXPECT_TRUE(std::filesystem::exists(besideLink));
 }
 
 TEST(ProfileFile, SaveIntoAnImpossibleFolderFailsAndWritesNothing)

@@ -8,6 +8,7 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,28 @@ TEST(SettingsStore, ReadOnlyProfileIsNotWrittenAndTheReasonIsReported)
     AppSettings stored;
     loadSettings(stored, folder.profile());
     EXPECT_EQ(stored.zoneRow, 12);
+}
+
+// A kill during a save leaves its new file beside the profile: the next start removes it.
+TEST(SettingsStore, LoadRemovesTheFilesOfSavesCutShort)
+{
+    TempFolder folder;
+    writeFile(folder.profile(), "[Velunor]\nbDST=1\n");
+    const auto leftOver = folder.Path() / "Setting.ini.Q7xk2P";
+    const auto recent = folder.Path() / "Setting.ini.m3Rt9a";
+    const auto foreign = folder.Path() / "Setting.ini.backup";
+    for (const auto& path : {leftOver, recent, foreign})
+        writeFile(path, "[Velunor]\nbD");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    std::filesystem::last_write_time(leftOver, old);
+    std::filesystem::last_write_time(foreign, old);
+
+    SettingsStore store(folder.profile());
+    store.load();
+    EXPECT_TRUE(store.values().dst);
+    EXPECT_FALSE(std::filesystem::exists(leftOver));
+    EXPECT_TRUE(std::filesystem::exists(recent));
+    EXPECT_TRUE(std::filesystem::exists(foreign));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -94,6 +95,43 @@ bool writeAll(int fd, const std::string& data)
     return true;
 }
 
+// The file a save replaces: a link's target, so that writing through a link keeps the link.
+std::optional<std::filesystem::path> saveTarget(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::symlink)
+        return path;
+    std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    if (error)
+        return std::nullopt;
+    return target;
+}
+
+// A save's new file is the profile's name with this ending; mkstemp puts six letters or digits
+// in place of the X.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+// Six letters or digits of one kind only ("backup", "BACKUP", "240501") are what a person names a
+// copy; mkstemp gives such a name about once in ninety saves, and that leftover is kept.
+bool isTemporaryNameOf(std::string_view name, std::string_view profileName)
+{
+    if (name.size() != profileName.size() + kTemporarySuffix.size() || !name.starts_with(profileName) ||
+        name[profileName.size()] != '.')
+        return false;
+    bool lower = false, upper = false, digit = false;
+    for (const char c : name.substr(profileName.size() + 1)) {
+        if (c >= 'a' && c <= 'z')
+            lower = true;
+        else if (c >= 'A' && c <= 'Z')
+            upper = true;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
+            return false;
+    }
+    return lower + upper + digit >= 2;
+}
+
 // The rename would replace a file whatever its permissions: they are asked first. A file with
 // no write permission for anyone was made read-only on purpose and is kept even from root.
 bool isReadOnly(const std::filesystem::path& file)
@@ -164,13 +202,10 @@ void ProfileFile::set(std::string_view section, std::string_view key, std::strin
 SaveResult ProfileFile::save(const std::filesystem::path& path) const
 {
     std::error_code error;
-    // Writing through a link must not replace the link by a file.
-    std::filesystem::path target = path;
-    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::symlink) {
-        target = std::filesystem::weakly_canonical(path, error);
-        if (error)
-            return SaveError::WriteFailed;
-    }
+    const std::optional<std::filesystem::path> resolved = saveTarget(path);
+    if (!resolved)
+        return SaveError::WriteFailed;
+    const std::filesystem::path& target = *resolved;
     if (target.empty())
         return SaveError::NoLocation;
     if (isReadOnly(target))
@@ -185,7 +220,7 @@ SaveResult ProfileFile::save(const std::filesystem::path& path) const
     for (const auto& line : lines_)
         data += line + '\n';
 
-    std::string temporary = target.string() + ".XXXXXX";
+    std::string temporary = target.string() + std::string(kTemporarySuffix);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
         return errno == EROFS ? SaveError::ReadOnly : SaveError::WriteFailed;
@@ -198,6 +233,32 @@ SaveResult ProfileFile::save(const std::filesystem::path& path) const
         return SaveError::WriteFailed;
     }
     return SaveError::None;
+}
+
+int ProfileFile::removeStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::optional<std::filesystem::path> target = saveTarget(path);
+    if (!target || !target->has_filename())
+        return 0;
+    const std::string profileName = target->filename().string();
+    const std::filesystem::path folder = target->has_parent_path() ? target->parent_path() : ".";
+    const auto staleBefore = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
+        std::error_code ignored;
+        if (!isTemporaryNameOf(entry.path().filename().string(), profileName) ||
+            entry.symlink_status(ignored).type() != std::filesystem::file_type::regular)
+            continue;
+        const auto written = entry.last_write_time(ignored);
+        if (ignored || written >= staleBefore)
+            continue;
+        if (std::filesystem::remove(entry.path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 }  // namespace velunor

@@ -29,6 +29,13 @@ public:
     // (made read-only, or another user's) is never replaced: that fails with ReadOnly.
     SaveResult save(const std::filesystem::path& path) const;
 
+    // Removes what saves cut short (a kill, a crash) left beside the profile: regular files named
+    // as save names its new file ("Setting.ini." and six letters or digits, of more than one
+    // kind, so that a copy named "Setting.ini.backup" stays) and last written more than a minute
+    // ago, so that a save running now keeps its file. Nothing else is touched. Gives the number
+    // of files removed.
+    static int removeStaleTemporaries(const std::filesystem::path& path);
+
     const std::vector<std::string>& Lines() const { return lines_; }
 
 private:

@@ -1,5 +1,7 @@
 #include "core/settings/SettingsStore.h"
 
+#include "core/settings/ProfileFile.h"
+
 namespace velunor {
 
 SettingsStore::SettingsStore(std::filesystem::path profile, QObject* parent)
@@ -9,6 +11,8 @@ SettingsStore::SettingsStore(std::filesystem::path profile, QObject* parent)
 
 void SettingsStore::load()
 {
+    if (!profile_.empty())
+        ProfileFile::removeStaleTemporaries(profile_);
     loadSettings(values_, profile_);
     emit changed(values_);
 }

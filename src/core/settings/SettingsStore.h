@@ -28,7 +28,8 @@ public:
     // An empty path keeps everything in memory; its saves fail with NoLocation.
     explicit SettingsStore(std::filesystem::path profile, QObject* parent = nullptr);
 
-    // Reads the profile afresh; signals changed().
+    // Reads the profile afresh; signals changed(). First removes the stale temporary files that
+    // saves cut short left beside it.
     void load();
     const AppSettings& values() const { return values_; }
 
