@@ -171,13 +171,14 @@ void matchSystemTimeZone(int& selection, const ISystemZone& zone)
     const float hours = static_cast<float>(system.bias) / -60.0f;
     for (int row = 0; row < kTimeZoneCount; ++row) {
         const TimeZoneInfo& info = kTimeZones[row];
+        // A name counts only on a row of the zone's own offset: zones move (Samoa to UTC+13,
+        // Novosibirsk to +7) while their names stay, and a stale row would set the watch hours off.
+        if (info.fHours != hours)
+            continue;
         // Equal offsets: the last such row stands unless a name matches.
-        if (info.fHours == hours)
-            selection = row;
-        if (equalIgnoringAsciiCase(info.szZoneKey, system.standardName) || equalIgnoringAsciiCase(info.szStandardCn, system.standardName)) {
-            selection = row;
+        selection = row;
+        if (equalIgnoringAsciiCase(info.szZoneKey, system.standardName) || equalIgnoringAsciiCase(info.szStandardCn, system.standardName))
             return;
-        }
     }
 }
 
