@@ -117,6 +117,55 @@ private:
     std::atomic<int64_t> periodNs_{0};
 };
 
+// Runs a periodic timer's first callback when its first deadline comes in real time, a little
+// late as a wake-up on a busy machine is, and no other. The emitter's clock stands still, so the
+// distance to the deadline is taken from that clock at the moment the timer starts.
+class FirstDeadlineTimer final : public ITimerService {
+public:
+    FirstDeadlineTimer(const IClock& clock, std::chrono::milliseconds lateness) : clock_(clock), lateness_(lateness) {}
+    ~FirstDeadlineTimer() override
+    {
+        kill(0);
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    TimerId startPeriodic(int64_t firstDeadlineNs, int64_t, Callback callback) override
+    {
+        const auto due = std::chrono::steady_clock::now() +
+                         std::chrono::nanoseconds(firstDeadlineNs - clock_.monotonicNs()) + lateness_;
+        thread_ = std::thread([this, due, callback = std::move(callback)] {
+            std::unique_lock lock(mutex_);
+            if (!killed_.wait_until(lock, due, [this] { return dead_; })) {
+                ++fired_;
+                callback();  // under the lock: once kill() has returned, no callback runs
+            }
+        });
+        return 1;
+    }
+    TimerId startOneShot(int64_t, Callback) override { return 2; }
+    void kill(TimerId) override
+    {
+        std::lock_guard lock(mutex_);
+        dead_ = true;
+        killed_.notify_all();
+    }
+    int fired() const
+    {
+        std::lock_guard lock(mutex_);
+        return fired_;
+    }
+
+private:
+    const IClock& clock_;
+    const std::chrono::milliseconds lateness_;
+    mutable std::mutex mutex_;
+    std::condition_variable killed_;
+    bool dead_ = false;
+    int fired_ = 0;
+    std::thread thread_;
+};
+
 bool waitUntil(const std::function<bool()>& done)
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangGuardMs);
@@ -310,6 +359,28 @@ TEST_F(SignalEmitterTest, NoStepWithinTwoSecondsEndsTheEmission)
     EXPECT_EQ(timeline.events(), (std::vector<std::string>{"started", "ended"}));
     EXPECT_EQ(emitter->stepIndex(), 0);
     EXPECT_TRUE(waitUntil([&] { return !emitter->isEmitting(); }));
+}
+
+// Started exactly on a whole second, the first step is due 2 s later; the stall time-out counts
+// from that deadline, so a first step that comes on time (or a little late) is shown and the
+// emission goes on. Just before a whole second the step is due 1.001 s ahead.
+TEST_F(SignalEmitterTest, AFirstStepDueUpToTwoSecondsAheadIsAwaited)
+{
+    for (const int millisecond : {0, 999}) {
+        clock.setUtc(FixedClock::utc(2026, 12, 14, 16, 30, 37, millisecond));
+        FirstDeadlineTimer firstStepOnly(clock, std::chrono::milliseconds(100));
+        Timeline seen;
+        auto e = std::make_unique<SignalEmitter>(seen, clock, zone, firstStepOnly);
+        seen.watch(e.get());
+        ASSERT_TRUE(e->startEmission(timeFrame()));
+        ASSERT_TRUE(waitUntil([&] { return seen.count("show 1=1") + seen.count("ended") > 0; })) << millisecond;
+        EXPECT_EQ(firstStepOnly.fired(), 1) << millisecond;
+        // The step was shown while the emission ran: it had not ended before the step was due.
+        EXPECT_EQ(seen.events(), (std::vector<std::string>{"started", "show 1=1"})) << millisecond;
+        EXPECT_TRUE(e->isEmitting()) << millisecond;
+        e.reset();
+        EXPECT_EQ(seen.events(), (std::vector<std::string>{"started", "show 1=1", "ended"})) << millisecond;
+    }
 }
 
 TEST_F(SignalEmitterTest, TimeOutMidFrameKeepsTheStepWhereItStopped)
