@@ -49,6 +49,22 @@ std::vector<int> completeFromEmitter(std::vector<int> positions, const SignalEmi
     return positions;
 }
 
+Ticks ticks(const CivilDateTime& st)
+{
+    Ticks ft = 0;
+    civilToTicks(st, ft);
+    return ft;
+}
+
+// The real clock, seen from a PC in another zone than the one chosen in the profile: UTC-5
+// standard time, in daylight-saving time now (UTC-4).
+class EasternPcClock final : public IClock {
+public:
+    Ticks utcNow() const override { return defaultClock().utcNow(); }
+    int64_t localOffsetTicks(Ticks) const override { return -4 * 3600 * kTicksPerSecond; }
+    int64_t monotonicNs() const override { return defaultClock().monotonicNs(); }
+};
+
 // Answers every skinned message box that opens with OK, keeping what it said. Other modal
 // windows (the calibration prompt) are left to their own answers.
 class MessageBoxAnswerer {
@@ -334,4 +350,51 @@ TEST_F(MainWindowTest, ReadOnlyNoticeWaitsForAnOpenDialog)
     EXPECT_EQ(*boxesWhileOpen, 0u);
     ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
     EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini is read-only.");
+}
+
+// Without network time every frame carries the time the window shows: the chosen zone's time
+// (row 56, UTC+8) from the PC clock, marked uncorrected, though the PC's own zone is UTC-5.
+TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
+{
+    const EasternPcClock pcClock;
+    const FixedZone pcZone(300, "Eastern Standard Time");
+    harness.answerPrompt(true);
+    MainWindow& window = harness.open({.clock = pcClock, .zone = pcZone, .isConnected = [] { return false; }});
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_TRUE(window.timeKeeper().isRunning());
+    ASSERT_FALSE(window.timeKeeper().isOffsetValid());
+    constexpr int64_t kSecond = kTicksPerSecond;
+
+    struct Command {
+        const char* name;
+        std::function<void()> start;
+        int length;
+        int64_t ahead;  // the frame's whole second lies its duration plus 2 s ahead
+    };
+    const Command commands[] = {
+        {"calibrate", [&] { QTest::mouseClick(button(window, "calibrate"), Qt::LeftButton); }, 62, 8 * kSecond},
+        {"Alt+Enter", [&] { QTest::keyPress(&window, Qt::Key_Return, Qt::AltModifier); }, 62, 8 * kSecond},
+        {"hand frame", [&] { window.adjustHands({10, 8, 37}); }, 82, 10 * kSecond},
+    };
+    for (const Command& command : commands) {
+        const std::optional<CivilDateTime> shownTime = window.timeKeeper().correctedLocalTime();
+        ASSERT_TRUE(shownTime);
+        const Ticks shown = ticks(*shownTime);
+        // What the window shows is the chosen zone's time.
+        EXPECT_LT(std::abs(shown - (pcClock.utcNow() + 8 * 3600 * kSecond)), kSecond) << command.name;
+
+        QSignalSpy started(&window, &MainWindow::emissionStarted);
+        command.start();
+        ASSERT_EQ(started.count(), 1) << command.name;
+        const SignalEmitter& emitter = window.signalPanel().emitter();
+        const auto frame = decodeFrame(completeFromEmitter(harness.readEmittedPositions(), emitter, command.length));
+        ASSERT_TRUE(frame.has_value()) << command.name;
+        EXPECT_EQ(frame->params.uncorrected, 1) << command.name;
+        EXPECT_EQ(frame->params.zoneIndex, 56) << command.name;
+        EXPECT_EQ(frame->params.frameType, command.length == 82 ? 1 : 0) << command.name;
+        EXPECT_LT(std::abs(ticks(frame->time) - shown - command.ahead), 2 * kSecond)
+            << command.name << ": frame " << frame->time.hour << ":" << frame->time.minute << ":" << frame->time.second
+            << ", shown " << shownTime->hour << ":" << shownTime->minute << ":" << shownTime->second;
+        ASSERT_TRUE(processEventsUntil([&] { return button(window, "update")->isEnabled(); }));
+    }
 }

@@ -324,11 +324,16 @@ void MainWindow::refreshCommands()
     updateButton_->setEnabled(idle);
 }
 
+// The frame carries the time the window shows: the chosen zone's time, corrected by the network
+// while the offset is valid, and marked uncorrected while the clock runs on the PC's own time.
 EmissionRequest MainWindow::emissionRequest() const
 {
     EmissionRequest request;
     request.dst = applied_.dst;
     request.zoneRow = appliedZoneRow_;
+    request.zoneOffset = timeKeeper_.zoneOffset();
+    if (timeKeeper_.isOffsetValid())
+        request.networkOffset = timeKeeper_.networkOffset();
     return request;
 }
 
@@ -336,17 +341,17 @@ void MainWindow::calibrate()
 {
     if (shutDown_ || !calibrateButton_->isEnabled())
         return;
-    EmissionRequest request = emissionRequest();
-    if (timeKeeper_.isOffsetValid())
-        request.offsets = timeKeeper_.offsets();
-    signalPanel_->startEmission(request);
+    signalPanel_->startEmission(emissionRequest());
 }
 
+// The chosen zone's time from the PC clock alone, whatever the network said.
 void MainWindow::correct()
 {
     if (shutDown_ || !correctButton_->isEnabled())
         return;
-    signalPanel_->startEmission(emissionRequest());
+    EmissionRequest request = emissionRequest();
+    request.networkOffset.reset();
+    signalPanel_->startEmission(request);
 }
 
 // A request during an emission is refused by the signal panel: one frame never runs over another.
@@ -357,7 +362,6 @@ void MainWindow::adjustHands(HandPositions hands)
     EmissionRequest request = emissionRequest();
     request.handFrame = true;
     request.hands = hands;
-    request.offsets = timeKeeper_.offsets();
     signalPanel_->startEmission(request);
 }
 
