@@ -119,13 +119,14 @@ private:
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         const std::vector<bench::PanelSampler::Transition> seen = sampler.takeTransitions();
 
-        // Without offsets the frame carries the PC's local time: back to UTC, then to the steady clock.
+        // Without network time and with a zone offset of 0 the frame carries the PC's standard
+        // local time: back to UTC, then to the steady clock.
         const CivilDateTime encoded = area.emitter().encodedTime();
         CivilDateTime whole = encoded;
         whole.millisecond = 0;
         Ticks encodedLocal = 0;
         civilToTicks(whole, encodedLocal);
-        const Ticks encodedUtc = encodedLocal - clock.localOffsetTicks(pairUtc);
+        const Ticks encodedUtc = encodedLocal - standardOffsetTicks(defaultSystemZone());
         const int64_t finalEdgeNs = pairMonotonic + (encodedUtc - pairUtc) * 100;
         constexpr int kLastStep = 61;
 

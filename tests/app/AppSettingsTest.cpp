@@ -125,15 +125,43 @@ std::string serverText(size_t length)
     return text;
 }
 
-TEST(loadSettings, ServerListIsReadUpTo3899Characters)
+// The server list is read whole: every save writes it back.
+TEST(loadSettings, ServerListIsReadWholeWhateverItsLength)
 {
     TempFolder folder;
-    for (const size_t length : {1, 258, 259, 260, 519, 520, 1000, 3638, 3639, 3899, 3900, 6000}) {
+    for (const size_t length : {1, 258, 259, 260, 519, 520, 1000, 3638, 3639, 3899, 3900, 6000, 100'000}) {
         const std::string text = serverText(length);
         const AppSettings settings = loadFrom(folder, "bDefualtServers=0\nstrServers=" + text + "\n");
         ASSERT_TRUE(settings.userServers.has_value()) << length;
-        EXPECT_EQ(*settings.userServers, text.substr(0, 3899)) << length;
+        EXPECT_EQ(settings.userServers->size(), length);
+        EXPECT_TRUE(*settings.userServers == text) << length;
     }
+}
+
+std::string thousandServers()
+{
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += (i ? ";" : "") + ("ntp" + std::to_string(i) + ".time-servers.example.org");
+    return text;
+}
+
+// A long list survives a load and a save untouched, and so does every line around it.
+TEST(saveSettings, ALongServerListIsWrittenBackWhole)
+{
+    TempFolder folder;
+    const std::string servers = thousandServers();
+    ASSERT_GT(servers.size(), 30'000u);
+    const std::string before = "[Velunor]\nbWelcomeScreen=0\nbDST=0\nbDefualtServers=0\nnSelLanguageIndex=0\n"
+                               "nSelTimeZoneIndex=56\nnSelNTPServerIndex=3\nstrServers=" + servers + "\n[Other]\nx=1\n";
+    writeFile(folder.profile(), before);
+    AppSettings settings;
+    loadSettings(settings, folder.profile());
+    ASSERT_TRUE(settings.userServers == servers) << settings.userServers.value_or("").size();
+    ASSERT_TRUE(saveSettings(settings, false, folder.profile()));
+    const std::string after = readFile(folder.profile());
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_TRUE(after == before);
 }
 
 TEST(saveSettings, WritesTheKeysInOrder)
@@ -213,7 +241,19 @@ TEST(saveSettings, KeepsForeignSectionsKeysAndLines)
 
 TEST(saveSettings, EmptyPathWritesNothing)
 {
-    EXPECT_FALSE(saveSettings({}, false, std::filesystem::path()));
+    EXPECT_EQ(saveSettings({}, false, std::filesystem::path()).error, SaveError::NoLocation);
+}
+
+TEST(saveSettings, ReadOnlyProfileIsRefusedWithItsReason)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbDST=1\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0444);
+    const SaveResult result = saveSettings({.dst = false}, false, folder.profile());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+    EXPECT_EQ(readFile(folder.profile()), old);
 }
 
 // A profile that exists but cannot be read is not replaced by one holding only our keys.
@@ -233,7 +273,8 @@ TEST(saveSettings, UnreadableProfileIsLeftAlone)
         loadSettings(settings, folder.profile());
         if (!(settings == AppSettings{}))
             return 8;
-        return saveSettings({.dst = false}, false, folder.profile()) ? 1 : 0;
+        const SaveResult saved = saveSettings({.dst = false}, false, folder.profile());
+        return saved ? 1 : saved.error == SaveError::Unreadable ? 0 : 2;
     });
 
     ::chmod(folder.profile().c_str(), 0644);
@@ -295,7 +336,6 @@ TEST(loadSettings, DamagedProfilesLoadWithinRanges)
         EXPECT_EQ(settings.defaultServers, !settings.userServers.has_value()) << round;
         if (settings.userServers) {
             EXPECT_FALSE(settings.userServers->empty()) << round;
-            EXPECT_LE(settings.userServers->size(), 3899u) << round;
             EXPECT_EQ(settings.userServers->find('\n'), std::string::npos) << round;
             EXPECT_NE(*settings.userServers, "No Server") << round;
         }

@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <csignal>
+#include <vector>
 
 namespace velunor::test {
 namespace {
@@ -135,13 +140,183 @@ TEST(ProfileFile, SaveKeepsTheFileMode)
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write | std::filesystem::perms::group_read);
 }
 
+size_t entriesIn(const std::filesystem::path& folder)
+{
+    return static_cast<size_t>(
+        std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// A profile the user made read-only is kept as it is, though the folder would allow the rename.
+TEST(ProfileFile, ReadOnlyProfileIsNotReplaced)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbDST=0\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0444);
+    struct stat before {};
+    ASSERT_EQ(::stat(folder.profile().c_str(), &before), 0);
+
+    ProfileFile profile = ProfileFile::load(folder.profile()).value();
+    profile.set("Velunor", "bDST", "1");
+    const SaveResult result = profile.save(folder.profile());
+    EXPECT_FALSE(result);
+    EXPECT_EQ(result.error, SaveError::ReadOnly);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(folder.profile().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, not a new one in its place
+    EXPECT_EQ(after.st_mode & 07777, 0444u);
+    EXPECT_EQ(readFile(folder.profile()), old);
+    EXPECT_EQ(entriesIn(folder.Path()), 1u);
+}
+
+// Through a link the file it points to decides.
+TEST(ProfileFile, ReadOnlyProfileBehindALinkIsNotReplaced)
+{
+    TempFolder folder;
+    const auto real = folder.Path() / "real.ini";
+    writeFile(real, "[Velunor]\nbDST=0\n");
+    ::chmod(real.c_str(), 0444);
+    std::filesystem::create_symlink(real, folder.profile());
+    ProfileFile profile = ProfileFile::load(folder.profile()).value();
+    profile.set("Velunor", "bDST", "1");
+    EXPECT_EQ(profile.save(folder.profile()).error, SaveError::ReadOnly);
+    EXPECT_EQ(readFile(real), "[Velunor]\nbDST=0\n");
+    EXPECT_EQ(entriesIn(folder.Path()), 2u);
+}
+
+// Another user's profile that this user may not write stays, even in a folder open to all.
+TEST(ProfileFile, ProfileTheUserMayNotWriteIsNotReplaced)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbDST=0\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0644);
+    ::chmod(folder.Path().c_str(), 0777);
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to act as another user";
+
+    const int result = runInChild([&] {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            return 9;
+        ProfileFile profile = ProfileFile::load(folder.profile()).value();
+        profile.set("Velunor", "bDST", "1");
+        const SaveResult saved = profile.save(folder.profile());
+        return saved ? 1 : saved.error == SaveError::ReadOnly ? 0 : 2;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(folder.profile()), old);
+    EXPECT_EQ(entriesIn(folder.Path()), 1u);
+}
+
+void makeOld(const std::filesystem::path& path)
+{
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(2));
+}
+
+TEST(ProfileFile, StaleTemporariesOfTheProfileAreRemovedAndNothingElse)
+{
+    TempFolder folder;
+    const auto& dir = folder.Path();
+    writeFile(folder.profile(), "[Velunor]\n");
+    const std::vector<std::filesystem::path> stale{dir / "Setting.ini.a1B2c3", dir / "Setting.ini.Q7xk2P",
+                                                   dir / "Setting.ini.999abc", dir / "Setting.ini.ZZZZ42"};
+    const auto fresh = dir / "Setting.ini.d4E5f6";
+    for (const auto& path : stale)
+        writeFile(path, "[Velunor]\nbDST");
+    writeFile(fresh, "[Velunor]\nbDST");
+
+    std::vector<std::filesystem::path> kept{folder.profile(), fresh};
+    for (const char* name : {"Setting.ini.bak", "Setting.ini.a1B2c", "Setting.ini.a1B2c3d", "Setting.ini.a1-2c3",
+                             "Setting.ini.a1B2c3.old", "setting.ini.a1B2c3", "SETTING.INI.a1B2c3", "Other.ini.a1B2c3",
+                             "xSetting.ini.a1B2c3", "Setting.iniXa1B2c3",
+                             // copies a person names: one kind of character only
+                             "Setting.ini.backup", "Setting.ini.BACKUP", "Setting.ini.240501"}) {
+        writeFile(dir / name, "x");
+        kept.push_back(dir / name);
+    }
+    std::filesystem::create_directory(dir / "Setting.ini.q1w2e3");
+    kept.push_back(dir / "Setting.ini.q1w2e3");
+    std::filesystem::create_directory(dir / "sub");
+    writeFile(dir / "sub" / "Setting.ini.k3j4h5", "x");
+    kept.push_back(dir / "sub" / "Setting.ini.k3j4h5");
+    writeFile(dir / "elsewhere", "x");
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "Setting.ini.z9y8x7");
+    kept.push_back(dir / "elsewhere");
+    kept.push_back(dir / "Setting.ini.z9y8x7");
+    for (const auto& path : kept)
+        if (path != fresh)
+            makeOld(path);
+    for (const auto& path : stale)
+        makeOld(path);
+
+    EXPECT_EQ(ProfileFile::removeStaleTemporaries(folder.profile()), static_cast<int>(stale.size()));
+    for (const auto& path : stale)
+        EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    for (const auto& path : kept)
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(path))) << path;
+    EXPECT_EQ(readFile(folder.profile()), "[Velunor]\n");
+}
+
+// A save killed while it writes (here by the signal a file size limit sends) leaves its new file;
+// the cleanup recognises what save itself named.
+TEST(ProfileFile, TheFileOfAKilledSaveIsRemovedOnceStale)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbDST=0\n";
+    writeFile(folder.profile(), old);
+    const int result = runInChild([&] {
+        const rlimit limit{64, 64};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ProfileFile profile = ProfileFile::load(folder.profile()).value();
+        profile.set("Velunor", "strServers", std::string(4000, 'n'));
+        return profile.save(folder.profile()) ? 1 : 2;
+    });
+    ASSERT_EQ(result, -1);  // killed, not returned
+    ASSERT_EQ(entriesIn(folder.Path()), 2u);
+    std::filesystem::path leftOver;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        if (entry.path() != folder.profile())
+            leftOver = entry.path();
+    ASSERT_EQ(leftOver.filename().string().substr(0, 12), "Setting.ini.");
+    ASSERT_EQ(leftOver.filename().string().size(), 18u);
+
+    EXPECT_EQ(ProfileFile::removeStaleTemporaries(folder.profile()), 0);  // may be a save running now
+    makeOld(leftOver);
+    const std::string letters = leftOver.filename().string().substr(12);
+    const auto allOf = [&](auto inClass) { return std::all_of(letters.begin(), letters.end(), inClass); };
+    const bool oneKind = allOf(::islower) || allOf(::isupper) || allOf(::isdigit);
+    EXPECT_EQ(ProfileFile::removeStaleTemporaries(folder.profile()), oneKind ? 0 : 1) << letters;
+    EXPECT_EQ(std::filesystem::exists(leftOver), oneKind);
+    EXPECT_EQ(readFile(folder.profile()), old);
+}
+
+// Saves through a link make their files beside the file it points to: those are the ones removed.
+TEST(ProfileFile, StaleTemporariesBesideALinksTargetAreRemoved)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder.Path() / "real");
+    const auto real = folder.Path() / "real" / "Setting.ini";
+    writeFile(real, "[Velunor]\n");
+    std::filesystem::create_symlink(real, folder.profile());
+    const auto besideTarget = folder.Path() / "real" / "Setting.ini.Ab12Cd";
+    const auto besideLink = folder.Path() / "Setting.ini.Ab12Cd";
+    writeFile(besideTarget, "x");
+    writeFile(besideLink, "x");
+    makeOld(besideTarget);
+    makeOld(besideLink);
+    EXPECT_EQ(ProfileFile::removeStaleTemporaries(folder.profile()), 1);
+    EXPECT_FALSE(std::filesystem::exists(besideTarget));
+    EXPECT_TRUE(std::filesystem::exists(besideLink));
+}
+
 TEST(ProfileFile, SaveIntoAnImpossibleFolderFailsAndWritesNothing)
 {
     TempFolder folder;
     writeFile(folder.Path() / "plain-file", "x");
     ProfileFile profile;
     profile.set("Velunor", "bDST", "1");
-    EXPECT_FALSE(profile.save(folder.Path() / "plain-file" / "Setting.ini"));
+    EXPECT_EQ(profile.save(folder.Path() / "plain-file" / "Setting.ini").error, SaveError::WriteFailed);
     EXPECT_EQ(readFile(folder.Path() / "plain-file"), "x");
 }
 

@@ -85,7 +85,7 @@ struct MatchCase {
 
 class MatchSystemTimeZoneCases : public ::testing::TestWithParam<MatchCase> {};
 
-TEST_P(MatchSystemTimeZoneCases, NameFirstThenLastEqualOffset)
+TEST_P(MatchSystemTimeZoneCases, NamedRowOfTheOffsetFirstThenLastOfTheOffset)
 {
     const MatchCase& c = GetParam();
     int selection = -1;
@@ -102,14 +102,22 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{-345, "", 50}, MatchCase{-330, "", 49}, MatchCase{-330, "Sri Lanka Standard Time", 48},
                       MatchCase{-210, "", 42}, MatchCase{-210, "Iran Standard Time", 42},
                       MatchCase{210, "", 18}, MatchCase{300, "Eastern Standard Time", 12},
-                      // A name decides even where the offset disagrees: the first named row wins.
-                      MatchCase{0, "China Standard Time", 56}, MatchCase{-60, "中欧标准时间", 27},
-                      MatchCase{180, "南美州东部标准时间", 19}, MatchCase{-60, "W. Europe Standard Time", 30}));
+                      // Among rows of the zone's offset the first named row wins.
+                      MatchCase{-60, "中欧标准时间", 27}, MatchCase{180, "南美州东部标准时间", 19},
+                      MatchCase{-60, "W. Europe Standard Time", 30},
+                      // A name on a row of another offset does not count: the offset decides.
+                      MatchCase{0, "China Standard Time", 26}, MatchCase{-780, "Samoa Standard Time", 74},
+                      MatchCase{-420, "N. Central Asia Standard Time", 55},
+                      MatchCase{-300, "Central Asia Standard Time", 47}, MatchCase{120, "Greenland Standard Time", 22},
+                      MatchCase{-480, "萨摩亚群岛标准时间", 60}));
 
 TEST(matchSystemTimeZone, NothingFoundLeavesTheSelection)
 {
     int selection = 65535;
     matchSystemTimeZone(selection, FixedZone(-840, "Line Islands Standard Time"));
+    EXPECT_EQ(selection, 65535);
+    // A name alone, on a row of another offset, finds nothing either.
+    matchSystemTimeZone(selection, FixedZone(-840, "Tonga Standard Time"));
     EXPECT_EQ(selection, 65535);
 }
 

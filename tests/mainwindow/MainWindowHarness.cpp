@@ -78,6 +78,8 @@ void MainWindowHarness::writeProfile(const std::vector<std::string>& lines)
         out << line << "\n";
 }
 
+std::string MainWindowHarness::profilePath() const { return folder_.filePath("Setting.ini").toStdString(); }
+
 std::string MainWindowHarness::readProfile() const
 {
     std::ifstream in(folder_.filePath("Setting.ini").toStdString());

@@ -37,6 +37,7 @@ public:
     // Writes Setting.ini (section [Velunor]) with these lines, e.g. "strServers=127.0.0.1".
     void writeProfile(const std::vector<std::string>& lines);
     std::string readProfile() const;
+    std::string profilePath() const;
     // Opens the window (which starts its first update at once) on the profile, with a clock-change
     // notice that only fireClockSet() gives.
     MainWindow& open(MainWindowServices services = {});

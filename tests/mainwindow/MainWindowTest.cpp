@@ -7,6 +7,7 @@
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/SkinnedTabBar.h"
+#include "gui/skin/SkinnedMessageBox.h"
 #include "support/EventLoop.h"
 #include "support/SilentUdpPort.h"
 
@@ -14,12 +15,15 @@
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QScreen>
+#include <QLabel>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 
 using namespace velunor;
 using namespace velunor::test;
@@ -48,6 +52,46 @@ std::vector<int> completeFromEmitter(std::vector<int> positions, const SignalEmi
             positions[p] = emitter.entry(p + 1);
     return positions;
 }
+
+Ticks ticks(const CivilDateTime& st)
+{
+    Ticks ft = 0;
+    civilToTicks(st, ft);
+    return ft;
+}
+
+// The real clock, seen from a PC in another zone than the one chosen in the profile: UTC-5
+// standard time, in daylight-saving time now (UTC-4).
+class EasternPcClock final : public IClock {
+public:
+    Ticks utcNow() const override { return defaultClock().utcNow(); }
+    int64_t localOffsetTicks(Ticks) const override { return -4 * 3600 * kTicksPerSecond; }
+    int64_t monotonicNs() const override { return defaultClock().monotonicNs(); }
+};
+
+// Answers every skinned message box that opens with OK, keeping what it said. Other modal
+// windows (the calibration prompt) are left to their own answers.
+class MessageBoxAnswerer {
+public:
+    MessageBoxAnswerer()
+    {
+        poll_.setInterval(5);
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<SkinnedMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            texts.push_back(box->findChild<QLabel*>(QStringLiteral("text"))->text().toStdString());
+            titles.push_back(box->windowTitle().toStdString());
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+        });
+        poll_.start();
+    }
+    std::vector<std::string> texts;
+    std::vector<std::string> titles;
+
+private:
+    QTimer poll_;
+};
 
 struct MainWindowTest : testing::Test {
     MainWindowHarness harness;
@@ -336,4 +380,128 @@ TEST_F(MainWindowTest, WindowSurfaceFollowsALanguageChangeMadeDuringAFrameAndAFa
     MainWindowHarness::pump(1200);
     const QRect time(330, 150, 300, 62);
     EXPECT_NE(surface().copy(time), first.copy(time)) << "the digital time froze on the screen";
+}
+
+// A profile the user made read-only is never replaced: the window says so once, in the user's
+// language, and goes on with the settings it holds.
+TEST_F(MainWindowTest, ReadOnlyProfileIsToldOnceAndTheWindowGoesOn)
+{
+    ASSERT_EQ(::chmod(harness.profilePath().c_str(), 0444), 0);
+    const std::string before = harness.readProfile();
+    MessageBoxAnswerer boxes;
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    // Every update ends by saving the profile: this one is refused and told.
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini is read-only.");
+    EXPECT_EQ(boxes.titles[0], "Save settings");
+
+    // Later saves are refused as well, without a word more.
+    harness.answerPrompt(false);
+    window.updateCommand();
+    ASSERT_TRUE(harness.waitForUpdate());
+    AppSettings chosen = harness.settings().values();
+    chosen.dst = true;
+    EXPECT_EQ(harness.settings().replace(chosen).error, SaveError::ReadOnly);
+    window.applySettings();
+    MainWindowHarness::pump(300);
+    EXPECT_EQ(boxes.texts.size(), 1u);
+    EXPECT_TRUE(window.settings().dst);
+    EXPECT_TRUE(button(window, "update")->isEnabled());
+    EXPECT_EQ(harness.readProfile(), before);
+}
+
+TEST_F(MainWindowTest, ReadOnlyNoticeSpeaksChinese)
+{
+    harness.writeProfile({"bWelcomeScreen=0", "nSelTimeZoneIndex=56", "nSelLanguageIndex=1"});
+    ASSERT_EQ(::chmod(harness.profilePath().c_str(), 0444), 0);
+    MessageBoxAnswerer boxes;
+    harness.answerPrompt(false);
+    harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts[0], "设置无法保存：Setting.ini 是只读文件。");
+    EXPECT_EQ(boxes.titles[0], "保存设置");
+}
+
+// A save that fails while another dialog of the program is open (here the settings dialog, as an
+// hourly update would find it) is told once that dialog has closed, not over it.
+TEST_F(MainWindowTest, ReadOnlyNoticeWaitsForAnOpenDialog)
+{
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_EQ(::chmod(harness.profilePath().c_str(), 0444), 0);
+    MessageBoxAnswerer boxes;
+
+    std::optional<size_t> boxesWhileOpen;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        AppSettings changed = harness.settings().values();
+        changed.dst = !changed.dst;
+        EXPECT_EQ(harness.settings().replace(changed).error, SaveError::ReadOnly);
+        QTimer::singleShot(300, dialog, [&, dialog] {
+            boxesWhileOpen = boxes.texts.size();
+            dialog->reject();
+        });
+    });
+    poll.start();
+    QTest::mouseClick(button(window, "setting"), Qt::LeftButton);
+    ASSERT_TRUE(boxesWhileOpen.has_value());
+    EXPECT_EQ(*boxesWhileOpen, 0u);
+    ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini is read-only.");
+}
+
+// Without network time every frame carries the time the window shows: the chosen zone's time
+// (row 56, UTC+8) from the PC clock, marked uncorrected, though the PC's own zone is UTC-5.
+TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
+{
+    const EasternPcClock pcClock;
+    const FixedZone pcZone(300, "Eastern Standard Time");
+    harness.answerPrompt(true);
+    MainWindow& window = harness.open({.clock = pcClock, .zone = pcZone, .isConnected = [] { return false; }});
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_TRUE(window.timeKeeper().isRunning());
+    ASSERT_FALSE(window.timeKeeper().isOffsetValid());
+    constexpr int64_t kSecond = kTicksPerSecond;
+
+    struct Command {
+        const char* name;
+        std::function<void()> start;
+        int length;
+        int64_t ahead;  // the frame's whole second lies its duration plus 2 s ahead
+    };
+    const Command commands[] = {
+        {"calibrate", [&] { QTest::mouseClick(button(window, "calibrate"), Qt::LeftButton); }, 62, 8 * kSecond},
+        {"Alt+Enter", [&] { QTest::keyPress(&window, Qt::Key_Return, Qt::AltModifier); }, 62, 8 * kSecond},
+        {"hand frame", [&] { window.adjustHands({10, 8, 37}); }, 82, 10 * kSecond},
+    };
+    for (const Command& command : commands) {
+        const std::optional<CivilDateTime> shownTime = window.timeKeeper().correctedLocalTime();
+        ASSERT_TRUE(shownTime);
+        const Ticks shown = ticks(*shownTime);
+        // What the window shows is the chosen zone's time.
+        EXPECT_LT(std::abs(shown - (pcClock.utcNow() + 8 * 3600 * kSecond)), kSecond) << command.name;
+
+        QSignalSpy started(&window, &MainWindow::emissionStarted);
+        command.start();
+        ASSERT_EQ(started.count(), 1) << command.name;
+        const SignalEmitter& emitter = window.signalPanel().emitter();
+        const auto frame = decodeFrame(completeFromEmitter(harness.readEmittedPositions(), emitter, command.length));
+        ASSERT_TRUE(frame.has_value()) << command.name;
+        EXPECT_EQ(frame->params.uncorrected, 1) << command.name;
+        EXPECT_EQ(frame->params.zoneIndex, 56) << command.name;
+        EXPECT_EQ(frame->params.frameType, command.length == 82 ? 1 : 0) << command.name;
+        EXPECT_LT(std::abs(ticks(frame->time) - shown - command.ahead), 2 * kSecond)
+            << command.name << ": frame " << frame->time.hour << ":" << frame->time.minute << ":" << frame->time.second
+            << ", shown " << shownTime->hour << ":" << shownTime->minute << ":" << shownTime->second;
+        ASSERT_TRUE(processEventsUntil([&] { return button(window, "update")->isEnabled(); }));
+    }
 }

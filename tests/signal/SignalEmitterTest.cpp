@@ -117,6 +117,55 @@ private:
     std::atomic<int64_t> periodNs_{0};
 };
 
+// Runs a periodic timer's first callback when its first deadline comes in real time, a little
+// late as a wake-up on a busy machine is, and no other. The emitter's clock stands still, so the
+// distance to the deadline is taken from that clock at the moment the timer starts.
+class FirstDeadlineTimer final : public ITimerService {
+public:
+    FirstDeadlineTimer(const IClock& clock, std::chrono::milliseconds lateness) : clock_(clock), lateness_(lateness) {}
+    ~FirstDeadlineTimer() override
+    {
+        kill(0);
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    TimerId startPeriodic(int64_t firstDeadlineNs, int64_t, Callback callback) override
+    {
+        const auto due = std::chrono::steady_clock::now() +
+                         std::chrono::nanoseconds(firstDeadlineNs - clock_.monotonicNs()) + lateness_;
+        thread_ = std::thread([this, due, callback = std::move(callback)] {
+            std::unique_lock lock(mutex_);
+            if (!killed_.wait_until(lock, due, [this] { return dead_; })) {
+                ++fired_;
+                callback();  // under the lock: once kill() has returned, no callback runs
+            }
+        });
+        return 1;
+    }
+    TimerId startOneShot(int64_t, Callback) override { return 2; }
+    void kill(TimerId) override
+    {
+        std::lock_guard lock(mutex_);
+        dead_ = true;
+        killed_.notify_all();
+    }
+    int fired() const
+    {
+        std::lock_guard lock(mutex_);
+        return fired_;
+    }
+
+private:
+    const IClock& clock_;
+    const std::chrono::milliseconds lateness_;
+    mutable std::mutex mutex_;
+    std::condition_variable killed_;
+    bool dead_ = false;
+    int fired_ = 0;
+    std::thread thread_;
+};
+
 bool waitUntil(const std::function<bool()>& done)
 {
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(kHangGuardMs);
@@ -272,31 +321,48 @@ TEST_F(SignalEmitterTest, EncodedTimeRollsIntoTheNextYear)
     EXPECT_EQ(frameField(s, 38, 7), 27u);
 }
 
-TEST_F(SignalEmitterTest, OffsetsCorrectTheStandardLocalTimeAndNoOffsetsGiveThePCsLocalTime)
+// Both kinds of frame carry the chosen zone's time built on the PC's standard local time; only
+// network time marks a frame corrected. The PC here is in another zone than the chosen one.
+TEST_F(SignalEmitterTest, FramesCarryTheChosenZonesTimeWithOrWithoutNetworkTime)
 {
-    // The PC: UTC+1 standard, in daylight-saving time now; the chosen zone: UTC+3.
-    FixedZone europe(-60, "W. Europe Standard Time");
+    // The PC: UTC-5 standard, in daylight-saving time now (UTC-4); the chosen zone: row 56, UTC+8.
+    FixedZone eastern(300, "Eastern Standard Time");
     clock.setUtc(FixedClock::utc(2026, 7, 1, 10, 0, 0, 0));
-    clock.setLocalOffsetMinutes(120);
+    clock.setLocalOffsetMinutes(-240);
+    const int64_t zoneOffset = 13 * 3600 * kTicksPerSecond;
     struct Case {
-        std::optional<TimeOffsets> offsets;
-        int expectedHour, expectedSecond;
+        bool handFrame;
+        std::optional<int64_t> networkOffset;
+        int expectedHour, expectedSecond, expectedFlag;
     };
     const Case cases[] = {
-        // 10:00 UTC + 1 h + 2 h, 2 s network, 8 s ahead
-        {TimeOffsets{2 * kTicksPerSecond, 2 * 3600 * kTicksPerSecond}, 13, 10},
-        {std::nullopt, 12, 8},  // the PC's local time, daylight saving included
+        // 10:00 UTC - 5 h + 13 h, 2 s network, 8 s ahead (10 s for the longer hand frame)
+        {false, 2 * kTicksPerSecond, 18, 10, 0},
+        {true, 2 * kTicksPerSecond, 18, 12, 0},
+        // No network time: the same zone, the PC clock alone, marked uncorrected.
+        {false, std::nullopt, 18, 8, 1},
+        {true, std::nullopt, 18, 10, 1},
     };
     for (const Case& c : cases) {
-        SignalEmitter e(timeline, clock, europe, timers);
+        SteppedTimers stepped;
+        SignalEmitter e(timeline, clock, eastern, stepped);
         timeline.watch(&e);
-        EmissionRequest request = timeFrame(0);
-        request.offsets = c.offsets;
+        EmissionRequest request = c.handFrame ? handFrame({10, 8, 37}) : timeFrame();
+        request.networkOffset = c.networkOffset;
+        request.zoneOffset = zoneOffset;
         ASSERT_TRUE(e.startEmission(request));
-        ASSERT_TRUE(waitUntil([&] { return e.encodedTime().year == 2026; }));
-        EXPECT_EQ(e.encodedTime().hour, c.expectedHour);
-        EXPECT_EQ(e.encodedTime().second, c.expectedSecond);
-        EXPECT_EQ(e.correctedLocalTime().hour, c.expectedHour);
+        ASSERT_TRUE(waitUntil([&] { return stepped.activeCount() == 1; }));
+        stepped.fireDue(stepped.firstDeadlineNs());
+        ASSERT_TRUE(waitUntil([&] { return e.stepIndex() == 1; }));
+        EXPECT_EQ(e.encodedTime().hour, c.expectedHour) << c.handFrame;
+        EXPECT_EQ(e.encodedTime().second, c.expectedSecond) << c.handFrame;
+        EXPECT_EQ(e.correctedLocalTime().hour, c.expectedHour) << c.handFrame;
+        DisplaySequence shown{};
+        for (size_t i = 0; i < shown.size(); ++i)
+            shown[i] = static_cast<uint8_t>(e.entry(static_cast<int>(i)));
+        EXPECT_EQ(frameField(shown, 9, 1), static_cast<unsigned>(c.expectedFlag)) << c.handFrame;
+        EXPECT_EQ(frameField(shown, 24, 5), static_cast<unsigned>(c.expectedHour)) << c.handFrame;
+        EXPECT_EQ(frameField(shown, 47, 7), 56u) << c.handFrame;
     }
 }
 
@@ -310,6 +376,28 @@ TEST_F(SignalEmitterTest, NoStepWithinTwoSecondsEndsTheEmission)
     EXPECT_EQ(timeline.events(), (std::vector<std::string>{"started", "ended"}));
     EXPECT_EQ(emitter->stepIndex(), 0);
     EXPECT_TRUE(waitUntil([&] { return !emitter->isEmitting(); }));
+}
+
+// Started exactly on a whole second, the first step is due 2 s later; the stall time-out counts
+// from that deadline, so a first step that comes on time (or a little late) is shown and the
+// emission goes on. Just before a whole second the step is due 1.001 s ahead.
+TEST_F(SignalEmitterTest, AFirstStepDueUpToTwoSecondsAheadIsAwaited)
+{
+    for (const int millisecond : {0, 999}) {
+        clock.setUtc(FixedClock::utc(2026, 12, 14, 16, 30, 37, millisecond));
+        FirstDeadlineTimer firstStepOnly(clock, std::chrono::milliseconds(100));
+        Timeline seen;
+        auto e = std::make_unique<SignalEmitter>(seen, clock, zone, firstStepOnly);
+        seen.watch(e.get());
+        ASSERT_TRUE(e->startEmission(timeFrame()));
+        ASSERT_TRUE(waitUntil([&] { return seen.count("show 1=1") + seen.count("ended") > 0; })) << millisecond;
+        EXPECT_EQ(firstStepOnly.fired(), 1) << millisecond;
+        // The step was shown while the emission ran: it had not ended before the step was due.
+        EXPECT_EQ(seen.events(), (std::vector<std::string>{"started", "show 1=1"})) << millisecond;
+        EXPECT_TRUE(e->isEmitting()) << millisecond;
+        e.reset();
+        EXPECT_EQ(seen.events(), (std::vector<std::string>{"started", "show 1=1", "ended"})) << millisecond;
+    }
 }
 
 TEST_F(SignalEmitterTest, TimeOutMidFrameKeepsTheStepWhereItStopped)

@@ -26,11 +26,20 @@ TEST(TimeCorrection, OffsetsAreAppliedToTheStandardLocalTime)
     EXPECT_EQ(correctedLocalTicks(correction, pc.clock, pc.utc), pc.utc - 5 * kHour + network);
 }
 
-TEST(TimeCorrection, WithoutOffsetsThePcLocalTimeIsUsed)
+// No network time: the PC clock alone, still moved to the chosen zone from the standard time.
+TEST(TimeCorrection, WithoutNetworkTimeTheZoneIsStillApplied)
 {
     DaylightSavingPc pc;
-    const TimeCorrection correction = makeTimeCorrection(std::nullopt, pc.zone);
-    EXPECT_FALSE(correction.standardOffset);
+    const TimeCorrection correction = makeTimeCorrection(TimeOffsets{0, -13 * kHour}, pc.zone);
+    ASSERT_TRUE(correction.standardOffset);
+    EXPECT_EQ(correctedLocalTicks(correction, pc.clock, pc.utc), pc.utc - 5 * kHour);
+}
+
+// A time keeper before its first zone has no standard offset: the PC's own local time is the base.
+TEST(TimeCorrection, WithoutAStandardOffsetThePcLocalTimeIsUsed)
+{
+    DaylightSavingPc pc;
+    const TimeCorrection correction{};
     EXPECT_EQ(correctedLocalTicks(correction, pc.clock, pc.utc), pc.utc + 9 * kHour);
 }
 

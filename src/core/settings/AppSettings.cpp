@@ -12,10 +12,8 @@ namespace velunor {
 namespace {
 
 // Every value but the server list is read into 259 characters: longer values are cut to 258.
+// Those values are numbers and flags: a save writes what the record holds, never the cut text.
 constexpr size_t kValueBufferSize = 259;
-// The server list is read in buffers growing by 260 bytes up to 3,900; a longer value is cut.
-constexpr size_t kServersBufferStep = 260;
-constexpr size_t kServersBufferMax = 3900;
 constexpr const char* kNoServer = "No Server";
 
 std::string readValue(const ProfileFile& profile, const char* key, const char* defaultValue, size_t bufferSize)
@@ -52,14 +50,11 @@ std::optional<int> scanDecimal(std::string_view text)
     return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
+// The server list is read whole, whatever its length: every save writes it back, so a list cut
+// on reading would replace the full one.
 std::string readServers(const ProfileFile& profile)
 {
-    size_t bufferSize = kServersBufferStep;
-    std::string text = readValue(profile, "strServers", kNoServer, bufferSize);
-    while (text.size() == bufferSize - 1 && bufferSize < kServersBufferMax) {
-        bufferSize += kServersBufferStep;
-        text = readValue(profile, "strServers", kNoServer, bufferSize);
-    }
+    std::string text = profile.get(kProfileSection, "strServers").value_or(kNoServer);
     return text == kNoServer ? std::string() : text;
 }
 
@@ -72,7 +67,7 @@ void loadSettings(AppSettings& settings)
     loadSettings(settings, profilePath());
 }
 
-bool saveSettings(const AppSettings& settings, bool resetServerIndex)
+SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex)
 {
     return saveSettings(settings, resetServerIndex, profilePath());
 }
@@ -105,14 +100,14 @@ void loadSettings(AppSettings& settings, const std::filesystem::path& profilePat
     }
 }
 
-bool saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profilePath)
+SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profilePath)
 {
     if (profilePath.empty())
-        return false;
+        return SaveError::NoLocation;
     // A profile that exists but cannot be read is left alone rather than replaced.
     std::optional<ProfileFile> profile = ProfileFile::load(profilePath);
     if (!profile)
-        return false;
+        return SaveError::Unreadable;
     const auto write = [&](const char* key, const std::string& value) { profile->set(kProfileSection, key, value); };
 
     write("bWelcomeScreen", flagText(settings.showWelcome));

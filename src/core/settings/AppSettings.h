@@ -1,6 +1,7 @@
 #pragma once
 // The profile record and the two operations that move it to and from Setting.ini.
 #include "core/settings/Language.h"
+#include "core/settings/SaveResult.h"
 
 #include <filesystem>
 #include <optional>
@@ -26,11 +27,12 @@ struct AppSettings {
 // unreadable keeps its reset value.
 void loadSettings(AppSettings& settings);
 // Writes the record to the profile at profilePath(). resetServerIndex writes -1 as the server
-// index whatever the record holds. False when nothing could be written (the old file stays).
-bool saveSettings(const AppSettings& settings, bool resetServerIndex);
+// index whatever the record holds. When nothing could be written (the old file stays) the result
+// is false and says why.
+SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex);
 
 // The same on a given profile file.
 void loadSettings(AppSettings& settings, const std::filesystem::path& profile);
-bool saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profile);
+SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profile);
 
 }  // namespace velunor

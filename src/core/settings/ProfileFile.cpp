@@ -2,10 +2,12 @@
 
 #include "core/settings/AsciiCase.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -93,6 +95,55 @@ bool writeAll(int fd, const std::string& data)
     return true;
 }
 
+// The file a save replaces: a link's target, so that writing through a link keeps the link.
+std::optional<std::filesystem::path> saveTarget(const std::filesystem::path& path)
+{
+    std::error_code error;
+    if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::symlink)
+        return path;
+    std::filesystem::path target = std::filesystem::weakly_canonical(path, error);
+    if (error)
+        return std::nullopt;
+    return target;
+}
+
+// A save's new file is the profile's name with this ending; mkstemp puts six letters or digits
+// in place of the X.
+constexpr std::string_view kTemporarySuffix = ".XXXXXX";
+
+// Six letters or digits of one kind only ("backup", "BACKUP", "240501") are what a person names a
+// copy; mkstemp gives such a name about once in ninety saves, and that leftover is kept.
+bool isTemporaryNameOf(std::string_view name, std::string_view profileName)
+{
+    if (name.size() != profileName.size() + kTemporarySuffix.size() || !name.starts_with(profileName) ||
+        name[profileName.size()] != '.')
+        return false;
+    bool lower = false, upper = false, digit = false;
+    for (const char c : name.substr(profileName.size() + 1)) {
+        if (c >= 'a' && c <= 'z')
+            lower = true;
+        else if (c >= 'A' && c <= 'Z')
+            upper = true;
+        else if (c >= '0' && c <= '9')
+            digit = true;
+        else
+            return false;
+    }
+    return lower + upper + digit >= 2;
+}
+
+// The rename would replace a file whatever its permissions: they are asked first. A file with
+// no write permission for anyone was made read-only on purpose and is kept even from root.
+bool isReadOnly(const std::filesystem::path& file)
+{
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0)
+        return false;  // no file yet: whether one can be made is the folder's matter
+    if ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return true;
+    return ::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
 }  // namespace
 
 std::optional<ProfileFile> ProfileFile::load(const std::filesystem::path& path)
@@ -148,41 +199,66 @@ void ProfileFile::set(std::string_view section, std::string_view key, std::strin
     lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
 }
 
-bool ProfileFile::save(const std::filesystem::path& path) const
+SaveResult ProfileFile::save(const std::filesystem::path& path) const
 {
     std::error_code error;
-    // Writing through a link must not replace the link by a file.
-    std::filesystem::path target = path;
-    if (std::filesystem::symlink_status(path, error).type() == std::filesystem::file_type::symlink) {
-        target = std::filesystem::weakly_canonical(path, error);
-        if (error)
-            return false;
-    }
+    const std::optional<std::filesystem::path> resolved = saveTarget(path);
+    if (!resolved)
+        return SaveError::WriteFailed;
+    const std::filesystem::path& target = *resolved;
     if (target.empty())
-        return false;
+        return SaveError::NoLocation;
+    if (isReadOnly(target))
+        return SaveError::ReadOnly;
     if (target.has_parent_path()) {
         std::filesystem::create_directories(target.parent_path(), error);
         if (error)
-            return false;
+            return SaveError::WriteFailed;
     }
 
     std::string data;
     for (const auto& line : lines_)
         data += line + '\n';
 
-    std::string temporary = target.string() + ".XXXXXX";
+    std::string temporary = target.string() + std::string(kTemporarySuffix);
     const int fd = ::mkstemp(temporary.data());
     if (fd < 0)
-        return false;
+        return errno == EROFS ? SaveError::ReadOnly : SaveError::WriteFailed;
     struct stat old {};
     const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
     const bool written = ::fchmod(fd, mode) == 0 && writeAll(fd, data) && ::fsync(fd) == 0;
     const bool closed = ::close(fd) == 0;
     if (!written || !closed || ::rename(temporary.c_str(), target.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        return false;
+        return SaveError::WriteFailed;
     }
-    return true;
+    return SaveError::None;
+}
+
+int ProfileFile::removeStaleTemporaries(const std::filesystem::path& path)
+{
+    const std::optional<std::filesystem::path> target = saveTarget(path);
+    if (!target || !target->has_filename())
+        return 0;
+    const std::string profileName = target->filename().string();
+    const std::filesystem::path folder = target->has_parent_path() ? target->parent_path() : ".";
+    const auto staleBefore = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+
+    int removed = 0;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::filesystem::directory_entry& entry = *it;
+        std::error_code ignored;
+        if (!isTemporaryNameOf(entry.path().filename().string(), profileName) ||
+            entry.symlink_status(ignored).type() != std::filesystem::file_type::regular)
+            continue;
+        const auto written = entry.last_write_time(ignored);
+        if (ignored || written >= staleBefore)
+            continue;
+        if (std::filesystem::remove(entry.path(), ignored))
+            ++removed;
+    }
+    return removed;
 }
 
 }  // namespace velunor

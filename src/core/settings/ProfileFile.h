@@ -2,6 +2,8 @@
 // An INI profile read and written with private-profile semantics: sections and keys match
 // without regard to case, a write replaces one key's value in place or adds it, and every other
 // line of the file stays as it was.
+#include "core/settings/SaveResult.h"
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,8 +25,16 @@ public:
     void set(std::string_view section, std::string_view key, std::string_view value);
 
     // Writes a new file beside the old one and renames it over it, so the old file is either
-    // kept whole or replaced whole. Creates the folder if needed. False on any failure.
-    bool save(const std::filesystem::path& path) const;
+    // kept whole or replaced whole. Creates the folder if needed. A file the user may not write
+    // (made read-only, or another user's) is never replaced: that fails with ReadOnly.
+    SaveResult save(const std::filesystem::path& path) const;
+
+    // Removes what saves cut short (a kill, a crash) left beside the profile: regular files named
+    // as save names its new file ("Setting.ini." and six letters or digits, of more than one
+    // kind, so that a copy named "Setting.ini.backup" stays) and last written more than a minute
+    // ago, so that a save running now keeps its file. Nothing else is touched. Gives the number
+    // of files removed.
+    static int removeStaleTemporaries(const std::filesystem::path& path);
 
     const std::vector<std::string>& Lines() const { return lines_; }
 

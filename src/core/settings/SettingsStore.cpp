@@ -1,5 +1,7 @@
 #include "core/settings/SettingsStore.h"
 
+#include "core/settings/ProfileFile.h"
+
 namespace velunor {
 
 SettingsStore::SettingsStore(std::filesystem::path profile, QObject* parent)
@@ -9,21 +11,23 @@ SettingsStore::SettingsStore(std::filesystem::path profile, QObject* parent)
 
 void SettingsStore::load()
 {
+    if (!profile_.empty())
+        ProfileFile::removeStaleTemporaries(profile_);
     loadSettings(values_, profile_);
     emit changed(values_);
 }
 
-bool SettingsStore::replace(const AppSettings& settings, bool resetServerIndex)
+SaveResult SettingsStore::replace(const AppSettings& settings, bool resetServerIndex)
 {
     values_ = settings;
     if (resetServerIndex)
         values_.serverIndex = -1;
-    const bool saved = save();
+    const SaveResult saved = save();
     emit changed(values_);
     return saved;
 }
 
-bool SettingsStore::mergeUpdateFindings(const UpdateFindings& findings)
+SaveResult SettingsStore::mergeUpdateFindings(const UpdateFindings& findings)
 {
     if (values_.defaultServers == findings.defaultServers && values_.userServers == findings.userServers)
         values_.serverIndex = findings.serverIndex;
@@ -32,6 +36,12 @@ bool SettingsStore::mergeUpdateFindings(const UpdateFindings& findings)
     return save();
 }
 
-bool SettingsStore::save() { return saveSettings(values_, false, profile_); }
+SaveResult SettingsStore::save()
+{
+    const SaveResult saved = saveSettings(values_, false, profile_);
+    if (!saved)
+        emit saveFailed(saved.error);
+    return saved;
+}
 
 }  // namespace velunor

@@ -25,27 +25,31 @@ struct UpdateFindings {
 class SettingsStore : public QObject {
     Q_OBJECT
 public:
-    // An empty path keeps everything in memory.
+    // An empty path keeps everything in memory; its saves fail with NoLocation.
     explicit SettingsStore(std::filesystem::path profile, QObject* parent = nullptr);
 
-    // Reads the profile afresh; signals changed().
+    // Reads the profile afresh; signals changed(). First removes the stale temporary files that
+    // saves cut short left beside it.
     void load();
     const AppSettings& values() const { return values_; }
 
     // Keeps what the user accepted and saves it. resetServerIndex: after the default servers were
     // restored the stored index is "none chosen", so the next update picks the nearest again.
-    bool replace(const AppSettings& settings, bool resetServerIndex = false);
+    // A failed save keeps the values all the same; see saveFailed().
+    SaveResult replace(const AppSettings& settings, bool resetServerIndex = false);
     // Keeps the server choice when the server list is still the one the update ran with, and the
     // zone row while the user has not chosen one; then saves.
-    bool mergeUpdateFindings(const UpdateFindings& findings);
+    SaveResult mergeUpdateFindings(const UpdateFindings& findings);
 
     const std::filesystem::path& profile() const { return profile_; }
 
 signals:
     void changed(const velunor::AppSettings& settings);
+    // A save wrote nothing (the file on disk stays as it was), and why.
+    void saveFailed(velunor::SaveError reason);
 
 private:
-    bool save();
+    SaveResult save();
 
     std::filesystem::path profile_;
     AppSettings values_;

@@ -31,13 +31,13 @@ bool SignalEmitter::startEmission(const EmissionRequest& request)
         thread_.join();
 
     params_.frameType = request.handFrame ? 1 : 0;
-    params_.uncorrected = request.offsets ? 0 : 1;
+    params_.uncorrected = request.networkOffset ? 0 : 1;
     params_.dst = request.dst ? 1 : 0;
     params_.reserved = 0;
     params_.zoneIndex = request.zoneRow;
     params_.hands = request.hands;
     lastStep_ = frameLength(params_.frameType) - 1;
-    correction_ = makeTimeCorrection(request.offsets, zone_);
+    correction_ = makeTimeCorrection({request.networkOffset.value_or(0), request.zoneOffset}, zone_);
     stopRequested_ = false;
 
     // No step before the owner knows the emission has started.

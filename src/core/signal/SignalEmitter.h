@@ -24,9 +24,12 @@ namespace velunor {
 // What one calibration asks the frame to carry.
 struct EmissionRequest {
     bool handFrame = false;  // the 82-position hand frame instead of the time frame
-    // The time keeper's offsets. None: the frame carries the PC's own local time and is marked
-    // uncorrected.
-    std::optional<TimeOffsets> offsets;
+    // How far the network is ahead of the PC clock (100 ns). None: no network time; the frame
+    // carries the chosen zone's time from the PC clock alone and is marked uncorrected.
+    std::optional<int64_t> networkOffset;
+    // How far the chosen zone's local time lies from the PC's standard local time (100 ns), as
+    // the time keeper holds it; applied with or without network time.
+    int64_t zoneOffset = 0;
     bool dst = false;
     int zoneRow = 0;
     HandPositions hands;  // hand frame only

@@ -7,13 +7,11 @@ int64_t standardOffsetTicks(const ISystemZone& zone)
     return -static_cast<int64_t>(zone.getTimeZoneInformation().bias) * 60 * kTicksPerSecond;
 }
 
-TimeCorrection makeTimeCorrection(const std::optional<TimeOffsets>& offsets, const ISystemZone& zone)
+TimeCorrection makeTimeCorrection(const TimeOffsets& offsets, const ISystemZone& zone)
 {
     TimeCorrection correction;
-    if (!offsets)
-        return correction;
     correction.standardOffset = standardOffsetTicks(zone);
-    correction.offsets = *offsets;
+    correction.offsets = offsets;
     return correction;
 }
 

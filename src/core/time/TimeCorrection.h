@@ -17,9 +17,10 @@ struct TimeOffsets {
 };
 
 struct TimeCorrection {
-    // PC standard local time minus UTC. With offsets the time is built on the PC's standard
-    // local time: the zone offset already leads from the PC's standard zone to the chosen one, so
-    // a PC in daylight-saving time must not add its own hour again. None: the PC's own local time.
+    // PC standard local time minus UTC. The time is built on the PC's standard local time: the
+    // zone offset already leads from the PC's standard zone to the chosen one, so a PC in
+    // daylight-saving time must not add its own hour again. None (a time keeper before its first
+    // zone): the PC's own local time.
     std::optional<int64_t> standardOffset;
     TimeOffsets offsets;
 };
@@ -27,8 +28,9 @@ struct TimeCorrection {
 // The PC's standard local time minus UTC, in 100 ns ticks.
 int64_t standardOffsetTicks(const ISystemZone& zone);
 
-// The zone is read only when offsets are given.
-TimeCorrection makeTimeCorrection(const std::optional<TimeOffsets>& offsets, const ISystemZone& zone);
+// The chosen zone's time on the PC's standard local time. Without network time the network
+// offset is 0: the zone is applied all the same.
+TimeCorrection makeTimeCorrection(const TimeOffsets& offsets, const ISystemZone& zone);
 
 // The corrected local time at the UTC instant, in 100 ns ticks since 1601.
 Ticks correctedLocalTicks(const TimeCorrection& correction, const IClock& clock, Ticks utc);

@@ -171,13 +171,15 @@ void matchSystemTimeZone(int& selection, const ISystemZone& zone)
     const float hours = static_cast<float>(system.bias) / -60.0f;
     for (int row = 0; row < kTimeZoneCount; ++row) {
         const TimeZoneInfo& info = kTimeZones[row];
+        // A name counts only on a row of the zone's own offset: zones move (Samoa to UTC+13,
+        // Novosibirsk to +7) while their names stay, and a stale row would set the watch hours off.
+        if (info.hours != hours)
+            continue;
         // Equal offsets: the last such row stands unless a name matches.
-        if (info.hours == hours)
-            selection = row;
-        if (equalIgnoringAsciiCase(info.zoneKey, system.standardName) || equalIgnoringAsciiCase(info.standardNameChinese, system.standardName)) {
-            selection = row;
+        selection = row;
+        if (equalIgnoringAsciiCase(info.zoneKey, system.standardName) ||
+            equalIgnoringAsciiCase(info.standardNameChinese, system.standardName))
             return;
-        }
     }
 }
 

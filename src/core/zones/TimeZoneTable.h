@@ -23,8 +23,9 @@ std::span<const TimeZoneInfo> timeZoneTable();
 // A stored row is usable only in 0..74; anything else asks for detection.
 bool isValidZoneRow(int row);
 
-// Finds the row of the system's zone: the first row whose name matches, else the last row with
-// the same standard offset; leaves selection as it was when neither is found.
+// Finds the row of the system's zone among the rows of its standard offset: the first whose name
+// matches, else the last; leaves selection as it was when no row has that offset. A name on a row
+// of another offset does not count.
 void matchSystemTimeZone(int& selection, const ISystemZone& zone = defaultSystemZone());
 
 // The row to apply for a stored row: the row itself when usable and set, else the detected row,

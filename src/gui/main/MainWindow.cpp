@@ -14,6 +14,7 @@
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/SkinnedBackground.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedMessageBox.h"
 #include "gui/skin/SkinnedProgressBar.h"
 #include "platform/BitmapResources.h"
 
@@ -191,6 +192,7 @@ void MainWindow::connectParts()
     connect(&updater_, &NetworkTimeUpdater::warningChanged, progress_, &SkinnedProgressBar::useAlternateBar);
     connect(&updater_, &NetworkTimeUpdater::promptNeeded, this, &MainWindow::askCalibrateWithPcTime);
     connect(&updater_, &NetworkTimeUpdater::finished, this, &MainWindow::onUpdateFinished);
+    connect(&settingsStore_, &SettingsStore::saveFailed, this, &MainWindow::onSaveFailed);
 
     // The emitter is the receiver of its own finished(): a report still queued when the panel
     // goes with it is dropped.
@@ -333,11 +335,16 @@ void MainWindow::refreshCommands()
     updateButton_->setEnabled(idle);
 }
 
+// The frame carries the time the window shows: the chosen zone's time, corrected by the network
+// while the offset is valid, and marked uncorrected while the clock runs on the PC's own time.
 EmissionRequest MainWindow::emissionRequest() const
 {
     EmissionRequest request;
     request.dst = applied_.dst;
     request.zoneRow = appliedZoneRow_;
+    request.zoneOffset = timeKeeper_.zoneOffset();
+    if (timeKeeper_.isOffsetValid())
+        request.networkOffset = timeKeeper_.networkOffset();
     return request;
 }
 
@@ -345,17 +352,17 @@ void MainWindow::calibrate()
 {
     if (shutDown_ || !calibrateButton_->isEnabled())
         return;
-    EmissionRequest request = emissionRequest();
-    if (timeKeeper_.isOffsetValid())
-        request.offsets = timeKeeper_.offsets();
-    signalPanel_->startEmission(request);
+    signalPanel_->startEmission(emissionRequest());
 }
 
+// The chosen zone's time from the PC clock alone, whatever the network said.
 void MainWindow::correct()
 {
     if (shutDown_ || !correctButton_->isEnabled())
         return;
-    signalPanel_->startEmission(emissionRequest());
+    EmissionRequest request = emissionRequest();
+    request.networkOffset.reset();
+    signalPanel_->startEmission(request);
 }
 
 // A request during an emission is refused by the signal panel: one frame never runs over another.
@@ -366,7 +373,6 @@ void MainWindow::adjustHands(HandPositions hands)
     EmissionRequest request = emissionRequest();
     request.handFrame = true;
     request.hands = hands;
-    request.offsets = timeKeeper_.offsets();
     signalPanel_->startEmission(request);
 }
 
@@ -379,6 +385,7 @@ void MainWindow::showSettingsDialog()
         applySettings();
     }
     showPendingPrompt();
+    showPendingSaveNotice();
 }
 
 void MainWindow::showAbout()
@@ -386,6 +393,7 @@ void MainWindow::showAbout()
     AboutDialog about(language(), this);
     about.exec();
     showPendingPrompt();
+    showPendingSaveNotice();
 }
 
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -484,6 +492,37 @@ bool MainWindow::event(QEvent* event)
         return true;
     }
     return QWidget::event(event);
+}
+
+// ---- the profile could not be saved -------------------------------------------------------------
+
+// A read-only profile is the user's choice: the program says once that it cannot save there and
+// goes on with the settings in memory. Other failures pass silently, as before.
+void MainWindow::onSaveFailed(SaveError reason)
+{
+    if (reason != SaveError::ReadOnly || readOnlyNoticeShown_)
+        return;
+    readOnlyNoticePending_ = true;
+    // Shown once the work that saved has returned.
+    QMetaObject::invokeMethod(this, &MainWindow::showPendingSaveNotice, Qt::QueuedConnection);
+}
+
+// Not over another dialog of the program: the notice then waits until Setting or About closes,
+// or, behind the prompt, until the update it answers saves again.
+void MainWindow::showPendingSaveNotice()
+{
+    if (!readOnlyNoticePending_ || shutDown_ || QApplication::activeModalWidget())
+        return;
+    readOnlyNoticePending_ = false;
+    readOnlyNoticeShown_ = true;
+    const std::string file = settingsStore_.profile().filename().string();
+    SkinnedMessageBox notice(this);
+    notice.setObjectName(QStringLiteral("readOnlyProfileNotice"));
+    if (language() == Language::Chinese)
+        notice.showMessage(("设置无法保存：" + file + " 是只读文件。").c_str(), "保存设置", MB_OK, Language::Chinese);
+    else
+        notice.showMessage(("Settings cannot be saved: " + file + " is read-only.").c_str(), "Save settings", MB_OK,
+                           Language::English);
 }
 
 // ---- keys -------------------------------------------------------------------------------------

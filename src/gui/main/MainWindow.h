@@ -111,6 +111,8 @@ private:
     void showAbout();
     void askCalibrateWithPcTime();
     void showPendingPrompt();
+    void onSaveFailed(SaveError reason);
+    void showPendingSaveNotice();
     void onUpdateFinished(const UpdateResult& result);
     void onClockSet();
     void shutdown();
@@ -137,6 +139,9 @@ private:
     bool updateAfterUpdate_ = false;
     bool promptPending_ = false;
     std::optional<SourceReport> sources_;  // none before the first update ends
+    // A read-only profile is told of once a run; the notice waits like the prompt.
+    bool readOnlyNoticeShown_ = false;
+    bool readOnlyNoticePending_ = false;
 
     SkinnedButton* helpButton_;
     SkinnedButton* settingButton_;

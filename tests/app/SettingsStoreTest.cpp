@@ -1,0 +1,113 @@
+// The settings store: what it loads, what an update's findings change, and what reaches the file.
+#include "TempFolder.h"
+#include "core/settings/NtpServerList.h"
+#include "core/settings/SettingsStore.h"
+#include "support/FakePlatform.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace velunor::test {
+namespace {
+
+std::string manyServers(int count)
+{
+    std::string text;
+    for (int i = 0; i < count; ++i)
+        text += (i ? ";" : "") + ("ntp" + std::to_string(i) + ".time-servers.example.org");
+    return text;
+}
+
+// The first automatic update after a start saves what it found: a list of 1,000 servers is
+// written back whole, not cut to the first few hundred entries.
+TEST(SettingsStore, AnUpdateOnALongServerListWritesTheWholeListBack)
+{
+    TempFolder folder;
+    const std::string servers = manyServers(1000);
+    writeFile(folder.profile(), "[Velunor]\nbWelcomeScreen=0\nbDefualtServers=0\nnSelTimeZoneIndex=56\n"
+                                "nSelNTPServerIndex=998\nstrServers=" + servers + "\n");
+    SettingsStore store(folder.profile());
+    store.load();
+    ASSERT_TRUE(store.values().userServers == servers) << store.values().userServers.value_or("").size();
+
+    // The update runs on the store's values and reports where it ended.
+    AppSettings forUpdate = store.values();
+    const FixedZone zone(-480, "China Standard Time");
+    NtpServerList list(zone);
+    list.build(forUpdate);
+    ASSERT_EQ(list.count(), 1000);
+    EXPECT_EQ(list.currentServerName(), "ntp998.time-servers.example.org");
+    list.chooseNextServer(forUpdate);
+    EXPECT_EQ(forUpdate.serverIndex, 999);
+
+    ASSERT_TRUE(store.mergeUpdateFindings(
+        {forUpdate.serverIndex, forUpdate.defaultServers, forUpdate.userServers, forUpdate.zoneRow}));
+    AppSettings stored;
+    loadSettings(stored, folder.profile());
+    EXPECT_EQ(stored.userServers.value_or("").size(), servers.size());
+    EXPECT_TRUE(stored.userServers == servers);
+    EXPECT_EQ(stored.serverIndex, 999);
+}
+
+// A read-only profile is not written: the caller learns why, and the values stay in memory.
+TEST(SettingsStore, ReadOnlyProfileIsNotWrittenAndTheReasonIsReported)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbWelcomeScreen=0\nnSelTimeZoneIndex=56\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0444);
+    SettingsStore store(folder.profile());
+    store.load();
+    std::vector<SaveError> reported;
+    QObject::connect(&store, &SettingsStore::saveFailed, [&](SaveError reason) { reported.push_back(reason); });
+
+    AppSettings chosen = store.values();
+    chosen.zoneRow = 12;
+    const SaveResult replaced = store.replace(chosen);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(replaced.error, SaveError::ReadOnly);
+    EXPECT_EQ(store.values().zoneRow, 12);
+
+    const SaveResult merged = store.mergeUpdateFindings({3, true, std::nullopt, 12});
+    EXPECT_EQ(merged.error, SaveError::ReadOnly);
+    EXPECT_EQ(reported, (std::vector<SaveError>{SaveError::ReadOnly, SaveError::ReadOnly}));
+    EXPECT_EQ(readFile(folder.profile()), old);
+
+    // Made writable again, the next save writes what the store holds.
+    ::chmod(folder.profile().c_str(), 0644);
+    EXPECT_TRUE(store.replace(store.values()));
+    EXPECT_EQ(reported.size(), 2u);
+    AppSettings stored;
+    loadSettings(stored, folder.profile());
+    EXPECT_EQ(stored.zoneRow, 12);
+}
+
+// A kill during a save leaves its new file beside the profile: the next start removes it.
+TEST(SettingsStore, LoadRemovesTheFilesOfSavesCutShort)
+{
+    TempFolder folder;
+    writeFile(folder.profile(), "[Velunor]\nbDST=1\n");
+    const auto leftOver = folder.Path() / "Setting.ini.Q7xk2P";
+    const auto recent = folder.Path() / "Setting.ini.m3Rt9a";
+    const auto foreign = folder.Path() / "Setting.ini.backup";
+    for (const auto& path : {leftOver, recent, foreign})
+        writeFile(path, "[Velunor]\nbD");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    std::filesystem::last_write_time(leftOver, old);
+    std::filesystem::last_write_time(foreign, old);
+
+    SettingsStore store(folder.profile());
+    store.load();
+    EXPECT_TRUE(store.values().dst);
+    EXPECT_FALSE(std::filesystem::exists(leftOver));
+    EXPECT_TRUE(std::filesystem::exists(recent));
+    EXPECT_TRUE(std::filesystem::exists(foreign));
+}
+
+}  // namespace
+}  // namespace velunor::test
