@@ -5,6 +5,7 @@
 // Usage: start_close_probe PATH/TO/velunor [runs per state, default 50]
 #include "support/ChronydServer.h"
 #include "support/ProbeStats.h"
+#include "support/SilentUdpPort.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,11 +16,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <signal.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -33,29 +30,6 @@
 using namespace velunor;
 
 namespace {
-
-// 127.0.0.2 port 123 takes requests and never answers.
-class SilentServer {
-public:
-    SilentServer() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(123);
-        inet_pton(AF_INET, "127.0.0.2", &address.sin_addr);
-        bound_ = fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~SilentServer()
-    {
-        if (fd_ >= 0)
-            close(fd_);
-    }
-    bool bound() const { return bound_; }
-
-private:
-    int fd_;
-    bool bound_ = false;
-};
 
 struct State {
     const char* name;
@@ -129,8 +103,8 @@ int main(int argc, char** argv)
     }
     const int runs = argc > 2 ? std::atoi(argv[2]) : 50;
     test::ChronydServer chronyd(123);
-    SilentServer silent;
-    if (!chronyd.isServing() || !silent.bound()) {
+    test::SilentUdpPort silent("127.0.0.2", 123);  // a server that never answers
+    if (!chronyd.isServing() || silent.port() == 0) {
         std::fprintf(stderr, "needs chronyd and port 123 on 127.0.0.1/127.0.0.2: %s\n", chronyd.problem().c_str());
         return 1;
     }

@@ -41,13 +41,6 @@ struct AgreementEndToEndTest : ChronydTest {
     MainWindowHarness harness;
 };
 
-Ticks ticks(const CivilDateTime& st)
-{
-    Ticks ft = 0;
-    civilToTicks(st, ft);
-    return ft;
-}
-
 }  // namespace
 
 TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHonestTime)

@@ -19,13 +19,6 @@ struct EndToEndTest : ChronydTest {
     MainWindowHarness harness;
 };
 
-Ticks ticks(const CivilDateTime& st)
-{
-    Ticks ft = 0;
-    civilToTicks(st, ft);
-    return ft;
-}
-
 }  // namespace
 
 TEST_F(EndToEndTest, UpdateGivesInternetTimeAndCalibrateSendsTheCorrectedFrame)

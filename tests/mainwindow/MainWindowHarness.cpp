@@ -62,6 +62,13 @@ std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions)
     return frame;
 }
 
+Ticks ticks(const CivilDateTime& time)
+{
+    Ticks ticks = 0;
+    civilToTicks(time, ticks);
+    return ticks;
+}
+
 MainWindowHarness::MainWindowHarness() { setProfilePathOverride(folder_.filePath("Setting.ini").toStdString()); }
 
 MainWindowHarness::~MainWindowHarness()

@@ -27,6 +27,9 @@ struct DecodedFrame {
 // are not those of a frame our encoder builds.
 std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions);
 
+// 100 ns ticks since 1601 of a calendar record (0 for an invalid one), to compare frame times.
+Ticks ticks(const CivilDateTime& time);
+
 class MainWindowHarness {
 public:
     static constexpr int kMissedStep = -1;

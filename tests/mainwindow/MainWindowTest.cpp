@@ -53,13 +53,6 @@ std::vector<int> completeFromEmitter(std::vector<int> positions, const SignalEmi
     return positions;
 }
 
-Ticks ticks(const CivilDateTime& st)
-{
-    Ticks ft = 0;
-    civilToTicks(st, ft);
-    return ft;
-}
-
 // The real clock, seen from a PC in another zone than the one chosen in the profile: UTC-5
 // standard time, in daylight-saving time now (UTC-4).
 class EasternPcClock final : public IClock {

@@ -7,13 +7,14 @@
 
 namespace velunor::test {
 
-SilentUdpPort::SilentUdpPort() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0))
+SilentUdpPort::SilentUdpPort(const char* host, uint16_t port) : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0))
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(port);
     socklen_t length = sizeof address;
-    if (fd_ >= 0 && bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+    if (fd_ >= 0 && inet_pton(AF_INET, host, &address.sin_addr) == 1 &&
+        bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
         getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
         port_ = ntohs(address.sin_port);
 }
