@@ -5,12 +5,13 @@ VELUNOR_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 VELUNOR_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libicu-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk
   chrony ntpsec-ntpdig
   xvfb xauth x11-utils imagemagick xdotool
+  dpkg-dev desktop-file-utils appstream
 )
 
 # Installs with apt-get whatever of VELUNOR_PACKAGES is missing; apt-get update only when needed.

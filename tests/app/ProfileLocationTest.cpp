@@ -32,6 +32,16 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"/usr/bin", false, "", "/home/ann", "/home/ann/.config/Velunor/Setting.ini"},
         LocationCase{"/usr/bin", false, "relative/cfg", "/home/ann", "/home/ann/.config/Velunor/Setting.ini"},
         LocationCase{"/usr/bin", false, "", "", ""},
+        // A program in a system prefix never keeps it beside itself, even when root can write there.
+        LocationCase{"/usr/bin", true, "/root/.cfg", "/root", "/root/.cfg/Velunor/Setting.ini"},
+        LocationCase{"/usr/local/bin", true, "", "/root", "/root/.config/Velunor/Setting.ini"},
+        LocationCase{"/opt/velunor/bin", true, "", "/root", "/root/.config/Velunor/Setting.ini"},
+        LocationCase{"/bin", true, "", "/root", "/root/.config/Velunor/Setting.ini"},
+        LocationCase{"/usr/lib/../bin", true, "", "/root", "/root/.config/Velunor/Setting.ini"},
+        // Only a leading folder of that name counts, and only a whole one.
+        LocationCase{"/home/ann/usr/bin", true, "", "/home/ann", "/home/ann/usr/bin/Setting.ini"},
+        LocationCase{"/usrlocal/velunor", true, "", "/home/ann", "/usrlocal/velunor/Setting.ini"},
+        LocationCase{"/optimal", true, "", "/home/ann", "/optimal/Setting.ini"},
         LocationCase{"", true, "/home/ann/.cfg", "/home/ann", ""}));
 
 TEST(ProfileLocation, TestProgramFolderIsWritableSoTheProfileLivesBesideIt)

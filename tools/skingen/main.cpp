@@ -1,8 +1,11 @@
 // Skin generator: draws every bitmap of the program and writes it as <id>.png.
 //   velunor_skingen OUTPUT_DIR [--sheet]
-// With --sheet it also writes sheet.png, all bitmaps labelled by id. Runs without a display.
+//   velunor_skingen --hicolor THEME_DIR
+// With --sheet it also writes sheet.png, all bitmaps labelled by id. With --hicolor it writes the
+// application icon for the desktop's icon theme instead. Runs without a display.
 #include "Catalogue.h"
 #include "ContactSheet.h"
+#include "DesktopIcons.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,11 +20,13 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
+    if (arguments.size() == 2 && arguments.front() == QStringLiteral("--hicolor"))
+        return skingen::WriteDesktopIcons(QDir(arguments.back())) ? EXIT_SUCCESS : EXIT_FAILURE;
     const bool withSheet = arguments.contains(QStringLiteral("--sheet"));
     QStringList directories = arguments;
     directories.removeAll(QStringLiteral("--sheet"));
     if (directories.size() != 1) {
-        std::fprintf(stderr, "usage: velunor_skingen OUTPUT_DIR [--sheet]\n");
+        std::fprintf(stderr, "usage: velunor_skingen OUTPUT_DIR [--sheet]\n       velunor_skingen --hicolor THEME_DIR\n");
         return EXIT_FAILURE;
     }
     const QDir output(directories.front());

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <mutex>
 
@@ -19,6 +21,19 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
+// Where packages and `cmake --install` put programs shared by every user. Root can write there,
+// yet a profile there would be every user's and would outlive the package.
+constexpr std::array<const char*, 4> kSystemPrefixes = {"/usr", "/opt", "/bin", "/sbin"};
+
+bool isInSystemPrefix(const std::filesystem::path& directory)
+{
+    const std::filesystem::path normal = directory.lexically_normal();
+    return std::any_of(kSystemPrefixes.begin(), kSystemPrefixes.end(), [&](const char* prefix) {
+        const std::filesystem::path root(prefix);
+        return std::mismatch(root.begin(), root.end(), normal.begin(), normal.end()).first == root.end();
+    });
+}
+
 }  // namespace
 
 std::filesystem::path resolveProfilePath(const std::filesystem::path& programDirectory,
@@ -27,7 +42,7 @@ std::filesystem::path resolveProfilePath(const std::filesystem::path& programDir
 {
     if (programDirectory.empty())
         return {};
-    if (programDirectoryWritable)
+    if (programDirectoryWritable && !isInSystemPrefix(programDirectory))
         return programDirectory / kProfileFileName;
     // The base directory rules ignore a relative XDG_CONFIG_HOME.
     const std::filesystem::path xdg(xdgConfigHome);

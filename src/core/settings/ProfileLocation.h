@@ -1,6 +1,7 @@
 #pragma once
-// Where Setting.ini lives: beside the program when its folder is writable, else in the user's
-// configuration folder, so that an installed program keeps its settings.
+// Where Setting.ini lives: beside the program when its folder is writable and not in a system
+// prefix (/usr, /opt, /bin, /sbin), else in the user's configuration folder, so that an installed
+// program keeps its settings per user.
 #include <filesystem>
 #include <string>
 
