@@ -1,6 +1,6 @@
 // Starts the real program and closes it as a session ends it (SIGTERM), many times in each of
-// four states: idle, mid-update (a server that never answers), prompt open (no server at all),
-// mid-emission (Enter pressed after a good update). Prints every state's exit codes and how long
+// five states: the first-start welcome dialog open, idle, mid-update (a server that never
+// answers), prompt open (no server at all), mid-emission (Enter pressed after a good update). Prints every state's exit codes and how long
 // closing took. Needs a display (xvfb-run -a), chronyd, xdotool and the right to bind port 123.
 // Usage: start_close_probe PATH/TO/velunor [runs per state, default 50]
 #include "support/ChronydServer.h"
@@ -33,12 +33,13 @@ namespace {
 
 struct State {
     const char* name;
-    const char* server;    // the one server of the profile
+    const char* server;    // the one server of the profile; none: no profile, a first start
     int closeAfterMs;      // from start, or from Enter for the emission
     bool calibrate;        // press Enter once the update is done (after 3 s)
 };
 
 const State kStates[] = {
+    {"welcome open", nullptr, 1500, false},
     {"idle", "127.0.0.1", 3000, false},
     {"mid-update", "127.0.0.2", 900, false},
     {"prompt open", "127.0.0.3", 2000, false},
@@ -51,6 +52,8 @@ const QPoint kPanelCentre(32 + 124, 154 + 180);
 bool writeProfile(const QString& folder, const char* server)
 {
     QFile profile(folder + QStringLiteral("/Setting.ini"));
+    if (!server)
+        return !profile.exists() || profile.remove();
     if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
     profile.write(QStringLiteral("[Velunor]\nbWelcomeScreen=0\nbDefualtServers=0\nstrServers=%1\n"

@@ -17,12 +17,12 @@ int Application::run()
 {
     // From the start: a request to end during the welcome dialog ends the program there.
     bool ending = false;
-    MainWindow* shown = nullptr;
     TerminationRequest termination([&] {
         ending = true;
-        if (shown)
-            shown->close();
-        QCoreApplication::quit();  // also ends a dialog's loop, should one be open
+        // Closing every window ends a dialog's own loop too (the welcome dialog runs before the
+        // application's loop, where quit() alone would do nothing); the main window shuts down.
+        QApplication::closeAllWindows();
+        QCoreApplication::quit();
     });
 
     addApplicationFonts();
@@ -39,7 +39,6 @@ int Application::run()
     if (ending)
         return 0;
     MainWindow window(settings);
-    shown = &window;
     window.show();
     return QApplication::exec();
 }

@@ -69,9 +69,10 @@ std::vector<Include> projectIncludes()
 TEST(LayerOrder, EverySourceFolderBelongsToALayer)
 {
     for (const auto& entry : fs::recursive_directory_iterator(kSourceRoot)) {
-        if (entry.is_regular_file() && entry.path().extension() != ".txt")
+        if (entry.is_regular_file() && entry.path().extension() != ".txt") {
             EXPECT_TRUE(layerOf(fs::relative(entry.path(), kSourceRoot).parent_path().string()))
                 << entry.path() << " lies outside platform, core, gui and app";
+        }
     }
 }
 

@@ -282,8 +282,9 @@ TEST_F(SettingsDialogTest, EveryPageIsShownWhole)
         chooseTab(*dialog, tab);
         for (const char* name : {"timezonePage", "ntpServerPage", "languagePage", "adjustHandsPage"}) {
             auto* page = dialog->findChild<QWidget*>(name);
-            if (page->isVisible())
+            if (page->isVisible()) {
                 EXPECT_EQ(page->visibleRegion().boundingRect(), page->rect()) << name;
+            }
         }
     }
 }
