@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QLabel>
 #include <QPushButton>
@@ -458,6 +459,8 @@ TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
 {
     const EasternPcClock pcClock;
     const FixedZone pcZone(300, "Eastern Standard Time");
+    // The window's threads read the clock and the zone: the window goes before they do.
+    const auto closeWindowFirst = qScopeGuard([&] { harness.close(); });
     harness.answerPrompt(true);
     MainWindow& window = harness.open({.clock = pcClock, .zone = pcZone, .isConnected = [] { return false; }});
     ASSERT_TRUE(harness.waitForUpdate());
