@@ -52,38 +52,22 @@ public:
     }
     void invalidate() override { record("invalidate " + std::to_string(emitter_->stepIndex())); }
 
-    std::vector<std::string> events() const
-    {
-        std::lock_guard lock(mutex_);
-        return events_;
-    }
-    size_t count(const std::string& event) const
-    {
-        const auto all = events();
-        return static_cast<size_t>(std::count(all.begin(), all.end(), event));
-    }
+    std::vector<std::string> events() const { return recorder_.events(); }
+    size_t count(const std::string& event) const { return recorder_.count(event); }
     bool waitFor(const std::string& event, int count = 1) const
     {
-        std::unique_lock lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::milliseconds(kHangGuardMs), [&] {
-            return std::count(events_.begin(), events_.end(), event) >= count;
-        });
+        return recorder_.waitFor(event, kHangGuardMs, static_cast<size_t>(count));
     }
 
 private:
-    void record(std::string event)
-    {
-        std::lock_guard lock(mutex_);
-        events_.push_back(std::move(event));
-        changed_.notify_all();
-    }
+    void record(std::string event) { recorder_.record(std::move(event)); }
 
     const SignalEmitter* emitter_ = nullptr;
     int holdAt_ = -1;
     bool released_ = false;
-    mutable std::mutex mutex_;
-    mutable std::condition_variable changed_;
-    std::vector<std::string> events_;
+    std::mutex mutex_;  // the hold at a step
+    std::condition_variable changed_;
+    SignalRecorder recorder_;
 };
 
 // Counts the step timer's runs and remembers its grid, around the manual service.
