@@ -11,6 +11,7 @@ VELUNOR_PACKAGES=(
   fonts-liberation2 fonts-noto-cjk
   chrony ntpsec-ntpdig
   xvfb xauth x11-utils imagemagick xdotool
+  weston xwayland qt6-wayland
   dpkg-dev desktop-file-utils appstream
 )
 

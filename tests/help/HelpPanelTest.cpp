@@ -4,6 +4,7 @@
 #include "gui/skin/HyperLink.h"
 #include "gui/help/HelpPanelDock.h"
 #include "gui/help/MakerWebAddress.h"
+#include "gui/skin/AttachedSurface.h"
 
 #include "platform/BitmapResources.h"
 #include "ReviewPictures.h"
@@ -154,6 +155,27 @@ TEST_F(HelpFixture, DraggingThePictureMovesThePanelAndTheNextPressDocksItAgain)
     dock.toggle(kEnglish);
     dock.toggle(kEnglish);
     EXPECT_EQ(panel().pos(), ownerTopRight());
+}
+
+// Where windows cannot be placed (Wayland) the panel is part of the owner's surface: dragging its
+// picture moves the owner, the panel stays at the owner's right edge.
+TEST_F(HelpFixture, DraggingAnAttachedPanelMovesTheWindowThatHoldsIt)
+{
+    AttachedSurface surface(*owner, ShadowStyle{});
+    dock.attachTo(surface);
+    dock.toggle(kEnglish);
+    ASSERT_FALSE(panel().isWindow());
+    const QPoint ownerStart = owner->pos();
+    QTest::mousePress(&panel(), Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseMove(&panel(), QPoint(340, 320));
+    QTest::mouseRelease(&panel(), Qt::LeftButton, {}, QPoint(340, 320));
+    EXPECT_EQ(owner->pos(), ownerStart + QPoint(40, 20));
+    EXPECT_EQ(panel().pos(), QPoint(650, 0));
+    // Hidden and shown again by "?", it comes back in the same place.
+    dock.toggle(kEnglish);
+    dock.toggle(kEnglish);
+    EXPECT_TRUE(panel().isVisible());
+    EXPECT_EQ(panel().pos(), QPoint(650, 0));
 }
 
 TEST_F(HelpFixture, PanelHasRoundedCorners)

@@ -68,13 +68,7 @@ TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHo
     auto* calibrate = window.findChild<SkinnedButton*>(QStringLiteral("calibrate"));
     ASSERT_TRUE(calibrate->isEnabled());
     QTest::mouseClick(calibrate, Qt::LeftButton);
-    const SignalEmitter& emitter = window.signalPanel().emitter();
-    std::vector<int> shown = harness.readEmittedPositions();
-    shown.resize(61, MainWindowHarness::kMissedStep);
-    for (int p = 0; p < 61; ++p)
-        if (shown[p] == MainWindowHarness::kMissedStep)
-            shown[p] = emitter.entry(p + 1);
-    const auto frame = decodeFrame(shown);
+    const auto [frame, missed] = harness.readEmittedFrame();
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->params.uncorrected, 0);
     // UTC+8 plus the daylight-saving hour, from this machine's clock: not five years ahead.

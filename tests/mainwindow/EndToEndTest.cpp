@@ -37,17 +37,8 @@ TEST_F(EndToEndTest, UpdateGivesInternetTimeAndCalibrateSendsTheCorrectedFrame)
     ASSERT_TRUE(calibrate->isEnabled());
 
     QTest::mouseClick(calibrate, Qt::LeftButton);
-    const SignalEmitter& emitter = window.signalPanel().emitter();
-    std::vector<int> shown = harness.readEmittedPositions();
-    int missed = 0;
-    shown.resize(61, MainWindowHarness::kMissedStep);
-    for (int p = 0; p < 61; ++p)
-        if (shown[p] == MainWindowHarness::kMissedStep) {
-            shown[p] = emitter.entry(p + 1);
-            ++missed;
-        }
+    const auto [frame, missed] = harness.readEmittedFrame();
     EXPECT_LE(missed, 6) << "too few steps were seen on the screen";
-    const auto frame = decodeFrame(shown);
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->params.uncorrected, 0);
     EXPECT_EQ(frame->params.dst, 1);

@@ -170,4 +170,21 @@ std::vector<int> MainWindowHarness::readEmittedPositions(int timeoutMs)
     return positions;
 }
 
+MainWindowHarness::EmittedFrame MainWindowHarness::readEmittedFrame(int timeoutMs)
+{
+    constexpr int kPositions = 61;
+    const SignalEmitter& emitter = window_->signalPanel().emitter();
+    std::vector<int> shown = readEmittedPositions(timeoutMs);
+    shown.resize(kPositions, kMissedStep);
+    EmittedFrame read;
+    for (int p = 0; p < kPositions; ++p) {
+        if (shown[p] == kMissedStep) {
+            shown[p] = emitter.entry(p + 1);
+            ++read.missedSteps;
+        }
+    }
+    read.frame = decodeFrame(shown);
+    return read;
+}
+
 }  // namespace velunor::test

@@ -62,6 +62,13 @@ public:
     // ends; the shown positions in order, kMissedStep where a step passed unseen.
     std::vector<int> readEmittedPositions(int timeoutMs = 20'000);
 
+    struct EmittedFrame {
+        std::optional<DecodedFrame> frame;
+        int missedSteps = 0;  // passed unseen on a busy machine, taken from the emitter's plan
+    };
+    // Follows the running emission as above and decodes the whole frame.
+    EmittedFrame readEmittedFrame(int timeoutMs = 20'000);
+
 private:
     void onPromptShown(CalibrationPrompt* prompt);
 

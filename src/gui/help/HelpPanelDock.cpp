@@ -10,20 +10,23 @@ void HelpPanelDock::toggle(Language language)
 {
     if (!panel_) {
         panel_ = new HelpPanel(language, &owner_);
+        if (surface_)
+            surface_->attach(*panel_);
         panel_->show();
         panel_->recordShown(true);
         return;
     }
     if (panel_->language() != language)
         panel_->applyLanguage(language);
-    panel_->dockBeside(owner_);
+    if (!surface_)
+        panel_->dockBeside(owner_);
     panel_->recordShown(!panel_->isShownRecorded());
     showAsRecorded();
 }
 
 void HelpPanelDock::ownerMoved()
 {
-    if (!panel_ || !panel_->isShownRecorded() || owner_.isMinimized())
+    if (!panel_ || surface_ || !panel_->isShownRecorded() || owner_.isMinimized())
         return;
     panel_->dockBeside(owner_);
     panel_->show();
@@ -33,7 +36,8 @@ void HelpPanelDock::ownerRestored()
 {
     if (!panel_)
         return;
-    panel_->dockBeside(owner_);
+    if (!surface_)
+        panel_->dockBeside(owner_);
     showAsRecorded();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The main window's side of the help panel: creates it on the first "?" press, shows and hides
 // it beside the window, keeps it docked while the window moves and across minimise and restore,
-// and keeps its language in step.
+// and keeps its language in step. Where the program cannot place windows, the panel is attached
+// to the owner's own surface instead and moves with it by itself.
 #include "gui/help/HelpPanel.h"
+#include "gui/skin/AttachedSurface.h"
 
 #include <QPointer>
 
@@ -11,6 +13,9 @@ namespace velunor {
 class HelpPanelDock {
 public:
     explicit HelpPanelDock(QWidget& owner) : owner_(owner) {}
+
+    // The panel, once created, becomes part of `surface` rather than a window of its own.
+    void attachTo(AttachedSurface& surface) { surface_ = &surface; }
 
     // The "?" button: the first press creates and shows the panel in `language`; later presses
     // switch its language if needed, dock it and show it when hidden or hide it when shown.
@@ -29,6 +34,7 @@ private:
     void showAsRecorded();
 
     QWidget& owner_;
+    AttachedSurface* surface_ = nullptr;
     QPointer<HelpPanel> panel_;
 };
 

@@ -17,6 +17,7 @@
 #include "gui/skin/SkinnedMessageBox.h"
 #include "gui/skin/SkinnedProgressBar.h"
 #include "platform/BitmapResources.h"
+#include "platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -42,6 +43,7 @@ constexpr int kChineseCalibrateSkin = 152, kEnglishCalibrateSkin = 153;
 constexpr int kChineseUpdateSkin = 160, kEnglishUpdateSkin = 161;
 constexpr int kProgressTrack = 147, kProgressBar = 148, kProgressWarning = 149;
 constexpr int kCornerDiameter = 10;
+constexpr ShadowStyle kShadowStyle{.xOffset = 8, .yOffset = 8};
 constexpr int kHourMs = 3'600'000;
 
 const QColor kTextColor(240, 240, 240);
@@ -105,8 +107,13 @@ MainWindow::MainWindow(SettingsStore& settings, MainWindowServices services, QWi
     new DragByBackground(*this);
     keepOnScreen(*this);
 
-    shadow_.create(this);
-    shadow_.setPosition(8, 8);
+    if (programPlacesWindows()) {
+        shadow_.create(this);
+        shadow_.setPosition(kShadowStyle.xOffset, kShadowStyle.yOffset);
+    } else {
+        attachedSurface_ = new AttachedSurface(*this, kShadowStyle);
+        helpDock_.attachTo(*attachedSurface_);
+    }
 
     helpButton_->setSkin(kHelpSkin, kColorKeyRed);
     settingButton_->setSkin(kSettingSkin, kColorKeyRed);
@@ -561,6 +568,8 @@ void MainWindow::paintEvent(QPaintEvent*)
     if (isMinimized())
         return;
     QPainter painter(this);
+    if (attachedSurface_)
+        attachedSurface_->paintUnderlay(painter);
     if (!background_.isNull())
         painter.drawImage(0, 0, background_);
     drawTimeText(painter);

@@ -11,6 +11,7 @@
 #include "gui/help/HelpPanelDock.h"
 #include "gui/main/CalibrationPrompt.h"
 #include "gui/main/DateImage.h"
+#include "gui/skin/AttachedSurface.h"
 #include "gui/skin/WindowShadow.h"
 #include "platform/Clock.h"
 #include "platform/SystemZone.h"
@@ -169,7 +170,8 @@ private:
     int weekday_ = 0;
 
     HelpPanelDock helpDock_;
-    WindowShadow shadow_;
+    WindowShadow shadow_;                        // where the program places its windows
+    AttachedSurface* attachedSurface_ = nullptr;  // where it cannot
     QTimer hourlyTimer_;
 };
 

@@ -20,17 +20,17 @@ bool DragByBackground::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        QWindow* handle = window_.windowHandle();
+        QWindow* handle = window_.window()->windowHandle();
         if (handle && handle->startSystemMove())
             return true;
         following_ = true;
-        grabOffset_ = mouse->globalPosition().toPoint() - window_.pos();
+        grabOffset_ = mouse->globalPosition().toPoint() - window_.window()->pos();
         return true;
     }
     case QEvent::MouseMove:
         if (!following_)
             return false;
-        window_.move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grabOffset_);
+        window_.window()->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grabOffset_);
         return true;
     case QEvent::MouseButtonRelease:
         if (!following_)

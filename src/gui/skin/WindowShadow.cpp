@@ -1,5 +1,7 @@
 #include "gui/skin/WindowShadow.h"
 
+#include "gui/skin/ShadowPicture.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
@@ -8,7 +10,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 namespace velunor {
@@ -84,16 +85,6 @@ void startPolling()
         return;
     registry.lastAnswer = registry.probe();
     registry.poll->start(kWindowSystemPollMs);
-}
-
-QImage toPicture(const ShadowBitmap& image)
-{
-    QImage picture(image.width, image.height, QImage::Format_ARGB32_Premultiplied);
-    // 0xAARRGGBB words are this format's pixels.
-    for (int y = 0; y < image.height; ++y)
-        std::memcpy(picture.scanLine(y), image.pixels.data() + static_cast<size_t>(y) * image.width,
-                    static_cast<size_t>(image.width) * sizeof(uint32_t));
-    return picture;
 }
 
 bool minimisedOrMaximised(const QWidget& window)
@@ -189,7 +180,7 @@ void WindowShadow::update(QWidget* parent)
     };
     const ShadowBitmap image = makeShadow(frame.width(), frame.height(), covers, params_);
     shadow_->setGeometry(QRect(frame.topLeft() + QPoint(params_.xOffset, params_.yOffset), frame.size()));
-    static_cast<ShadowSurface*>(shadow_.data())->setPicture(toPicture(image));
+    static_cast<ShadowSurface*>(shadow_.data())->setPicture(shadowPicture(image));
 }
 
 bool WindowShadow::eventFilter(QObject* watched, QEvent* event)

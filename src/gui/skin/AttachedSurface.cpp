@@ -1,0 +1,78 @@
+#include "gui/skin/AttachedSurface.h"
+
+#include "gui/skin/ShadowPicture.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QWidget>
+#include <QWindow>
+
+namespace velunor {
+
+AttachedSurface::AttachedSurface(QWidget& owner, const ShadowStyle& shadow)
+    : QObject(&owner),
+      owner_(owner),
+      mainSize_(owner.size()),
+      mainShape_(owner.mask().isEmpty() ? QRegion(owner.rect()) : owner.mask()),
+      shadow_(shadow)
+{
+    // A widget mask would clip the shadow away: the shape is painted instead, on a clear ground.
+    owner_.clearMask();
+    owner_.setAttribute(Qt::WA_TranslucentBackground);
+    owner_.installEventFilter(this);
+    relayout();
+}
+
+void AttachedSurface::attach(QWidget& panel)
+{
+    panel_ = &panel;
+    const bool shown = !panel.isHidden();
+    panel.setParent(&owner_, Qt::Widget);
+    panel.setVisible(shown);
+    panel.installEventFilter(this);
+    relayout();
+}
+
+void AttachedSurface::paintUnderlay(QPainter& painter) const
+{
+    painter.drawImage(layout_.shadowOrigin, shadowPicture_);
+    painter.setClipRegion(mainShape_);
+}
+
+bool AttachedSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == panel_ && (type == QEvent::Show || type == QEvent::Hide || type == QEvent::Resize))
+        relayout();
+    else if (watched == &owner_ && type == QEvent::Show)
+        applyInputArea();
+    return false;
+}
+
+void AttachedSurface::relayout()
+{
+    const bool panelShown = panel_ && !panel_->isHidden();
+    layout_ = attachedLayout(mainSize_, panelShown ? std::optional(panel_->size()) : std::nullopt, shadow_);
+    inputArea_ = mainShape_;
+    if (panelShown) {
+        panel_->move(layout_.panel.topLeft());
+        const QRegion panelShape = panel_->mask().isEmpty() ? QRegion(panel_->rect()) : panel_->mask();
+        inputArea_ += panelShape.translated(layout_.panel.topLeft());
+    }
+    const QRegion& shape = inputArea_;
+    shadowPicture_ = shadowPicture(makeShadow(layout_.shape.width(), layout_.shape.height(),
+                                              [&](int x, int y) { return shape.contains(QPoint(x, y)); }, shadow_));
+    owner_.setFixedSize(layout_.surface);
+    applyInputArea();
+    owner_.update();
+}
+
+void AttachedSurface::applyInputArea()
+{
+    // The window's own mask, not the widget's: on Wayland it sets the input region only and
+    // leaves the painting, shadow included, unclipped.
+    if (QWindow* handle = owner_.windowHandle())
+        handle->setMask(inputArea_);
+}
+
+}  // namespace velunor
