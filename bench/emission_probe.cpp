@@ -3,6 +3,10 @@
 // (k - 1) x 100 ms, the last light-to-dark edge on the whole second the frame announces).
 // Both ways of painting, idle, with the other core busy, and with the window thread busy.
 //   xvfb-run -a bench/emission_probe [emissions per case, default 4]
+// Through a compositor nested in an X server (bench/through_compositor.sh): the program is a
+// client of the compositor (Wayland, or its XWayland) and the panel is read off the X server that
+// shows the compositor's output, found there by a colour of its own.
+//   bench/emission_probe EMISSIONS --sample-display :N
 #include "platform/BitmapResources.h"
 #include "platform/Clock.h"
 #include "platform/ManualResetEvent.h"
@@ -23,7 +27,9 @@
 #include <thread>
 #include <vector>
 
-#include "support/PanelSampler.h"  // last: Xlib's macros clash with Qt's names
+// last: Xlib's macros clash with Qt's names
+#include "support/PanelSampler.h"
+#include "support/ScreenColourLocator.h"
 
 using namespace velunor;
 
@@ -50,9 +56,17 @@ struct Figures {
     int missedChanges = 0;
 };
 
+// Shown while the panel is looked for on the sampled screen.
+const QColor kLocatorColour(255, 0, 255);
+
 class Probe {
 public:
-    Probe(QWidget& dialog, int emissions) : dialog_(dialog), emissions_(emissions) {}
+    // sampleDisplay: null to read the panel where Qt says it is on DISPLAY; else the X server
+    // showing a compositor's output, where the panel is looked for.
+    Probe(QWidget& dialog, int emissions, const char* sampleDisplay)
+        : dialog_(dialog), emissions_(emissions), sampleDisplay_(sampleDisplay)
+    {
+    }
 
     void runCase(Path path, const std::string& label, const std::function<void()>& begin,
                  const std::function<void()>& end)
@@ -63,8 +77,10 @@ public:
             QObject::connect(&area->emitter(), &SignalEmitter::finished, &area->emitter(), [this] { ended_.set(); },
                              Qt::DirectConnection);
             area->move(32, 154);
-            if (!area->loadPanels(kDarkPanelId, kLightPanelId))
-                area->loadPanelImages(plainPanel(QColor(16, 18, 22)), plainPanel(QColor(240, 240, 240)));
+            if (sampleDisplay_)
+                area->loadPanelImages(plainPanel(kLocatorColour), plainPanel(kLocatorColour));
+            else
+                loadRealPanels(*area);
             area->show();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(300));  // mapped and exposed
@@ -74,8 +90,21 @@ public:
             probePoint = area->mapToGlobal(QPoint(area->width() / 2, area->height() / 2));
             native = area->paintsNatively();
         });
+        if (sampleDisplay_) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));  // and composited
+            bench::parkPointer(sampleDisplay_);
+            const auto found = bench::locateColour(sampleDisplay_, kLocatorColour.red(), kLocatorColour.green(),
+                                                   kLocatorColour.blue());
+            if (!found) {
+                std::fprintf(stderr, "the panel shows nowhere on %s\n", sampleDisplay_);
+                std::exit(1);
+            }
+            probePoint = found->topLeft() + QPoint(found->width() / 2, found->height() / 2);
+            onWindowThread(&dialog_, [&] { loadRealPanels(*area); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
 
-        bench::PanelSampler sampler(probePoint.x(), probePoint.y());
+        bench::PanelSampler sampler(probePoint.x(), probePoint.y(), sampleDisplay_);
         if (!sampler.start()) {
             std::fprintf(stderr, "cannot reach the X server\n");
             std::exit(1);
@@ -89,7 +118,7 @@ public:
         sampler.stop();
         onWindowThread(&dialog_, [&] { delete area; });
 
-        const std::string name = std::string(native ? "native X11 window, " : "window-thread repaint, ") + label;
+        const std::string name = platformLabel() + (native ? "native X11 window, " : "window-thread repaint, ") + label;
         bench::printSummary(name + ", lateness of every change", figures.latenessMs);
         bench::printSummary(name + ", final edge minus its whole second", figures.finalEdgeMs);
         // A stall longer than a bit period costs a step and shifts the rest of the frame by 100 ms:
@@ -100,6 +129,17 @@ public:
     }
 
 private:
+    static void loadRealPanels(SignalPanel& area)
+    {
+        if (!area.loadPanels(kDarkPanelId, kLightPanelId))
+            area.loadPanelImages(plainPanel(QColor(16, 18, 22)), plainPanel(QColor(240, 240, 240)));
+    }
+
+    static std::string platformLabel()
+    {
+        return QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ? "Wayland, " : "";
+    }
+
     void runEmission(SignalPanel& area, bench::PanelSampler& sampler, Figures& figures)
     {
         const IClock& clock = defaultClock();
@@ -154,6 +194,7 @@ private:
 private:
     QWidget& dialog_;
     int emissions_;
+    const char* sampleDisplay_;
     ManualResetEvent ended_;
 };
 
@@ -164,8 +205,9 @@ int main(int argc, char** argv)
     // Only the signal area gets a native window, not its siblings.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        std::fprintf(stderr, "needs an X server: xvfb-run -a %s\n", argv[0]);
+    const char* sampleDisplay = argc > 3 && std::string(argv[2]) == "--sample-display" ? argv[3] : nullptr;
+    if (!sampleDisplay && QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "needs an X server: xvfb-run -a %s, or --sample-display\n", argv[0]);
         return 1;
     }
     const int emissions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 4;
@@ -183,7 +225,7 @@ int main(int argc, char** argv)
     QWidget dialog;
     dialog.resize(650, 630);
     dialog.show();
-    Probe probe(dialog, emissions);
+    Probe probe(dialog, emissions, sampleDisplay);
 
     // The window thread blocked 20 ms every 337 ms, as a clock redraw or a dialog might.
     QTimer busyWindow;
@@ -197,7 +239,11 @@ int main(int argc, char** argv)
 
     std::thread runner([&] {
         std::unique_ptr<bench::CpuLoad> load;
-        for (Path path : {Path::WindowThread, Path::NativeX11}) {
+        // Only an X11 client can paint the panel natively.
+        std::vector<Path> paths{Path::WindowThread};
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            paths.push_back(Path::NativeX11);
+        for (Path path : paths) {
             probe.runCase(path, "idle", [] {}, [] {});
             probe.runCase(path, "other core busy", [&] { load = std::make_unique<bench::CpuLoad>(1); },
                           [&] { load.reset(); });

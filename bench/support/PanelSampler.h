@@ -2,7 +2,8 @@
 // Reads one pixel of the screen back from the X server, over and over on a thread of its own,
 // and keeps the moments at which it turned from dark to light or back. What the server's
 // framebuffer holds is what a real monitor would be sent, so this times a panel change from end to
-// end: emission thread, painting, the X server.
+// end: emission thread, painting, the X server. Under a nested compositor the X server read is
+// the one that shows the compositor's output, so the compositor's repaint is timed too.
 #include "platform/Clock.h"
 #include "platform/RealTimePriority.h"
 
@@ -25,13 +26,14 @@ public:
         bool light;
     };
 
-    // x, y: screen coordinates of the pixel. False from start when the server cannot be reached.
-    PanelSampler(int x, int y) : x_(x), y_(y) {}
+    // x, y: screen coordinates of the pixel on `display` (DISPLAY when null). False from start
+    // when the server cannot be reached.
+    PanelSampler(int x, int y, const char* display = nullptr) : x_(x), y_(y), displayName_(display) {}
     ~PanelSampler() { stop(); }
 
     bool start()
     {
-        display_ = XOpenDisplay(nullptr);
+        display_ = XOpenDisplay(displayName_);
         if (!display_)
             return false;
         stop_ = false;
@@ -92,6 +94,7 @@ private:
     }
 
     int x_, y_;
+    const char* displayName_;
     Display* display_ = nullptr;
     std::atomic<bool> stop_{false};
     std::thread thread_;

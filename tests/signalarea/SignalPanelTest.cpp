@@ -117,6 +117,18 @@ TEST_F(SignalPanelTest, LoadingSizesTheAreaToTheLightPanelAndShowsItDark)
     EXPECT_EQ(centreOf(*area), kDarkColour);
 }
 
+TEST_F(SignalPanelTest, NewPanelsLoadedWhileShownArePaintedAtOnce)
+{
+    ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour), panel(kLightColour)));
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    area->installEventFilter(&counter);
+    ASSERT_TRUE(area->loadPanelImages(panel(Qt::magenta), panel(kLightColour)));
+    EXPECT_TRUE(processUntil([&] { return counter.paints > 0; })) << "the old dark panel stays on the screen";
+}
+
 TEST_F(SignalPanelTest, EachChangeIsPaintedAtOnceAndEqualNeighboursAreNot)
 {
     ASSERT_TRUE(area->loadPanelImages(panel(kDarkColour), panel(kLightColour)));

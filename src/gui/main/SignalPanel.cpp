@@ -44,6 +44,7 @@ bool SignalPanel::loadPanelImages(const QImage& dark, const QImage& light)
         return false;
     setFixedSize(lightPanel_.size());
     attachNativePainter();
+    update();
     return true;
 }
 
