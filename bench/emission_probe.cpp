@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,10 +92,14 @@ public:
             native = area->paintsNatively();
         });
         if (sampleDisplay_) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));  // and composited
             bench::parkPointer(sampleDisplay_);
-            const auto found = bench::locateColour(sampleDisplay_, kLocatorColour.red(), kLocatorColour.green(),
-                                                   kLocatorColour.blue());
+            // A compositor may fade a new window in: its exact colour shows once that is over.
+            std::optional<QRect> found;
+            for (int attempt = 0; attempt < 40 && !found; ++attempt) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(250));
+                found = bench::locateColour(sampleDisplay_, kLocatorColour.red(), kLocatorColour.green(),
+                                            kLocatorColour.blue());
+            }
             if (!found) {
                 std::fprintf(stderr, "the panel shows nowhere on %s\n", sampleDisplay_);
                 std::exit(1);

@@ -1,9 +1,12 @@
 #include "app/Application.h"
+#include "platform/DisplayPlatformChoice.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    if (const auto platform = velunor::preferredDisplayPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY")))
+        qputenv("QT_QPA_PLATFORM", *platform);
     // The signal area alone gets a native window; its siblings stay plain widgets.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The real program as a native client of a headless Wayland compositor: it opens its main window
 # ("ORVEL", with the desktop file's id as its application id) and ends cleanly (exit code 0) on
-# SIGTERM. The client's own protocol log tells what it asked the compositor for.
+# SIGTERM. It is left to choose its display platform itself; its own protocol log tells what it
+# asked the compositor for.
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +15,8 @@ printf '[Velunor]\nbWelcomeScreen=0\nbDefualtServers=0\nstrServers=127.0.0.1\nnS
 
 cat > "$folder/look.sh" <<'LOOK'
 #!/usr/bin/env bash
-WAYLAND_DEBUG=client "$1" 2>"$2" &
+# No QT_QPA_PLATFORM: the program picks native Wayland by itself.
+env -u QT_QPA_PLATFORM WAYLAND_DEBUG=client "$1" 2>"$2" &
 pid=$!
 for _ in $(seq 1 100); do
   if grep -q 'set_title("ORVEL")' "$2" && grep -q 'wl_surface@[0-9]*\.commit' "$2"; then

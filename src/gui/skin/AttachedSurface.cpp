@@ -8,6 +8,14 @@
 #include <QWindow>
 
 namespace velunor {
+namespace {
+
+QRect rightHalf(const QRect& rect)
+{
+    return QRect(rect.left() + rect.width() / 2, rect.top(), rect.width() - rect.width() / 2, rect.height());
+}
+
+}  // namespace
 
 AttachedSurface::AttachedSurface(QWidget& owner, const ShadowStyle& shadow)
     : QObject(&owner),
@@ -28,6 +36,9 @@ void AttachedSurface::attach(QWidget& panel)
     panel_ = &panel;
     const bool shown = !panel.isHidden();
     panel.setParent(&owner_, Qt::Widget);
+    // Where the two meet, their rounded corners would leave notches: square ones join.
+    if (!panel.mask().isEmpty())
+        panel.setMask(panel.mask() + QRect(0, 0, panel.width() / 2, panel.height()));
     panel.setVisible(shown);
     panel.installEventFilter(this);
     relayout();
@@ -36,7 +47,7 @@ void AttachedSurface::attach(QWidget& panel)
 void AttachedSurface::paintUnderlay(QPainter& painter) const
 {
     painter.drawImage(layout_.shadowOrigin, shadowPicture_);
-    painter.setClipRegion(mainShape_);
+    painter.setClipRegion(panelShown() ? mainShape_ + rightHalf(layout_.main) : mainShape_);
 }
 
 bool AttachedSurface::eventFilter(QObject* watched, QEvent* event)
@@ -49,12 +60,17 @@ bool AttachedSurface::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+bool AttachedSurface::panelShown() const
+{
+    return panel_ && !panel_->isHidden();
+}
+
 void AttachedSurface::relayout()
 {
-    const bool panelShown = panel_ && !panel_->isHidden();
-    layout_ = attachedLayout(mainSize_, panelShown ? std::optional(panel_->size()) : std::nullopt, shadow_);
-    inputArea_ = mainShape_;
-    if (panelShown) {
+    const bool withPanel = panelShown();
+    layout_ = attachedLayout(mainSize_, withPanel ? std::optional(panel_->size()) : std::nullopt, shadow_);
+    inputArea_ = withPanel ? mainShape_ + rightHalf(layout_.main) : mainShape_;
+    if (withPanel) {
         panel_->move(layout_.panel.topLeft());
         const QRegion panelShape = panel_->mask().isEmpty() ? QRegion(panel_->rect()) : panel_->mask();
         inputArea_ += panelShape.translated(layout_.panel.topLeft());

@@ -39,6 +39,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool panelShown() const;
     void relayout();
     void applyInputArea();
 
