@@ -190,6 +190,25 @@ TEST_F(MainWindowTest, LanguageSwitchReskinsTheWindow)
         EXPECT_NE(english.copy(area), chinese.copy(area)) << area.x() << "," << area.y();
 }
 
+// Where the display tells when the frame's last edge really showed, the user sees it on Calibrate.
+TEST_F(MainWindowTest, CalibrateTellsWhenTheLastEdgeShowedInTheWindowsLanguage)
+{
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+    auto* calibrate = window.findChild<SkinnedButton*>(QStringLiteral("calibrate"));
+    EXPECT_TRUE(calibrate->toolTip().isEmpty()) << "nothing is told before the display told it";
+
+    emit window.signalPanel().lastEdgePresented(400'000);
+    EXPECT_EQ(calibrate->toolTip(), QStringLiteral("Last edge +0.4 ms"));
+    harness.writeProfile({"bWelcomeScreen=0", "nSelTimeZoneIndex=56", "nSelLanguageIndex=1"});
+    harness.settings().load();
+    window.applySettings();
+    EXPECT_EQ(calibrate->toolTip(), QStringLiteral("上次末沿 +0.4 毫秒"));
+    emit window.signalPanel().lastEdgePresented(-1'260'000);
+    EXPECT_EQ(calibrate->toolTip(), QStringLiteral("上次末沿 -1.3 毫秒"));
+}
+
 TEST_F(MainWindowTest, HelpPanelDocksBesideTheWindowAndFollowsIt)
 {
     harness.answerPrompt(false);

@@ -2,6 +2,7 @@
 
 #include "FrameTestHelpers.h"
 #include "core/signal/EmissionPlan.h"
+#include "core/signal/PresentationDelay.h"
 #include "support/EventLoop.h"
 #include "support/FakePlatform.h"
 
@@ -458,6 +459,109 @@ TEST_F(SignalEmitterTest, AStartFromTheQueuedEndBeginsTheNextEmission)
     ASSERT_TRUE(processEventsUntil([&] { return timeline.count("ended") == 2; }));
     EXPECT_EQ(restarted, true);
     EXPECT_EQ(timeline.events(), (std::vector<std::string>{"started", "ended", "started", "ended"}));
+}
+
+// Keeps every timer the emitter starts, so that an aimed frame's deadlines can be read and fired.
+class AimedTimers final : public ITimerService {
+public:
+    TimerId startPeriodic(int64_t firstDeadlineNs, int64_t periodNs, Callback callback) override
+    {
+        record(firstDeadlineNs, periodNs);
+        return manual_.startPeriodic(firstDeadlineNs, periodNs, std::move(callback));
+    }
+    TimerId startOneShot(int64_t deadlineNs, Callback callback) override
+    {
+        record(deadlineNs, 0);
+        return manual_.startOneShot(deadlineNs, std::move(callback));
+    }
+    void kill(TimerId id) override { manual_.kill(id); }
+
+    void fireDue(int64_t nowNs) { manual_.fireDue(nowNs); }
+    size_t started() const
+    {
+        std::lock_guard lock(mutex_);
+        return deadlines_.size();
+    }
+    // The deadline and period (0: one-shot) of the n-th timer started.
+    std::pair<int64_t, int64_t> timer(size_t n) const
+    {
+        std::lock_guard lock(mutex_);
+        return deadlines_.at(n);
+    }
+
+private:
+    void record(int64_t deadlineNs, int64_t periodNs)
+    {
+        std::lock_guard lock(mutex_);
+        deadlines_.emplace_back(deadlineNs, periodNs);
+    }
+
+    ManualTimerService manual_;
+    mutable std::mutex mutex_;
+    std::vector<std::pair<int64_t, int64_t>> deadlines_;
+};
+
+TEST_F(SignalEmitterTest, AnAimedFrameTakesItsLeadBeforeTheFirstStepAndAgainBeforeTheLast)
+{
+    AimedTimers aimed;
+    emitter.reset();
+    create(aimed);
+    emitter->setAimedAhead(true);
+    emitter->setLeadNs(20 * kMs);
+    const int64_t startNs = clock.monotonicNs();
+    ASSERT_TRUE(startTimeFrame());
+    // T0 on a whole second: the first step is due 2 s later, the last edge 6 s after that.
+    const int64_t firstStepNs = startNs + 2000 * kMs;
+    ASSERT_TRUE(waitUntil([&] { return aimed.started() == 1; }));
+    EXPECT_EQ(aimed.timer(0), std::make_pair(firstStepNs - 250 * kMs, int64_t{0})) << "time to learn the lead";
+    EXPECT_EQ(emitter->finalEdgeNs(), firstStepNs + 60 * 100 * kMs);
+
+    // Learnt meanwhile: 12 ms.
+    emitter->setLeadNs(12 * kMs);
+    aimed.fireDue(firstStepNs - 250 * kMs);
+    ASSERT_TRUE(waitUntil([&] { return aimed.started() == 2; }));
+    EXPECT_EQ(aimed.timer(1), std::make_pair(firstStepNs - 12 * kMs, 100 * kMs));
+
+    for (int step = 1; step <= 60; ++step) {
+        if (step == 60)
+            emitter->setLeadNs(9 * kMs);  // the freshest estimate, just before the last edge
+        aimed.fireDue(firstStepNs - 12 * kMs + (step - 1) * 100 * kMs);
+        ASSERT_TRUE(waitUntil([&] { return emitter->stepIndex() == step; })) << step;
+    }
+    ASSERT_TRUE(waitUntil([&] { return aimed.started() == 3; }));
+    const int64_t lastDeadline = emitter->finalEdgeNs() - 9 * kMs;
+    EXPECT_EQ(aimed.timer(2), std::make_pair(lastDeadline, int64_t{0}));
+    // The periodic grid is gone: its next deadline takes no step.
+    aimed.fireDue(firstStepNs - 12 * kMs + 60 * 100 * kMs);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(emitter->stepIndex(), 60);
+
+    aimed.fireDue(lastDeadline);
+    ASSERT_TRUE(waitUntil([&] { return emitter->stepIndex() == 61; }));
+    ASSERT_TRUE(waitUntil([&] { return aimed.started() == 4; }));
+    EXPECT_EQ(aimed.timer(3), std::make_pair(lastDeadline + 100 * kMs, int64_t{0}));
+    aimed.fireDue(lastDeadline + 100 * kMs);
+    ASSERT_TRUE(timeline.waitFor("ended"));
+    EXPECT_EQ(emitter->stepRequestedNs(61), startNs) << "the emitter's clock stands still";
+}
+
+TEST(PresentationDelay, TheLeadIsTheMedianOfTheLatestPlausibleDelays)
+{
+    PresentationDelay delay;
+    EXPECT_FALSE(delay.known());
+    EXPECT_EQ(delay.leadNs(), 0);
+    delay.addSample(1000 * kMs, 1011 * kMs);
+    delay.addSample(2000 * kMs, 2010 * kMs);
+    delay.addSample(3000 * kMs, 3040 * kMs);  // one slow repaint moves nothing
+    EXPECT_EQ(delay.leadNs(), 11 * kMs);
+    // Stalls and answers from before the request are not the compositor's pace.
+    delay.addSample(4000 * kMs, 4200 * kMs);
+    delay.addSample(5000 * kMs, 4999 * kMs);
+    EXPECT_EQ(delay.leadNs(), 11 * kMs);
+    // Only the latest are kept: the pace can change.
+    for (int i = 0; i < static_cast<int>(PresentationDelay::kKept); ++i)
+        delay.addSample(i * 100 * kMs, i * 100 * kMs + 5 * kMs);
+    EXPECT_EQ(delay.leadNs(), 5 * kMs);
 }
 
 }  // namespace

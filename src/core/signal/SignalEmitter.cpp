@@ -3,9 +3,16 @@
 #include "core/signal/EmissionPlan.h"
 #include "platform/RealTimePriority.h"
 
+#include <algorithm>
 #include <system_error>
 
 namespace velunor {
+namespace {
+
+// How long before the first step the lead is taken: time for the display to learn it.
+constexpr int64_t kLeadSettleNs = 250'000'000;
+
+}  // namespace
 
 SignalEmitter::SignalEmitter(ISignalDisplay& display, const IClock& clock, const ISystemZone& zone,
                              ITimerService& timers, QObject* parent)
@@ -80,10 +87,20 @@ void SignalEmitter::runEmission()
     encodedTicks_ = plan.encodedTime;
     stepIndex_ = 0;
 
-    const ITimerService::TimerId timer =
-        timers_.startPeriodic(t0MonotonicNs + plan.firstStepDelayNs, kBitPeriodNs, [this] { stepEvent_.set(); });
+    const int64_t firstStepNs = t0MonotonicNs + plan.firstStepDelayNs;
+    finalEdgeNs_ = firstStepNs + static_cast<int64_t>(lastStep_ - 1) * kBitPeriodNs;
+    const bool aimed = aimedAhead_.load();
+    if (aimed && !sleepUntil(firstStepNs - kLeadSettleNs)) {
+        emitting_ = false;
+        emit finished();
+        return;
+    }
+    const auto setStepEvent = [this] { stepEvent_.set(); };
+    const int64_t firstDeadlineNs = firstStepNs - (aimed ? leadNs_.load() : 0);
+    ITimerService::TimerId timer = timers_.startPeriodic(firstDeadlineNs, kBitPeriodNs, setStepEvent);
     // The stall time-out counts from each step's deadline: the first step may lie up to 2 s ahead.
-    int timeoutMs = static_cast<int>(plan.firstStepDelayNs / 1'000'000) + kStepTimeoutMs;
+    const int64_t waitedFromNs = aimed ? clock_.monotonicNs() : t0MonotonicNs;
+    int timeoutMs = static_cast<int>(std::max<int64_t>(firstDeadlineNs - waitedFromNs, 0) / 1'000'000) + kStepTimeoutMs;
     while (!stopRequested_) {
         // Deadlines that pass while this thread is held up count as one step.
         if (!stepEvent_.wait(timeoutMs))
@@ -92,11 +109,29 @@ void SignalEmitter::runEmission()
         stepEvent_.reset();
         if (stopRequested_ || advanceStep())
             break;
+        if (aimed && stepIndex_ >= lastStep_ - 1) {
+            // The last step, then the end, aimed with the freshest lead.
+            timers_.kill(timer);
+            const int64_t lastDeadlineNs = finalEdgeNs_ - leadNs_.load();
+            timer = timers_.startOneShot(stepIndex_ == lastStep_ - 1 ? lastDeadlineNs : lastDeadlineNs + kBitPeriodNs,
+                                         setStepEvent);
+        }
     }
     timers_.kill(timer);
 
     emitting_ = false;
     emit finished();
+}
+
+bool SignalEmitter::sleepUntil(int64_t deadlineNs)
+{
+    if (deadlineNs > clock_.monotonicNs()) {
+        const ITimerService::TimerId timer = timers_.startOneShot(deadlineNs, [this] { stepEvent_.set(); });
+        stepEvent_.wait(static_cast<int>((deadlineNs - clock_.monotonicNs()) / 1'000'000) + kStepTimeoutMs);
+        timers_.kill(timer);
+        stepEvent_.reset();
+    }
+    return !stopRequested_;
 }
 
 bool SignalEmitter::advanceStep()
@@ -115,8 +150,10 @@ bool SignalEmitter::advanceStep()
         return true;
     }
     stepIndex_ = static_cast<uint8_t>(step);
-    if (entry(step - 1) != entry(step))
+    if (entry(step - 1) != entry(step)) {
+        stepRequestedNs_[step].store(clock_.monotonicNs(), std::memory_order_relaxed);
         display_.showStep();
+    }
     return false;
 }
 

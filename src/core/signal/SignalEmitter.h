@@ -59,6 +59,20 @@ public:
     // The time the last frame announces (its whole second is the frame's final edge).
     CivilDateTime encodedTime() const;
 
+    // Where the display learns when its changes reach the screen (through a compositor), the
+    // frame is aimed ahead: each change is asked for the lead early, the lead for the steps is
+    // taken just before the first one (the display can learn it meanwhile), and the last step,
+    // whose edge the watch sets itself by, is aimed again with the lead known just before it.
+    // Any thread.
+    void setAimedAhead(bool aimed) { aimedAhead_ = aimed; }
+    void setLeadNs(int64_t leadNs) { leadNs_ = leadNs; }
+    // The step whose change is the frame's last edge.
+    int lastStep() const { return lastStep_; }
+    // When the frame's last edge is due (steady clock); 0 before the first emission.
+    int64_t finalEdgeNs() const { return finalEdgeNs_.load(); }
+    // When the emission thread asked the display for step `step`'s change (steady clock).
+    int64_t stepRequestedNs(int step) const { return stepRequestedNs_[step].load(std::memory_order_relaxed); }
+
 signals:
     void started();
     // From the emission thread, once the last step has passed (or the steps stalled for 2 s).
@@ -66,6 +80,8 @@ signals:
 
 private:
     void runEmission();
+    // Waits for the steady clock to reach deadlineNs; false when asked to stop meanwhile.
+    bool sleepUntil(int64_t deadlineNs);
     // One step; true when the emission is over.
     bool advanceStep();
     void storeSequence(const DisplaySequence& sequence);
@@ -86,6 +102,10 @@ private:
     std::atomic<uint8_t> stepIndex_{0};
     std::array<std::atomic<uint8_t>, std::tuple_size_v<DisplaySequence>> sequence_{};
     std::atomic<Ticks> encodedTicks_{0};
+    std::atomic<bool> aimedAhead_{false};
+    std::atomic<int64_t> leadNs_{0};
+    std::atomic<int64_t> finalEdgeNs_{0};
+    std::array<std::atomic<int64_t>, std::tuple_size_v<DisplaySequence>> stepRequestedNs_{};
 
     std::thread thread_;
 };

@@ -209,6 +209,10 @@ void MainWindow::connectParts()
         emit emissionStarted();
     });
     connect(&emitter, &SignalEmitter::finished, &emitter, [this] { refreshCommands(); });
+    connect(signalPanel_, &SignalPanel::lastEdgePresented, this, [this](int64_t latenessNs) {
+        lastEdgeNs_ = latenessNs;
+        showLastEdge();
+    });
 }
 
 // ---- settings and language -------------------------------------------------------------------
@@ -251,12 +255,23 @@ void MainWindow::applyLanguage(Language language)
     settingButton_->setAccessibleName(chinese ? QStringLiteral("设 置") : QStringLiteral("Setting"));
     calibrateButton_->setAccessibleName(chinese ? QStringLiteral("校 时") : QStringLiteral("Calibrate"));
     updateButton_->setAccessibleName(chinese ? QStringLiteral("更 新") : QStringLiteral("Update"));
+    showLastEdge();
     setWeekday(weekday_);
     timeFont_ = QFont(QStringLiteral("Arial"));
     timeFont_.setPixelSize(60);
     weekdayFont_ = QFont(chinese ? QStringLiteral("黑体") : QStringLiteral("Arial"));
     weekdayFont_.setPixelSize(22);
     weekdayFont_.setWeight(QFont::Thin);
+}
+
+// Only where the compositor's display said when the last edge really showed.
+void MainWindow::showLastEdge()
+{
+    if (!lastEdgeNs_)
+        return;
+    const double ms = static_cast<double>(*lastEdgeNs_) / 1e6;
+    calibrateButton_->setToolTip(language() == Language::Chinese ? QString::asprintf("上次末沿 %+.1f 毫秒", ms)
+                                                                 : QString::asprintf("Last edge %+.1f ms", ms));
 }
 
 bool MainWindow::setBackground(int bitmapId)

@@ -104,6 +104,7 @@ private:
     void createControls();
     void connectParts();
     void applyLanguage(Language language);
+    void showLastEdge();
     bool setBackground(int bitmapId);
     void drawStatusLabel(bool valid);
     void setWeekday(int weekday);
@@ -168,6 +169,7 @@ private:
     std::string timeText_;
     std::string weekdayText_;
     int weekday_ = 0;
+    std::optional<int64_t> lastEdgeNs_;  // when the last frame's last edge really showed
 
     HelpPanelDock helpDock_;
     WindowShadow shadow_;                        // where the program places its windows

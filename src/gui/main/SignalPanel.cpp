@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QMetaObject>
 #include <QPainter>
+#include <QWindow>
 
 namespace velunor {
 
@@ -26,8 +27,32 @@ SignalPanel::SignalPanel(QWidget* parent, const IClock& clock, const ISystemZone
 
 SignalPanel::~SignalPanel()
 {
+    delete aim_;
     emitter_.reset();
     painter_.detach();
+}
+
+bool SignalPanel::startEmission(const EmissionRequest& request)
+{
+    prepareAim();
+    if (!emitter_->startEmission(request))
+        return false;
+    if (aim_)
+        aim_->frameStarted();
+    return true;
+}
+
+void SignalPanel::prepareAim()
+{
+    QWindow* window = this->window()->windowHandle();
+    if (aimPrepared_ || painter_.isAttached() || !window)
+        return;
+    aimPrepared_ = true;
+    auto feedback = std::make_unique<PresentationFeedback>(*window);
+    if (!feedback->available())
+        return;
+    aim_ = new PresentationAim(*this, *emitter_, std::move(feedback));
+    connect(aim_, &PresentationAim::lastEdgePresented, this, &SignalPanel::lastEdgePresented);
 }
 
 bool SignalPanel::loadPanels(int darkPanelId, int lightPanelId)
@@ -74,6 +99,8 @@ void SignalPanel::paintEvent(QPaintEvent*)
         painter_.paint(emitter_->shownEntry() != 0);
         return;
     }
+    if (aim_)
+        aim_->painting();
     QPainter painter(this);
     painter.drawImage(0, 0, currentPanel());
 }

@@ -6,6 +6,7 @@
 #include "platform/TimerService.h"
 #include "core/signal/SignalDisplay.h"
 #include "core/signal/SignalEmitter.h"
+#include "gui/main/PresentationAim.h"
 #include "platform/X11PanelPainter.h"
 
 #include <QImage>
@@ -40,11 +41,18 @@ public:
     // Plays one frame; false (and nothing signalled) while an emission runs. The emitter signals
     // started() before this returns and finished() once, from the emission thread, after the
     // last step (or a 2 s stall).
-    bool startEmission(const EmissionRequest& request) { return emitter_->startEmission(request); }
+    // Through a compositor that tells when a commit reached the screen, the frame is aimed at
+    // its repaints (PresentationAim).
+    bool startEmission(const EmissionRequest& request);
     SignalEmitter& emitter() { return *emitter_; }
     const SignalEmitter& emitter() const { return *emitter_; }
     // True when the emission thread paints the area's native window itself.
     bool paintsNatively() const { return painter_.isAttached(); }
+
+signals:
+    // Through a compositor that tells: the frame's last edge reached the screen this long after
+    // its whole second.
+    void lastEdgePresented(int64_t latenessNs);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,12 +64,15 @@ private:
     void invalidate() override;
     const QImage& currentPanel() const;
     void attachNativePainter();
+    void prepareAim();
 
     QImage darkPanel_;
     QImage lightPanel_;
     bool nativePath_ = false;
     X11PanelPainter painter_;
     std::unique_ptr<SignalEmitter> emitter_;
+    PresentationAim* aim_ = nullptr;
+    bool aimPrepared_ = false;
 };
 
 }  // namespace velunor

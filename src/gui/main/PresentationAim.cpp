@@ -1,0 +1,100 @@
+#include "gui/main/PresentationAim.h"
+
+#include "platform/Clock.h"
+
+#include <QWidget>
+#include <QtDebug>
+
+namespace velunor {
+namespace {
+
+// Tags above every step number are rehearsals.
+constexpr uint64_t kRehearsalTag = 1000;
+constexpr int kRehearsalMs = 60;
+constexpr int kCollectionMs = 4;
+// Answers come a refresh or two after the commit: keep collecting this long after a frame.
+constexpr int kCollectionsAfterFrame = 100;
+
+}  // namespace
+
+PresentationAim::PresentationAim(QWidget& panel, SignalEmitter& emitter, std::unique_ptr<PresentationFeedback> feedback)
+    : QObject(&panel), panel_(panel), emitter_(emitter), feedback_(std::move(feedback))
+{
+    emitter_.setAimedAhead(true);
+    rehearsal_.setInterval(kRehearsalMs);
+    connect(&rehearsal_, &QTimer::timeout, this, &PresentationAim::rehearse);
+    collection_.setInterval(kCollectionMs);
+    connect(&collection_, &QTimer::timeout, this, &PresentationAim::collect);
+}
+
+void PresentationAim::frameStarted()
+{
+    askedStep_ = 0;
+    idleCollections_ = 0;
+    rehearsal_.start();
+    collection_.start();
+}
+
+void PresentationAim::rehearse()
+{
+    if (emitter_.stepIndex() > 0 || !emitter_.isEmitting()) {
+        rehearsal_.stop();
+        return;
+    }
+    // The unchanged panel, committed as a change would be: nothing shows, the delay is learnt.
+    rehearsalRequestedNs_[kRehearsalTag + nextRehearsal_] = defaultClock().monotonicNs();
+    rehearsalPending_ = true;
+    panel_.update();
+}
+
+void PresentationAim::painting()
+{
+    const int step = emitter_.stepIndex();
+    if (step > 0 && step != askedStep_ && emitter_.entry(step) != emitter_.entry(step - 1)) {
+        askedStep_ = step;
+        feedback_->requestForNextCommit(static_cast<uint64_t>(step));
+    } else if (rehearsalPending_) {
+        rehearsalPending_ = false;
+        feedback_->requestForNextCommit(kRehearsalTag + nextRehearsal_++);
+    }
+}
+
+void PresentationAim::collect()
+{
+    feedback_->collect([this](const PresentationReport& report) { received(report); });
+    if (emitter_.isEmitting())
+        idleCollections_ = 0;
+    else if (++idleCollections_ > kCollectionsAfterFrame)
+        collection_.stop();
+}
+
+void PresentationAim::received(const PresentationReport& report)
+{
+    // A guessed time would be told as the truth and aimed by: say nothing instead.
+    if (!report.fromHardware) {
+        if (!guessesNoted_)
+            qInfo("Velunor: the compositor's presentation times are its own guess, not the display's; "
+                  "frames are not aimed by them");
+        guessesNoted_ = true;
+        return;
+    }
+    if (report.tag >= kRehearsalTag) {
+        const auto requested = rehearsalRequestedNs_.find(report.tag);
+        if (requested != rehearsalRequestedNs_.end()) {
+            delay_.addSample(requested->second, report.presentedNs);
+            rehearsalRequestedNs_.erase(requested);
+        }
+    } else {
+        const int step = static_cast<int>(report.tag);
+        delay_.addSample(emitter_.stepRequestedNs(step), report.presentedNs);
+        if (step == emitter_.lastStep()) {
+            const int64_t lateness = report.presentedNs - emitter_.finalEdgeNs();
+            qInfo("Velunor: the frame's last edge reached the screen %+.2f ms from its second (lead %.2f ms)",
+                  lateness / 1e6, delay_.leadNs() / 1e6);
+            emit lastEdgePresented(lateness);
+        }
+    }
+    emitter_.setLeadNs(delay_.leadNs());
+}
+
+}  // namespace velunor

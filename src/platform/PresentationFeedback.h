@@ -1,0 +1,45 @@
+#pragma once
+// When the compositor put a commit of a window's surface on the screen: Wayland's
+// presentation-time protocol, asked once per commit that matters. Where it is not offered (X11,
+// offscreen, a compositor without it) available() is false and nothing is ever reported.
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QWindow;
+
+namespace velunor {
+
+struct PresentationReport {
+    uint64_t tag = 0;         // as given with the request
+    int64_t presentedNs = 0;  // on the steady clock of IClock::monotonicNs
+    uint32_t refreshNs = 0;   // the output's refresh period; 0 when the compositor does not know it
+    // The display hardware said when it showed the commit. Otherwise the time is the compositor's
+    // own guess: weston's nested and headless outputs, for one, stamp a software timer that
+    // runs out 10 ms after the picture was handed on.
+    bool fromHardware = false;
+};
+
+class PresentationFeedback {
+public:
+    using Receiver = std::function<void(const PresentationReport&)>;
+
+    // `window`: the top-level window whose surface is committed; it must outlive this.
+    explicit PresentationFeedback(QWindow& window);
+    ~PresentationFeedback();
+    PresentationFeedback(const PresentationFeedback&) = delete;
+    PresentationFeedback& operator=(const PresentationFeedback&) = delete;
+
+    bool available() const;
+    // Asks when the window's next commit reaches the screen; `tag` comes back with the answer.
+    // On the window thread, before the commit (in a paint event).
+    void requestForNextCommit(uint64_t tag);
+    // Hands the answers that have arrived to `receiver`, oldest first. On the window thread.
+    void collect(const Receiver& receiver);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace velunor
