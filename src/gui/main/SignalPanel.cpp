@@ -1,6 +1,7 @@
 #include "gui/main/SignalPanel.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/SkinImage.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -42,7 +43,7 @@ bool SignalPanel::loadPanelImages(const QImage& dark, const QImage& light)
     lightPanel_ = dark.isNull() ? QImage() : light;
     if (darkPanel_.isNull() || lightPanel_.isNull())
         return false;
-    setFixedSize(lightPanel_.size());
+    setFixedSize(logicalSize(lightPanel_));
     attachNativePainter();
     return true;
 }
@@ -73,6 +74,8 @@ void SignalPanel::paintEvent(QPaintEvent*)
         painter_.paint(emitter_->shownEntry() != 0);
         return;
     }
+    // Never smoothed, not even between two drawn sets: the watch sees two flat panels, and a
+    // blend of their lines would put new greys on them.
     QPainter painter(this);
     painter.drawImage(0, 0, currentPanel());
 }
