@@ -42,9 +42,14 @@ QRectF RimLine(const QRectF& outer)
     return Snapped(outer).adjusted(half, half, -half, -half);
 }
 
-void FillCrisp(QPainter& painter, const QRectF& rect, const QBrush& brush)
+void DrawRule(QPainter& painter, const QRectF& rect, const QBrush& brush)
 {
-    painter.fillRect(Snapped(rect), brush);
+    QRectF line = Snapped(rect);
+    if (rect.width() < rect.height())
+        line.setWidth(Hairline());
+    else
+        line.setHeight(Hairline());
+    painter.fillRect(line, brush);
 }
 
 void DrawFramedRect(QPainter& painter, const QRectF& outer, qreal radius, const QColor& rim, const QBrush& fill)
@@ -92,7 +97,7 @@ void DrawTitleBar(QPainter& painter, qreal width, qreal height)
     gradient.setColorAt(0, palette::kTitleTop);
     gradient.setColorAt(1, palette::kTitleBottom);
     painter.fillRect(QRectF(0, 0, width, height), gradient);
-    FillCrisp(painter, QRectF(0, height - 1, width, 1), palette::kTitleRule);
+    DrawRule(painter, QRectF(0, height - 1, width, 1), palette::kTitleRule);
 }
 
 void DrawCard(QPainter& painter, const QRectF& rect, const QColor& fill, qreal radius)

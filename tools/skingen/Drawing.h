@@ -30,8 +30,9 @@ qreal Hairline();
 QRectF Snapped(const QRectF& rect);
 // The middle of a hairline that runs along the inside of `outer`.
 QRectF RimLine(const QRectF& outer);
-// Fills `rect` (a rule or a line), its edges on device pixels.
-void FillCrisp(QPainter& painter, const QRectF& rect, const QBrush& brush);
+// A rule one 1x pixel thick (across the thinner side of `rect`), drawn as a hairline at the
+// nearest device pixel, so that all rules of a picture are equally thick.
+void DrawRule(QPainter& painter, const QRectF& rect, const QBrush& brush);
 // A rounded rectangle filled with `fill` and outlined by a hairline of `rim` along the inside of
 // `outer`; `radius` is the corner radius of the line's middle.
 void DrawFramedRect(QPainter& painter, const QRectF& outer, qreal radius, const QColor& rim,

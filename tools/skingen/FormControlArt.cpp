@@ -60,7 +60,7 @@ QImage DrawComboFace(QSize frame, const QColor& key)
         painter.fillPath(shape, fill);
         DrawFramedRect(painter, body, 5.5, rims[index]);
         const qreal arrowLeft = frame.width() - 30;
-        FillCrisp(painter, QRectF(arrowLeft, body.top() + 6, 1, body.height() - 12), rims[index]);
+        DrawRule(painter, QRectF(arrowLeft, body.top() + 6, 1, body.height() - 12), rims[index]);
         const qreal shift = state == ButtonState::Pressed ? 1 : 0;
         const QColor arrow = state == ButtonState::Disabled ? palette::kTextDisabled
                              : state == ButtonState::Hover  ? palette::kAccentLight
@@ -89,7 +89,7 @@ QImage DrawServerList()
     QImage image = NewCanvas(kServerListSize, palette::kWell);
     QPainter painter(&image);
     for (int y = kListRowHeight - 1; y < kServerListSize.height(); y += kListRowHeight)
-        FillCrisp(painter, QRect(6, y, kServerListSize.width() - 12, 1), QColor(34, 36, 41));
+        DrawRule(painter, QRect(6, y, kServerListSize.width() - 12, 1), QColor(34, 36, 41));
     return image;
 }
 

@@ -48,7 +48,7 @@ void DrawTimeCard(QPainter& painter)
 {
     DrawCard(painter, kTimeCard, palette::kCard);
     // A rule between the digital time and the calibrate-and-clock part.
-    FillCrisp(painter, QRectF(kTimeCard.left() + 16, 248, kTimeCard.width() - 32, 1), palette::kCardHeaderRule);
+    DrawRule(painter, QRectF(kTimeCard.left() + 16, 248, kTimeCard.width() - 32, 1), palette::kCardHeaderRule);
 }
 
 QImage DrawMainBackground(Language language)

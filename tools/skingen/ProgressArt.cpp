@@ -44,7 +44,7 @@ QImage DrawBar(const QColor& light, const QColor& dark)
         fill.setColorAt(1, dark);
         painter.fillPath(shape, fill);
         painter.setClipPath(shape);
-        FillCrisp(painter, QRectF(0, 1, kMainProgressBar.width(), 1), QColor(255, 255, 255, 70));
+        DrawRule(painter, QRectF(0, 1, kMainProgressBar.width(), 1), QColor(255, 255, 255, 70));
     }
     ApplyColourKey(image, shape, palette::kKeyWhite);
     return image;

@@ -23,9 +23,9 @@ QImage DrawPanel(const PanelColours& colours)
     painter.setClipPath(shape);
     // Grid lines on whole device pixels: the panel stays two flat colours with crisp lines.
     for (int x = 20; x < kMainSignalArea.width(); x += 26)
-        FillCrisp(painter, QRectF(x, 0, 1, kMainSignalArea.height()), colours.grid);
+        DrawRule(painter, QRectF(x, 0, 1, kMainSignalArea.height()), colours.grid);
     for (int y = 24; y < kMainSignalArea.height(); y += 26)
-        FillCrisp(painter, QRectF(0, y, kMainSignalArea.width(), 1), colours.grid);
+        DrawRule(painter, QRectF(0, y, kMainSignalArea.width(), 1), colours.grid);
     DrawWorldOutline(painter, QRectF(8, 22, 232, 92), colours.map, 1.2);
     painter.restore();
     painter.setPen(QPen(colours.rim, Hairline()));

@@ -51,7 +51,9 @@ QRectF pixelRect(const QImage& image, const QRectF& logical)
 
 void smoothWhenResampled(QPainter& painter, const QImage& image)
 {
-    const qreal deviceRatio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+    // The device transform's scale, not the device's ratio: a widget rendered into an image of
+    // another ratio still reports its own screen's.
+    const qreal deviceRatio = painter.deviceTransform().m11();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, !isDrawnFor(image, deviceRatio));
 }
 
