@@ -3,7 +3,8 @@
 // message box) in both languages is pictured at 1x and at 2x (QT_SCALE_FACTOR, offscreen), and the
 // 2x picture is compared with the 1x one doubled pixel for pixel and smoothly (bilinear). The
 // figure is the mean absolute difference over all pixels and channels, in % of full scale; a
-// window whose art is merely doubled comes out near 0.
+// window whose art is merely doubled comes out near 0. Flat areas weigh in as much as text, so
+// the same figure is also given over the pixels with some detail, and their share.
 //   hidpi_art_probe                 prints the table
 //   hidpi_art_probe --shoot DIR     writes DIR/<window>.png at this process's scale (for looking
 //                                   at 1.25x or 1.5x: QT_SCALE_FACTOR=1.5 hidpi_art_probe --shoot DIR)
@@ -30,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -147,20 +149,61 @@ int shoot(const QString& outputFolder)
     return EXIT_SUCCESS;
 }
 
-// Mean of |a - b| over all pixels and the three colour channels, in % of 255.
-double meanAbsoluteDifference(const QImage& a, const QImage& b)
+int channelDifference(QRgb p, QRgb q)
+{
+    return std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+}
+
+// Pixels of the 2x picture that are not flat: some neighbour differs by more than 8 levels in
+// a channel (text, lines, edges). Flat areas look the same however a picture is enlarged.
+std::vector<bool> detailOf(const QImage& picture)
+{
+    std::vector<bool> detail(size_t(picture.width()) * size_t(picture.height()), false);
+    for (int y = 1; y + 1 < picture.height(); ++y) {
+        for (int x = 1; x + 1 < picture.width(); ++x) {
+            const QRgb centre = picture.pixel(x, y);
+            for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QRgb neighbour = picture.pixel(x + step.x(), y + step.y());
+                if (std::max({std::abs(qRed(centre) - qRed(neighbour)), std::abs(qGreen(centre) - qGreen(neighbour)),
+                              std::abs(qBlue(centre) - qBlue(neighbour))}) > 8)
+                    detail[size_t(y) * size_t(picture.width()) + size_t(x)] = true;
+            }
+        }
+    }
+    return detail;
+}
+
+struct Difference {
+    double whole = 0;   // mean |a - b| over all pixels and the three channels, in % of 255
+    double detail = 0;  // the same over the detail pixels only
+};
+
+Difference meanAbsoluteDifference(const QImage& a, const QImage& b, const std::vector<bool>& detail)
 {
     const QImage first = a.convertToFormat(QImage::Format_RGB32);
     const QImage second = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
+    double sum = 0, detailSum = 0;
+    size_t detailPixels = 0;
     for (int y = 0; y < first.height(); ++y) {
         const auto* p = reinterpret_cast<const QRgb*>(first.constScanLine(y));
         const auto* q = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-        for (int x = 0; x < first.width(); ++x)
-            sum += std::abs(qRed(p[x]) - qRed(q[x])) + std::abs(qGreen(p[x]) - qGreen(q[x]))
-                   + std::abs(qBlue(p[x]) - qBlue(q[x]));
+        for (int x = 0; x < first.width(); ++x) {
+            const int difference = channelDifference(p[x], q[x]);
+            sum += difference;
+            if (detail[size_t(y) * size_t(first.width()) + size_t(x)]) {
+                detailSum += difference;
+                ++detailPixels;
+            }
+        }
     }
-    return 100.0 * sum / (3.0 * 255.0 * first.width() * first.height());
+    const double full = 3.0 * 255.0;
+    return {100.0 * sum / (full * first.width() * first.height()),
+            detailPixels == 0 ? 0 : 100.0 * detailSum / (full * double(detailPixels))};
+}
+
+double share(const std::vector<bool>& detail)
+{
+    return 100.0 * double(std::count(detail.begin(), detail.end(), true)) / double(detail.size());
 }
 
 bool shootAt(const QString& program, const QString& scale, const QString& folder)
@@ -183,26 +226,33 @@ int compare(const QString& program)
         std::fprintf(stderr, "hidpi_art_probe: a picture run failed\n");
         return EXIT_FAILURE;
     }
-    std::printf("%-22s %-11s %-11s %18s %18s\n", "window", "1x", "2x", "vs doubled (%)", "vs smoothed (%)");
+    std::printf("mean absolute difference of the 2x picture, in %% of full scale, against the 1x picture\n"
+                "doubled and smoothed; over the whole window, and over its detail (pixels with an edge)\n");
+    std::printf("%-22s %-10s %-10s %9s %9s %9s %9s %9s\n", "window", "1x", "2x", "doubled", "smoothed", "detail",
+                "doubled", "smoothed");
+    std::printf("%-22s %-10s %-10s %9s %9s %9s %9s %9s\n", "", "", "", "whole", "whole", "share", "in detail",
+                "in detail");
     bool allAbove = true;
     const QStringList names = QDir(one).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
     for (const QString& name : names) {
         const QImage small(QDir(one).filePath(name));
         const QImage large(QDir(two).filePath(name));
         if (large.size() != small.size() * 2) {
-            std::printf("%-22s %4dx%-6d %4dx%-6d   (not twice the size)\n", qPrintable(name.chopped(4)), small.width(),
+            std::printf("%-22s %4dx%-5d %4dx%-5d   (not twice the size)\n", qPrintable(name.chopped(4)), small.width(),
                         small.height(), large.width(), large.height());
             allAbove = false;
             continue;
         }
-        const double doubled = meanAbsoluteDifference(large, small.scaled(large.size()));
-        const double smoothed =
-            meanAbsoluteDifference(large, small.scaled(large.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        allAbove = allAbove && doubled > 1 && smoothed > 1;
-        std::printf("%-22s %4dx%-6d %4dx%-6d %18.2f %18.2f\n", qPrintable(name.chopped(4)), small.width(), small.height(),
-                    large.width(), large.height(), doubled, smoothed);
+        const std::vector<bool> detail = detailOf(large);
+        const Difference doubled = meanAbsoluteDifference(large, small.scaled(large.size()), detail);
+        const Difference smoothed = meanAbsoluteDifference(
+            large, small.scaled(large.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation), detail);
+        allAbove = allAbove && doubled.whole > 1 && smoothed.whole > 1;
+        std::printf("%-22s %4dx%-5d %4dx%-5d %9.2f %9.2f %9.1f %9.2f %9.2f\n", qPrintable(name.chopped(4)),
+                    small.width(), small.height(), large.width(), large.height(), doubled.whole, smoothed.whole,
+                    share(detail), doubled.detail, smoothed.detail);
     }
-    std::printf("every window above 1 %% against both: %s\n", allAbove ? "yes" : "no");
+    std::printf("every window above 1 %% against both, over the whole window: %s\n", allAbove ? "yes" : "no");
     return EXIT_SUCCESS;
 }
 
