@@ -36,8 +36,9 @@ TEST_P(BitmapSize, EveryScaleKeepsTheLayoutInWholeDevicePixels)
         const QImage image = velunor::loadBitmapResource(expected.id, scale);
         ASSERT_FALSE(image.isNull()) << "bitmap " << expected.id << " at " << scale;
         EXPECT_EQ(image.devicePixelRatio(), scale) << "bitmap " << expected.id;
-        EXPECT_EQ(image.width(), expected.frames * qRound(frameWidth * scale)) << "bitmap " << expected.id << " at " << scale;
-        EXPECT_EQ(image.height(), qRound(expected.height * scale)) << "bitmap " << expected.id << " at " << scale;
+        const std::string where = "bitmap " + std::to_string(expected.id) + " at " + std::to_string(scale);
+        EXPECT_EQ(image.width(), expected.frames * qRound(frameWidth * scale)) << where;
+        EXPECT_EQ(image.height(), qRound(expected.height * scale)) << where;
     }
 }
 

@@ -35,10 +35,11 @@ TEST_P(KeyedStrips, EveryFrameIsKeyedAtItsCorners)
         ASSERT_FALSE(image.isNull());
         for (int index = 0; index < strip.frames; ++index) {
             const QRect frame = frameRect(image, strip.frames, index);
-            EXPECT_TRUE(isColour(image, frame.left(), frame.top(), strip.key)) << "frame " << index << " at " << scale;
-            EXPECT_TRUE(isColour(image, frame.right(), frame.top(), strip.key)) << "frame " << index << " at " << scale;
-            EXPECT_TRUE(isColour(image, frame.left(), frame.bottom(), strip.key)) << "frame " << index << " at " << scale;
-            EXPECT_TRUE(isColour(image, frame.right(), frame.bottom(), strip.key)) << "frame " << index << " at " << scale;
+            const std::string where = "frame " + std::to_string(index) + " at " + std::to_string(scale);
+            EXPECT_TRUE(isColour(image, frame.left(), frame.top(), strip.key)) << where;
+            EXPECT_TRUE(isColour(image, frame.right(), frame.top(), strip.key)) << where;
+            EXPECT_TRUE(isColour(image, frame.left(), frame.bottom(), strip.key)) << where;
+            EXPECT_TRUE(isColour(image, frame.right(), frame.bottom(), strip.key)) << where;
         }
     }
 }

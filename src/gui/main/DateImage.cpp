@@ -29,7 +29,8 @@ bool DateImage::build(const std::string& dateText)
     const int height = logicalSize(strip_).height();
     QPainter painter(&image_);
     const auto copyCell = [&](int sourceX, int width) {
-        painter.drawImage(QRectF(usedWidth_, 0, width, height), strip_, pixelRect(strip_, QRectF(sourceX, 0, width, height)));
+        painter.drawImage(QRectF(usedWidth_, 0, width, height), strip_,
+                          pixelRect(strip_, QRectF(sourceX, 0, width, height)));
     };
     for (const char c : dateText) {
         if (c == '-') {

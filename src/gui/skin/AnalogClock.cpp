@@ -26,7 +26,8 @@ RgbImage toRgbImage(const QImage& image)
 }  // namespace
 
 AnalogClock::AnalogClock(QWidget* parent, DialLoader loadDial)
-    : QWidget(parent), loadDial_(loadDial ? std::move(loadDial) : DialLoader([](int id) { return loadBitmapResource(id); }))
+    : QWidget(parent),
+      loadDial_(loadDial ? std::move(loadDial) : DialLoader([](int id) { return loadBitmapResource(id); }))
 {
 }
 

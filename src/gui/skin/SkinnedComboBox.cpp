@@ -186,7 +186,8 @@ void SkinnedComboBox::drawFace(QPainter& painter) const
         composer.setPen(toQColor(enabled ? normalTextColor_ : disabledTextColor_));
         const QSize cell = cellSize();
         const QRect textRect(QPoint(textMargins_.left(), textMargins_.top()),
-                             QPoint(cell.width() - textMargins_.right() - 1, cell.height() - textMargins_.bottom() - 1));
+                             QPoint(cell.width() - textMargins_.right() - 1,
+                                    cell.height() - textMargins_.bottom() - 1));
         composer.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
     const QImage keyed = colorKeyed(face, transparent_);
