@@ -66,7 +66,7 @@ const std::array<const char*, 7> kChineseWeekdays{"星期日", "星期一", "星
 // Copies the source part (in logical pixels) of `image` with every pixel of colour `key` left out.
 void drawKeyed(QPainter& painter, QPoint at, const QImage& image, ColorRef key, QRect source)
 {
-    const QImage keyed = colorKeyed(image.copy(pixelRect(image, source).toAlignedRect()), key);
+    const QImage keyed = colorKeyed(image.copy(pixelRect(image, source).toAlignedRect() & image.rect()), key);
     smoothWhenResampled(painter, keyed);
     painter.drawImage(at, keyed);
 }
