@@ -1,11 +1,24 @@
 #pragma once
-// The skin bitmaps compiled into the program, loaded by their resource id.
+// The skin bitmaps compiled into the program, loaded by their resource id. Each is drawn at 1x and
+// again at higher device pixel ratios; a load picks the drawing made for the screen.
 #include <QImage>
+
+#include <vector>
 
 namespace velunor {
 
-// The bitmap as a 24-bit image, or a null image when the id is unknown.
+// The bitmap drawn for the primary screen's device pixel ratio, as a 24-bit image whose
+// devicePixelRatio tells which drawing it is; a null image when the id is unknown.
 QImage loadBitmapResource(int id);
+// The same for a screen of `devicePixelRatio`: the smallest drawing at or above that ratio, else
+// the largest below it. Shown at its logical size, it lands pixel for pixel on such a screen.
+QImage loadBitmapResource(int id, qreal devicePixelRatio);
+
+// The device pixel ratios the bitmaps are drawn at, smallest (1) first.
+const std::vector<qreal>& bitmapScales();
+
+// True when `image` was drawn for screens of `devicePixelRatio` (and lands on them pixel for pixel).
+bool isDrawnFor(const QImage& image, qreal devicePixelRatio);
 
 // The application icon (resource 128).
 constexpr int kAppIconId = 128;

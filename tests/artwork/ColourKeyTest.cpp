@@ -10,6 +10,7 @@ namespace {
 using velunor::test::countColour;
 using velunor::test::frameRect;
 using velunor::test::isColour;
+using velunor::test::kArtScales;
 
 const QColor kRed(255, 0, 0);
 const QColor kComboKey(255, 69, 0);
@@ -25,31 +26,37 @@ void PrintTo(const KeyedStrip& strip, std::ostream* out) { *out << "bitmap " << 
 
 class KeyedStrips : public testing::TestWithParam<KeyedStrip> {};
 
+// Both hold for the drawing of every scale: each frame is keyed around its own shape.
 TEST_P(KeyedStrips, EveryFrameIsKeyedAtItsCorners)
 {
     const KeyedStrip strip = GetParam();
-    const QImage image = velunor::loadBitmapResource(strip.id);
-    ASSERT_FALSE(image.isNull());
-    for (int index = 0; index < strip.frames; ++index) {
-        const QRect frame = frameRect(image, strip.frames, index);
-        EXPECT_TRUE(isColour(image, frame.left(), frame.top(), strip.key)) << "frame " << index;
-        EXPECT_TRUE(isColour(image, frame.right(), frame.top(), strip.key)) << "frame " << index;
-        EXPECT_TRUE(isColour(image, frame.left(), frame.bottom(), strip.key)) << "frame " << index;
-        EXPECT_TRUE(isColour(image, frame.right(), frame.bottom(), strip.key)) << "frame " << index;
+    for (const qreal scale : kArtScales) {
+        const QImage image = velunor::loadBitmapResource(strip.id, scale);
+        ASSERT_FALSE(image.isNull());
+        for (int index = 0; index < strip.frames; ++index) {
+            const QRect frame = frameRect(image, strip.frames, index);
+            const std::string where = "frame " + std::to_string(index) + " at " + std::to_string(scale);
+            EXPECT_TRUE(isColour(image, frame.left(), frame.top(), strip.key)) << where;
+            EXPECT_TRUE(isColour(image, frame.right(), frame.top(), strip.key)) << where;
+            EXPECT_TRUE(isColour(image, frame.left(), frame.bottom(), strip.key)) << where;
+            EXPECT_TRUE(isColour(image, frame.right(), frame.bottom(), strip.key)) << where;
+        }
     }
 }
 
 TEST_P(KeyedStrips, NoFrameShowsTheKeyInsideItsFace)
 {
     const KeyedStrip strip = GetParam();
-    const QImage image = velunor::loadBitmapResource(strip.id);
-    ASSERT_FALSE(image.isNull());
-    for (int index = 0; index < strip.frames; ++index) {
-        const QRect frame = frameRect(image, strip.frames, index);
-        // The middle half of the frame in both directions lies inside every face.
-        const QRect inner(frame.left() + frame.width() / 4, frame.top() + frame.height() / 4, frame.width() / 2,
-                          frame.height() / 2);
-        EXPECT_EQ(countColour(image, inner, strip.key), 0) << "frame " << index;
+    for (const qreal scale : kArtScales) {
+        const QImage image = velunor::loadBitmapResource(strip.id, scale);
+        ASSERT_FALSE(image.isNull());
+        for (int index = 0; index < strip.frames; ++index) {
+            const QRect frame = frameRect(image, strip.frames, index);
+            // The middle half of the frame in both directions lies inside every face.
+            const QRect inner(frame.left() + frame.width() / 4, frame.top() + frame.height() / 4, frame.width() / 2,
+                              frame.height() / 2);
+            EXPECT_EQ(countColour(image, inner, strip.key), 0) << "frame " << index << " at " << scale;
+        }
     }
 }
 

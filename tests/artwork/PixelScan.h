@@ -6,6 +6,9 @@
 
 namespace velunor::test {
 
+// The device pixel ratios the build draws the artwork at.
+inline constexpr qreal kArtScales[] = {1, 1.25, 1.5, 1.75, 2};
+
 inline bool isColour(const QImage& image, int x, int y, const QColor& colour)
 {
     return (image.pixel(x, y) & 0xffffff) == (colour.rgb() & 0xffffff);

@@ -1,5 +1,7 @@
 // The date digits and the Chinese weekdays are copied with (60, 60, 60) as the key: their cells
-// sit on that colour, each glyph stays within its own cell, and every cell holds a glyph.
+// sit on that colour, each glyph stays within its own cell, and every cell holds a glyph, in the
+// drawing of every scale (the window cuts the cells at their logical places, which may fall
+// between two device pixels).
 #include "PixelScan.h"
 #include "platform/BitmapResources.h"
 
@@ -8,6 +10,7 @@
 namespace {
 
 using velunor::test::countColour;
+using velunor::test::kArtScales;
 
 const QColor kStripBackground(60, 60, 60);
 
@@ -29,39 +32,43 @@ struct Cell {
     int width;
 };
 
-void expectCellsOnBackground(const QImage& strip, const std::vector<Cell>& cells)
+// `cells` in logical pixels; every drawing of the strip is checked.
+void expectCellsOnBackground(int id, const std::vector<Cell>& cells)
 {
-    for (const Cell& cell : cells) {
-        const QRect area(cell.left, 0, cell.width, strip.height());
-        const QRect firstColumn(cell.left, 0, 1, strip.height());
-        const QRect lastColumn(cell.left + cell.width - 1, 0, 1, strip.height());
-        EXPECT_EQ(countColour(strip, firstColumn, kStripBackground), strip.height()) << "cell at " << cell.left;
-        EXPECT_EQ(countColour(strip, lastColumn, kStripBackground), strip.height()) << "cell at " << cell.left;
-        EXPECT_GE(countInk(strip, area), kMinimumInk) << "cell at " << cell.left << " holds no glyph";
-        EXPECT_EQ(countColour(strip, QRect(cell.left, 0, cell.width, 1), kStripBackground), cell.width)
-            << "top row of the cell at " << cell.left;
+    for (const qreal scale : kArtScales) {
+        const QImage strip = velunor::loadBitmapResource(id, scale);
+        ASSERT_FALSE(strip.isNull()) << "scale " << scale;
+        ASSERT_EQ(strip.devicePixelRatio(), scale);
+        for (const Cell& cell : cells) {
+            // Every device column the cell touches, those it shares with a neighbour included.
+            const QRect area = QRectF(cell.left * scale, 0, cell.width * scale, strip.height()).toAlignedRect();
+            const QRect firstColumn(area.left(), 0, 1, strip.height());
+            const QRect lastColumn(area.right(), 0, 1, strip.height());
+            const std::string where = "cell at " + std::to_string(cell.left) + ", scale " + std::to_string(scale);
+            EXPECT_EQ(countColour(strip, firstColumn, kStripBackground), strip.height()) << where;
+            EXPECT_EQ(countColour(strip, lastColumn, kStripBackground), strip.height()) << where;
+            EXPECT_GE(countInk(strip, area), kMinimumInk) << where << " holds no glyph";
+            EXPECT_EQ(countColour(strip, QRect(area.left(), 0, area.width(), 1), kStripBackground), area.width())
+                << "top row of the " << where;
+        }
     }
 }
 
 TEST(DigitStrip, TenDigitCellsOf14ThenA20PixelDash)
 {
-    const QImage strip = velunor::loadBitmapResource(162);
-    ASSERT_FALSE(strip.isNull());
     std::vector<Cell> cells;
     for (int digit = 0; digit < 10; ++digit)
         cells.push_back({digit * 14, 14});
     cells.push_back({140, 20});
-    expectCellsOnBackground(strip, cells);
+    expectCellsOnBackground(162, cells);
 }
 
 TEST(WeekdayStrip, SevenCellsOf100)
 {
-    const QImage strip = velunor::loadBitmapResource(151);
-    ASSERT_FALSE(strip.isNull());
     std::vector<Cell> cells;
     for (int day = 0; day < 7; ++day)
         cells.push_back({day * 100, 100});
-    expectCellsOnBackground(strip, cells);
+    expectCellsOnBackground(151, cells);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 using namespace velunor;
@@ -107,6 +108,32 @@ TEST(ClockFaceTest, PinLiesOverTheHubs)
     EXPECT_GT(face.pixel(113, 113).red, 200);  // the blue second hub has red 51
     EXPECT_EQ(face.pixel(115, 116), kSecondColour);  // second hub, radius 4, over the minute tail
     EXPECT_EQ(face.pixel(118, 116), kMinuteColour);  // minute hub, radius 6
+}
+
+// On a dial drawn for a device pixel ratio the hands are that much larger, drawn at the dial's own
+// resolution: at three o'clock the hour hand reaches 56 logical pixels right of the centre and is
+// 4 logical pixels thick, counted in device pixels of each scale.
+TEST(ClockFaceTest, HandsGrowWithTheScaleOfTheDial)
+{
+    ClockStyle style = kMainClockStyle;
+    style.minute.show = style.second.show = 0;
+    for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
+        const int side = int(std::lround(228 * scale));
+        RgbImage buffer;
+        ClockFace(style, scale).compose(RgbImage(side, side, kDial), clockHandAngles(3, 0, 0, 0), buffer);
+        const double centre = 114 * scale;
+        const int row = int(centre);
+        int tip = row;
+        while (tip + 1 < side && buffer.pixel(tip + 1, row) != kDial)
+            ++tip;
+        EXPECT_NEAR(tip + 1, centre + 56 * scale, 1.0) << "scale " << scale;
+        const int column = int(centre + 40 * scale);
+        int thickness = 0;
+        for (int y = 0; y < side; ++y)
+            thickness += buffer.pixel(column, y) != kDial ? 1 : 0;
+        // Whole pixels plus at most one partly covered on each side.
+        EXPECT_NEAR(thickness, 4 * scale, 2.0) << "scale " << scale;
+    }
 }
 
 TEST(ClockFaceTest, RecomposingClearsTheOldHandsAndKeepsTheDiscs)

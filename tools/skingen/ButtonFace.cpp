@@ -55,10 +55,8 @@ QPainterPath DrawButtonBody(QPainter& painter, const QRectF& rect, qreal radius,
         painter.drawLine(QPointF(inner.left() + radius / 2, inner.top() + 0.5),
                          QPointF(inner.right() - radius / 2, inner.top() + 0.5));
     }
-    painter.setPen(QPen(colours.rim, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawPath(RoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius - 0.5));
     painter.restore();
+    DrawFramedRect(painter, rect, radius - 0.5, colours.rim);
     return body;
 }
 

@@ -12,6 +12,8 @@ struct Artwork {
     int id;
     QString title;  // what the picture is, for the contact sheet
     std::function<QImage()> draw;
+    // False for a picture drawn once at its own pixel size, whatever the art scale (the icon).
+    bool drawnPerScale = true;
 };
 
 using Catalogue = std::vector<Artwork>;

@@ -87,7 +87,7 @@ QImage DrawDial(const QImage& host)
     QImage image = host.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&image);
     BeginSmooth(painter);
-    const qreal radius = image.width() / 2.0;
+    const qreal radius = image.deviceIndependentSize().width() / 2;
     const QPointF centre(radius, radius);
     DrawBezel(painter, centre, radius);
     const qreal faceRadius = radius * 0.9;
@@ -105,10 +105,10 @@ QImage DrawDial(const QImage& host)
 void AddClockDialArt(Catalogue& catalogue)
 {
     catalogue.push_back({214, "main clock dial", [] {
-                             return DrawDial(MainWindowBackground(Language::English).copy(kMainClock));
+                             return DrawDial(MainWindowBackground(Language::English).copy(ToDevice(kMainClock)));
                          }});
     catalogue.push_back({234, "hand-adjustment dial", [] {
-                             return DrawDial(HandPageBackground(Language::English).copy(kHandPageClock));
+                             return DrawDial(HandPageBackground(Language::English).copy(ToDevice(kHandPageClock)));
                          }});
 }
 

@@ -17,6 +17,7 @@ QRgb Nudged(QRgb pixel)
 void ApplyColourKey(QImage& image, const QPainterPath& shape, const QColor& key)
 {
     QImage coverage(image.size(), QImage::Format_Grayscale8);
+    coverage.setDevicePixelRatio(image.devicePixelRatio());  // the shape is given in 1x pixels
     coverage.fill(0);
     {
         QPainter painter(&coverage);

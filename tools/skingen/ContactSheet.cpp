@@ -41,7 +41,7 @@ std::vector<Placed> Layout(const Catalogue& catalogue, const std::map<int, QImag
     int x = kPadding, y = kPadding, shelfHeight = 0;
     for (const Artwork* artwork : order) {
         const QImage& image = images.at(artwork->id);
-        const QSize size = image.size();
+        const QSize size = image.deviceIndependentSize().toSize();  // laid out in 1x pixels
         const int width = std::max(size.width(), qCeil(TextWidth(Caption(*artwork, image), CaptionFont())));
         if (x + width + kPadding > kSheetWidth && x > kPadding) {
             x = kPadding;

@@ -7,10 +7,64 @@
 #include <QLinearGradient>
 
 namespace skingen {
+namespace {
+
+qreal artScale = 1;
+
+}  // namespace
+
+void SetArtScale(qreal scale) { artScale = scale; }
+
+qreal ArtScale() { return artScale; }
+
+int ToDevice(qreal length) { return qRound(length * artScale); }
+
+QPoint ToDevice(QPoint point) { return {ToDevice(point.x()), ToDevice(point.y())}; }
+
+QSize ToDevice(QSize size) { return {ToDevice(size.width()), ToDevice(size.height())}; }
+
+QRect ToDevice(const QRect& rect)
+{
+    return {ToDevice(rect.x()), ToDevice(rect.y()), ToDevice(rect.width()), ToDevice(rect.height())};
+}
+
+qreal Hairline() { return qMax(1, qRound(artScale)) / artScale; }
+
+QRectF Snapped(const QRectF& rect)
+{
+    const auto snap = [](qreal logical) { return qRound(logical * artScale) / artScale; };
+    return QRectF(QPointF(snap(rect.left()), snap(rect.top())), QPointF(snap(rect.right()), snap(rect.bottom())));
+}
+
+QRectF RimLine(const QRectF& outer)
+{
+    const qreal half = Hairline() / 2;
+    return Snapped(outer).adjusted(half, half, -half, -half);
+}
+
+void DrawRule(QPainter& painter, const QRectF& rect, const QBrush& brush)
+{
+    QRectF line = Snapped(rect);
+    if (rect.width() < rect.height())
+        line.setWidth(Hairline());
+    else
+        line.setHeight(Hairline());
+    painter.fillRect(line, brush);
+}
+
+void DrawFramedRect(QPainter& painter, const QRectF& outer, qreal radius, const QColor& rim, const QBrush& fill)
+{
+    painter.save();
+    painter.setPen(QPen(rim, Hairline()));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(RimLine(outer), radius, radius);
+    painter.restore();
+}
 
 QImage NewCanvas(QSize size, const QColor& fill)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(ToDevice(size), QImage::Format_RGB32);
+    image.setDevicePixelRatio(artScale);
     image.fill(fill);
     return image;
 }
@@ -43,25 +97,17 @@ void DrawTitleBar(QPainter& painter, qreal width, qreal height)
     gradient.setColorAt(0, palette::kTitleTop);
     gradient.setColorAt(1, palette::kTitleBottom);
     painter.fillRect(QRectF(0, 0, width, height), gradient);
-    painter.fillRect(QRectF(0, height - 1, width, 1), palette::kTitleRule);
+    DrawRule(painter, QRectF(0, height - 1, width, 1), palette::kTitleRule);
 }
 
 void DrawCard(QPainter& painter, const QRectF& rect, const QColor& fill, qreal radius)
 {
-    painter.save();
-    painter.setPen(QPen(palette::kCardBorder, 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    painter.restore();
+    DrawFramedRect(painter, rect, radius, palette::kCardBorder, fill);
 }
 
 void DrawWell(QPainter& painter, const QRectF& rect, qreal radius)
 {
-    painter.save();
-    painter.setPen(QPen(palette::kWellBorder, 1));
-    painter.setBrush(palette::kWell);
-    painter.drawRoundedRect(rect.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    painter.restore();
+    DrawFramedRect(painter, rect, radius, palette::kWellBorder, palette::kWell);
 }
 
 void DrawText(QPainter& painter, const QRectF& rect, int flags, const QString& text, const QFont& font,

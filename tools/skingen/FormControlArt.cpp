@@ -34,9 +34,7 @@ QImage DrawCheckBox()
             rim = rims[index % 4];
         }
         painter.fillPath(shape, fill);
-        painter.setPen(QPen(rim, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(RoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 3));
+        DrawFramedRect(painter, box, 3, rim);
         if (checked) {
             const qreal shift = state == ButtonState::Pressed ? 1 : 0;
             const QColor tick = state == ButtonState::Disabled ? palette::kTextDisabled : QColor(250, 250, 250);
@@ -60,11 +58,9 @@ QImage DrawComboFace(QSize frame, const QColor& key)
         fill.setColorAt(0, tops[index]);
         fill.setColorAt(1, bottoms[index]);
         painter.fillPath(shape, fill);
-        painter.setPen(QPen(rims[index], 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(RoundedRect(body.adjusted(0.5, 0.5, -0.5, -0.5), 5.5));
+        DrawFramedRect(painter, body, 5.5, rims[index]);
         const qreal arrowLeft = frame.width() - 30;
-        painter.fillRect(QRectF(arrowLeft, body.top() + 6, 1, body.height() - 12), rims[index]);
+        DrawRule(painter, QRectF(arrowLeft, body.top() + 6, 1, body.height() - 12), rims[index]);
         const qreal shift = state == ButtonState::Pressed ? 1 : 0;
         const QColor arrow = state == ButtonState::Disabled ? palette::kTextDisabled
                              : state == ButtonState::Hover  ? palette::kAccentLight
@@ -85,26 +81,28 @@ QImage ServerButtonStrip(const QString& text)
 
 // The list's rows copy the top 16 pixels of these pictures, so both read well when cut there.
 constexpr int kListRowHeight = 16;
+constexpr QSize kServerListSize(167, 145);
+constexpr QSize kSelectionSize(167, 26);
 
 QImage DrawServerList()
 {
-    QImage image = NewCanvas(QSize(167, 145), palette::kWell);
+    QImage image = NewCanvas(kServerListSize, palette::kWell);
     QPainter painter(&image);
-    for (int y = kListRowHeight - 1; y < image.height(); y += kListRowHeight)
-        painter.fillRect(QRect(6, y, image.width() - 12, 1), QColor(34, 36, 41));
+    for (int y = kListRowHeight - 1; y < kServerListSize.height(); y += kListRowHeight)
+        DrawRule(painter, QRect(6, y, kServerListSize.width() - 12, 1), QColor(34, 36, 41));
     return image;
 }
 
 QImage DrawServerListSelection()
 {
-    QImage image = NewCanvas(QSize(167, 26), palette::kWell);
+    QImage image = NewCanvas(kSelectionSize, palette::kWell);
     QPainter painter(&image);
     BeginSmooth(painter);
     QLinearGradient fill(0, 0, 0, kListRowHeight);
     fill.setColorAt(0, QColor(38, 112, 146));
     fill.setColorAt(1, QColor(30, 92, 122));
-    painter.fillRect(QRectF(0, 0, image.width(), image.height()), fill);
-    painter.fillRect(QRectF(0, 0, 3, image.height()), palette::kAccentLight);
+    painter.fillRect(QRectF(QPointF(0, 0), kSelectionSize), fill);
+    painter.fillRect(QRectF(0, 0, 3, kSelectionSize.height()), palette::kAccentLight);
     return image;
 }
 

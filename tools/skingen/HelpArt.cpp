@@ -137,11 +137,7 @@ QImage DrawHelp(Language language)
     for (int index = 0; index < 3; ++index)
         DrawStep(painter, QRectF(20, 56 + index * 158, 553, 146), index + 1, steps[index], language);
     const QRectF note(20, 532, 553, 52);
-    painter.save();
-    painter.setPen(QPen(palette::kAccentDark, 1));
-    painter.setBrush(QColor(30, 48, 58));
-    painter.drawRoundedRect(note.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    painter.restore();
+    DrawFramedRect(painter, note, 10, palette::kAccentDark, QColor(30, 48, 58));
     DrawInfoBulb(painter, QRectF(note.left() + 16, note.center().y() - 10, 20, 20), palette::kAccentLight);
     DrawText(painter, note.adjusted(48, 0, -16, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
              Tr(language, "For best precision, calibrate the watch three to four times a year.",

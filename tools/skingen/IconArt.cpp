@@ -41,7 +41,7 @@ QImage DrawAppIcon(int side)
 
 void AddIconArt(Catalogue& catalogue)
 {
-    catalogue.push_back({128, "application icon (with alpha)", [] { return DrawAppIcon(256); }});
+    catalogue.push_back({128, "application icon (with alpha)", [] { return DrawAppIcon(256); }, false});
 }
 
 }  // namespace skingen

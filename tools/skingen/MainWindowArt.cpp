@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "Icons.h"
 #include "Palette.h"
+#include "Strip.h"
 
 namespace skingen {
 namespace {
@@ -35,11 +36,7 @@ void DrawSignalCard(QPainter& painter, Language language)
                 "请将手表表盘贴紧下方信号区，\n然后点击“校时”。"),
              UiFont(13), palette::kTextSoft);
     // A thin frame around the place of the signal panel.
-    painter.save();
-    painter.setPen(QPen(palette::kCardBorder, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(kMainSignalArea).adjusted(-3.5, -3.5, 3.5, 3.5), 14, 14);
-    painter.restore();
+    DrawFramedRect(painter, QRectF(kMainSignalArea).adjusted(-4, -4, 4, 4), 14, palette::kCardBorder);
     const QRectF footer(kSignalCard.left() + 16, 526, kSignalCard.width() - 32, 76);
     DrawInfoBulb(painter, QRectF(footer.center().x() - 9, footer.top() + 6, 18, 18), palette::kTextDim);
     DrawText(painter, footer.adjusted(0, 28, 0, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
@@ -51,7 +48,7 @@ void DrawTimeCard(QPainter& painter)
 {
     DrawCard(painter, kTimeCard, palette::kCard);
     // A rule between the digital time and the calibrate-and-clock part.
-    painter.fillRect(QRectF(kTimeCard.left() + 16, 248, kTimeCard.width() - 32, 1), palette::kCardHeaderRule);
+    DrawRule(painter, QRectF(kTimeCard.left() + 16, 248, kTimeCard.width() - 32, 1), palette::kCardHeaderRule);
 }
 
 QImage DrawMainBackground(Language language)
@@ -70,25 +67,21 @@ QImage DrawMainBackground(Language language)
 // the accent for network time).
 QImage DrawStatusLabel()
 {
-    const QImage band = MainWindowBackground(Language::English).copy(kMainStatusLabel);
+    const QImage band = MainWindowBackground(Language::English).copy(ToDevice(kMainStatusLabel));
     const QSize frame = kMainStatusLabel.size();
-    QImage strip = NewCanvas(QSize(frame.width() * 4, frame.height()), palette::kWindowTop);
-    QPainter painter(&strip);
-    BeginSmooth(painter);
     struct Look {
         const char* text;
         bool network;
     };
     const Look looks[] = {{"Computer Time", false}, {"Internet Time", true}, {"本机时间", false},
                           {"网络时间", true}};
-    for (int index = 0; index < 4; ++index) {
-        painter.save();
-        painter.translate(index * frame.width(), 0);
-        painter.drawImage(0, 0, band);
-        const QRectF pill(0.5, 0.5, frame.width() - 1, frame.height() - 1);
-        painter.setPen(QPen(looks[index].network ? palette::kAccentDark : palette::kCardBorder, 1));
-        painter.setBrush(looks[index].network ? QColor(34, 58, 70) : QColor(50, 52, 57));
-        painter.drawRoundedRect(pill, 12.5, 12.5);
+    return MakeStrip(frame, 4, [&](int index) {
+        QImage cell = band;
+        QPainter painter(&cell);
+        BeginSmooth(painter);
+        DrawFramedRect(painter, QRectF(QPointF(0, 0), QSizeF(frame)), 12.5,
+                       looks[index].network ? palette::kAccentDark : palette::kCardBorder,
+                       looks[index].network ? QColor(34, 58, 70) : QColor(50, 52, 57));
         const QColor dot = looks[index].network ? palette::kAccentLight : palette::kTextDim;
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(dot.red(), dot.green(), dot.blue(), 60));
@@ -97,9 +90,8 @@ QImage DrawStatusLabel()
         painter.drawEllipse(QPointF(14, 13), 3.5, 3.5);
         DrawText(painter, QRectF(24, 0, frame.width() - 28, frame.height()), Qt::AlignCenter,
                  QString::fromUtf8(looks[index].text), UiFont(12, QFont::DemiBold), palette::kText);
-        painter.restore();
-    }
-    return strip;
+        return cell;
+    });
 }
 
 // Glyph colour of the date digits and the Chinese weekday, close to the time text's (240, 240, 240).
@@ -147,7 +139,7 @@ QImage MainWindowBackground(Language language)
 
 QColor MainBackgroundColourAt(QPoint point)
 {
-    return MainWindowBackground(Language::English).pixelColor(point);
+    return MainWindowBackground(Language::English).pixelColor(ToDevice(point));
 }
 
 void AddMainWindowArt(Catalogue& catalogue)

@@ -22,13 +22,10 @@ QImage DrawTrough()
     QImage image = NewCanvas(kMainProgressBar.size(), host);
     QPainter painter(&image);
     BeginSmooth(painter);
-    const QRectF trough = QRectF(QPointF(0, 0), QSizeF(kMainProgressBar.size())).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(0, 0, 0, 13);
     fill.setColorAt(0, QColor(22, 23, 27));
     fill.setColorAt(1, QColor(36, 38, 43));
-    painter.setPen(QPen(palette::kCardBorder, 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(trough, 6, 6);
+    DrawFramedRect(painter, QRectF(QPointF(0, 0), QSizeF(kMainProgressBar.size())), 6, palette::kCardBorder, fill);
     return image;
 }
 
@@ -40,14 +37,14 @@ QImage DrawBar(const QColor& light, const QColor& dark)
         QPainter painter(&image);
         BeginSmooth(painter);
         // Edge pixels blend with the trough they are drawn over.
-        painter.fillRect(image.rect(), QColor(28, 30, 34));
+        painter.fillRect(QRectF(QPointF(0, 0), image.deviceIndependentSize()), QColor(28, 30, 34));
         shape = RoundedRect(kBarShape, kBarRadius);
         QLinearGradient fill(0, kBarShape.top(), 0, kBarShape.bottom());
         fill.setColorAt(0, light);
         fill.setColorAt(1, dark);
         painter.fillPath(shape, fill);
         painter.setClipPath(shape);
-        painter.fillRect(QRectF(0, 1, image.width(), 1), QColor(255, 255, 255, 70));
+        DrawRule(painter, QRectF(0, 1, kMainProgressBar.width(), 1), QColor(255, 255, 255, 70));
     }
     ApplyColourKey(image, shape, palette::kKeyWhite);
     return image;

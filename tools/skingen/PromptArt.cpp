@@ -26,7 +26,7 @@ QImage DrawPrompt(Language language)
              Tr(language, "Fail to connect to server. Do you want to calibrate with computer's time?",
                 "无法连接服务器，是否用本机时间校时?"),
              font, palette::kText);
-    painter.fillRect(QRectF(24, 204, 392, 1), palette::kCardHeaderRule);
+    DrawRule(painter, QRectF(24, 204, 392, 1), palette::kCardHeaderRule);
     return image;
 }
 

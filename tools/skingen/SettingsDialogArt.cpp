@@ -20,9 +20,9 @@ QImage DrawSettingsBackground(Language language)
 {
     QImage image = DialogCanvas(kDialogSize, kDialogTitleHeight, Tr(language, "Setting", "设置"), DrawGear);
     QPainter painter(&image);
-    painter.fillRect(QRect(0, kTabRowTop, kDialogSize.width(), kTabRowHeight), palette::kTabRow);
-    painter.fillRect(QRect(0, kTabRowTop + kTabRowHeight, kDialogSize.width(), kPageTop - kTabRowTop - kTabRowHeight),
-                     palette::kBody);
+    const int belowTabs = kTabRowTop + kTabRowHeight;
+    painter.fillRect(Snapped(QRect(0, kTabRowTop, kDialogSize.width(), kTabRowHeight)), palette::kTabRow);
+    painter.fillRect(Snapped(QRect(0, belowTabs, kDialogSize.width(), kPageTop - belowTabs)), palette::kBody);
     return image;
 }
 

@@ -13,23 +13,22 @@ struct PanelColours {
 
 QImage DrawPanel(const PanelColours& colours)
 {
-    const QImage host = MainWindowBackground(Language::English).copy(kMainSignalArea);
+    const QImage host = MainWindowBackground(Language::English).copy(ToDevice(kMainSignalArea));
     QImage image = host.convertToFormat(QImage::Format_RGB32);
     QPainter painter(&image);
     BeginSmooth(painter);
-    const QRectF panel = QRectF(QPointF(0, 0), QSizeF(kMainSignalArea.size())).adjusted(0.5, 0.5, -0.5, -0.5);
-    const QPainterPath shape = RoundedRect(panel, 12);
+    const QPainterPath shape = RoundedRect(RimLine(QRectF(QPointF(0, 0), QSizeF(kMainSignalArea.size()))), 12);
     painter.fillPath(shape, colours.fill);
     painter.save();
     painter.setClipPath(shape);
-    painter.setPen(QPen(colours.grid, 1));
+    // Grid lines on whole device pixels: the panel stays two flat colours with crisp lines.
     for (int x = 20; x < kMainSignalArea.width(); x += 26)
-        painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, kMainSignalArea.height()));
+        DrawRule(painter, QRectF(x, 0, 1, kMainSignalArea.height()), colours.grid);
     for (int y = 24; y < kMainSignalArea.height(); y += 26)
-        painter.drawLine(QPointF(0, y + 0.5), QPointF(kMainSignalArea.width(), y + 0.5));
+        DrawRule(painter, QRectF(0, y, kMainSignalArea.width(), 1), colours.grid);
     DrawWorldOutline(painter, QRectF(8, 22, 232, 92), colours.map, 1.2);
     painter.restore();
-    painter.setPen(QPen(colours.rim, 1));
+    painter.setPen(QPen(colours.rim, Hairline()));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(shape);
     return image;

@@ -5,12 +5,26 @@
 
 namespace skingen {
 
+QImage MakeStrip(QSize frame, int count, const FramePicture& picture)
+{
+    const QSize cell = ToDevice(frame);
+    QImage strip(cell.width() * count, cell.height(), QImage::Format_RGB32);
+    {
+        QPainter painter(&strip);
+        for (int index = 0; index < count; ++index) {
+            QImage pixels = picture(index);
+            pixels.setDevicePixelRatio(1);  // pasted pixel for pixel
+            painter.drawImage(index * cell.width(), 0, pixels);
+        }
+    }
+    strip.setDevicePixelRatio(ArtScale());
+    return strip;
+}
+
 QImage MakeKeyedStrip(QSize frame, int count, const QColor& host, const QColor& key,
                       const FrameDrawer& draw)
 {
-    QImage strip = NewCanvas(QSize(frame.width() * count, frame.height()), key);
-    QPainter stripPainter(&strip);
-    for (int index = 0; index < count; ++index) {
+    return MakeStrip(frame, count, [&](int index) {
         QImage cell = NewCanvas(frame, host);
         QPainterPath shape;
         {
@@ -19,9 +33,8 @@ QImage MakeKeyedStrip(QSize frame, int count, const QColor& host, const QColor& 
             shape = draw(painter, index);
         }
         ApplyColourKey(cell, shape, key);
-        stripPainter.drawImage(index * frame.width(), 0, cell);
-    }
-    return strip;
+        return cell;
+    });
 }
 
 }  // namespace skingen

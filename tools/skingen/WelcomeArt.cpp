@@ -35,7 +35,7 @@ QImage DrawWelcome(Language language)
     DrawLabel(painter, QRectF(8, 65, 104, 34), Qt::AlignRight, Tr(language, "Language", "语言"), 15);
     DrawLabel(painter, QRectF(8, 124, 104, 34), Qt::AlignRight, Tr(language, "Timezone", "时区"), 15);
     DrawLabel(painter, QRectF(361, 124, 76, 34), Qt::AlignLeft, Tr(language, "DST", "夏令时"), 15);
-    painter.fillRect(QRectF(24, 208, 392, 1), palette::kCardHeaderRule);
+    DrawRule(painter, QRectF(24, 208, 392, 1), palette::kCardHeaderRule);
     DrawLabel(painter, QRectF(52, 226, 186, 28), Qt::AlignLeft,
               Tr(language, "Do not show this window again", "下次不再显示此窗口"), 12);
     return image;

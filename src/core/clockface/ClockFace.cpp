@@ -16,6 +16,25 @@ Rgb toRgb(ColorRef colour)
     return {redOf(colour), greenOf(colour), blueOf(colour)};
 }
 
+HandStyle scaled(HandStyle hand, double scale)
+{
+    hand.length = float(hand.length * scale);
+    hand.tail = float(hand.tail * scale);
+    hand.width = float(hand.width * scale);
+    hand.hubRadius = float(hand.hubRadius * scale);
+    return hand;
+}
+
+ClockStyle scaled(ClockStyle style, double scale)
+{
+    style.hour = scaled(style.hour, scale);
+    style.minute = scaled(style.minute, scale);
+    style.second = scaled(style.second, scale);
+    style.centerX = float(style.centerX * scale);
+    style.centerY = float(style.centerY * scale);
+    return style;
+}
+
 }  // namespace
 
 HandAngles clockHandAngles(int hour, int minute, int second, int milliseconds)
@@ -27,8 +46,11 @@ HandAngles clockHandAngles(int hour, int minute, int second, int milliseconds)
     return angles;
 }
 
-ClockFace::ClockFace(const ClockStyle& style)
-    : style_(style), centre_{style.centerX, style.centerY}, rasterizer_(centre_)
+ClockFace::ClockFace(const ClockStyle& style, double scale)
+    : style_(scaled(style, scale)),
+      centre_{style_.centerX, style_.centerY},
+      pinRadius_(kPinRadius * scale),
+      rasterizer_(centre_)
 {
 }
 
@@ -38,7 +60,7 @@ void ClockFace::compose(const RgbImage& dial, const HandAngles& angles, RgbImage
     drawHandWithHub(buffer, style_.hour, angles.hour);
     drawHandWithHub(buffer, style_.minute, angles.minute);
     drawHandWithHub(buffer, style_.second, angles.second);
-    rasterizer_.drawDisc(buffer, centre_, kPinRadius, kPinColour);
+    rasterizer_.drawDisc(buffer, centre_, pinRadius_, kPinColour);
 }
 
 void ClockFace::drawHandWithHub(RgbImage& buffer, const HandStyle& hand, float angle)

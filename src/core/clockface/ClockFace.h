@@ -19,7 +19,9 @@ HandAngles clockHandAngles(int hour, int minute, int second, int milliseconds);
 
 class ClockFace {
 public:
-    explicit ClockFace(const ClockStyle& style);
+    // `scale` is the device pixel ratio of the dial: the style's pixels are logical ones, and the
+    // hands, discs and pin are drawn that much larger, at the dial's own resolution.
+    explicit ClockFace(const ClockStyle& style, double scale = 1);
 
     // The buffer becomes a copy of the dial (the previous hands vanish with it) with the hour,
     // minute and second hands drawn over it, each followed by its hub disc, and a small light pin
@@ -29,8 +31,9 @@ public:
 private:
     void drawHandWithHub(RgbImage& buffer, const HandStyle& hand, float angle);
 
-    ClockStyle style_;
+    ClockStyle style_;  // in the dial's pixels
     ClockPoint centre_;
+    double pinRadius_;
     ClockRasterizer rasterizer_;
 };
 

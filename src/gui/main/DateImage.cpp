@@ -1,6 +1,7 @@
 #include "gui/main/DateImage.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/SkinImage.h"
 
 #include <QPainter>
 
@@ -18,17 +19,25 @@ bool DateImage::build(const std::string& dateText)
         strip_ = loadBitmapResource(kDigitStripId);
         if (strip_.isNull())
             return false;
-        image_ = QImage(kWidth, strip_.height(), QImage::Format_RGB888);
+        // Composed at the strip's own resolution; the cells are laid out in logical pixels.
+        image_ = QImage(QSize(kWidth, logicalSize(strip_).height()) * strip_.devicePixelRatio(),
+                        QImage::Format_RGB888);
+        image_.setDevicePixelRatio(strip_.devicePixelRatio());
     }
     image_.fill(QColor(60, 60, 60));
     usedWidth_ = 0;
+    const int height = logicalSize(strip_).height();
     QPainter painter(&image_);
+    const auto copyCell = [&](int sourceX, int width) {
+        painter.drawImage(QRectF(usedWidth_, 0, width, height), strip_,
+                          pixelRect(strip_, QRectF(sourceX, 0, width, height)));
+    };
     for (const char c : dateText) {
         if (c == '-') {
-            painter.drawImage(usedWidth_, 0, strip_, kDashX, 0, kDashWidth, strip_.height());
+            copyCell(kDashX, kDashWidth);
             usedWidth_ += kDashAdvance;
         } else if (c >= '0' && c <= '9') {
-            painter.drawImage(usedWidth_, 0, strip_, (c - '0') * kDigitWidth, 0, kDigitWidth, strip_.height());
+            copyCell((c - '0') * kDigitWidth, kDigitWidth);
             usedWidth_ += kDigitWidth;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The date as a picture composed from the digit strip: 14-pixel digit cells from x 0, a
-// 20-pixel dash from x 140 that advances by 19, any other character skipped.
+// 20-pixel dash from x 140 that advances by 19, any other character skipped. The numbers are
+// logical pixels; the picture has the strip's own resolution.
 #include <QImage>
 
 #include <string>

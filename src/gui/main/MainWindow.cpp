@@ -65,10 +65,12 @@ const std::array<const char*, 7> kEnglishWeekdays{"Sunday",   "Monday", "Tuesday
 const std::array<const char*, 7> kChineseWeekdays{"星期日", "星期一", "星期二", "星期三",
                                                   "星期四", "星期五", "星期六"};
 
-// Copies the source part of `image` with every pixel of colour `key` left out.
+// Copies the source part (in logical pixels) of `image` with every pixel of colour `key` left out.
 void drawKeyed(QPainter& painter, QPoint at, const QImage& image, ColorRef key, QRect source)
 {
-    painter.drawImage(at, colorKeyed(image.copy(source), key));
+    const QImage keyed = colorKeyed(image.copy(pixelRect(image, source).toAlignedRect() & image.rect()), key);
+    smoothWhenResampled(painter, keyed);
+    painter.drawImage(at, keyed);
 }
 
 std::string formatDate(const CivilDateTime& date)
@@ -284,7 +286,7 @@ bool MainWindow::setBackground(int bitmapId)
     announcedValid_ = timeKeeper_.isOffsetValid();
     drawStatusLabel(announcedValid_);
     if (!shaped_) {
-        resize(background_.size());
+        resize(logicalSize(background_));
         roundWindowCorners(*this, kCornerDiameter);
         shaped_ = true;
     }
@@ -585,8 +587,10 @@ void MainWindow::paintEvent(QPaintEvent*)
     QPainter painter(this);
     if (attachedSurface_)
         attachedSurface_->paintUnderlay(painter);
-    if (!background_.isNull())
+    if (!background_.isNull()) {
+        smoothWhenResampled(painter, background_);
         painter.drawImage(0, 0, background_);
+    }
     drawTimeText(painter);
     drawDate(painter);
     if (timeKeeper_.isRunning())
@@ -606,9 +610,10 @@ void MainWindow::drawDate(QPainter& painter) const
     const QImage& image = dateImage_.image();
     if (image.isNull())
         return;
+    const int height = logicalSize(image).height();
     const QPoint at(kDateRect.left() + (kDateRect.width() - dateImage_.usedWidth()) / 2,
-                    kDateRect.top() + (kDateRect.height() - image.height()) / 2);
-    drawKeyed(painter, at, image, kDigitBackground, QRect(0, 0, dateImage_.usedWidth(), image.height()));
+                    kDateRect.top() + (kDateRect.height() - height) / 2);
+    drawKeyed(painter, at, image, kDigitBackground, QRect(0, 0, dateImage_.usedWidth(), height));
 }
 
 void MainWindow::drawWeekday(QPainter& painter) const

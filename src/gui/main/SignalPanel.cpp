@@ -1,6 +1,7 @@
 #include "gui/main/SignalPanel.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/SkinImage.h"
 
 #include <QEvent>
 #include <QMetaObject>
@@ -67,7 +68,7 @@ bool SignalPanel::loadPanelImages(const QImage& dark, const QImage& light)
     lightPanel_ = dark.isNull() ? QImage() : light;
     if (darkPanel_.isNull() || lightPanel_.isNull())
         return false;
-    setFixedSize(lightPanel_.size());
+    setFixedSize(logicalSize(lightPanel_));
     attachNativePainter();
     update();
     return true;
@@ -101,6 +102,8 @@ void SignalPanel::paintEvent(QPaintEvent*)
     }
     if (aim_)
         aim_->painting();
+    // Never smoothed, not even between two drawn sets: the watch sees two flat panels, and a
+    // blend of their lines would put new greys on them.
     QPainter painter(this);
     painter.drawImage(0, 0, currentPanel());
 }

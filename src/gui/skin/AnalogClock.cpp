@@ -1,6 +1,7 @@
 #include "gui/skin/AnalogClock.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/SkinImage.h"
 
 #include <QPainter>
 
@@ -25,7 +26,8 @@ RgbImage toRgbImage(const QImage& image)
 }  // namespace
 
 AnalogClock::AnalogClock(QWidget* parent, DialLoader loadDial)
-    : QWidget(parent), loadDial_(loadDial ? std::move(loadDial) : DialLoader(loadBitmapResource))
+    : QWidget(parent),
+      loadDial_(loadDial ? std::move(loadDial) : DialLoader([](int id) { return loadBitmapResource(id); }))
 {
 }
 
@@ -47,10 +49,11 @@ void AnalogClock::initBuffers()
     if (dial.isNull())
         return;
     dial_ = toRgbImage(dial);
-    resize(dial.size());
+    dialRatio_ = dial.devicePixelRatio();
+    resize(logicalSize(dial));
     show();
     backBuffer_ = dial_;
-    face_.emplace(style_);
+    face_.emplace(style_, dialRatio_);
     initialised_ = true;
     drawTime(nullptr);
 }
@@ -96,6 +99,7 @@ QImage AnalogClock::screenImage() const
             line[x] = pixel == kTransparentKey ? 0 : pixel;
         }
     }
+    image.setDevicePixelRatio(dialRatio_);
     return image;
 }
 
@@ -107,8 +111,10 @@ void AnalogClock::paintEvent(QPaintEvent* event)
         QWidget::paintEvent(event);
         return;
     }
+    const QImage image = screenImage();
     QPainter painter(this);
-    painter.drawImage(0, 0, screenImage());
+    smoothWhenResampled(painter, image);
+    painter.drawImage(0, 0, image);
 }
 
 }  // namespace velunor

@@ -55,8 +55,9 @@ private:
     bool initialised_ = false;
     bool parked_ = true;
     std::optional<ClockFace> face_;  // made with the buffers, for the style of the time
-    RgbImage dial_;
+    RgbImage dial_;        // in the dial picture's own pixels
     RgbImage backBuffer_;
+    qreal dialRatio_ = 1;  // the dial picture's device pixel ratio
 };
 
 }  // namespace velunor

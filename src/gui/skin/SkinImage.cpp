@@ -1,5 +1,9 @@
 #include "gui/skin/SkinImage.h"
 
+#include "platform/BitmapResources.h"
+
+#include <QPainter>
+
 namespace velunor {
 
 QColor toQColor(ColorRef color)
@@ -26,6 +30,31 @@ QImage colorKeyed(const QImage& image, ColorRef key)
 QImage stripFrame(const QImage& strip, int frameIndex, int frameWidth, int frameHeight)
 {
     return strip.copy(frameIndex * frameWidth, 0, frameWidth, frameHeight);
+}
+
+QSize logicalSize(const QImage& image, QSize pixels)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return {qRound(pixels.width() / ratio), qRound(pixels.height() / ratio)};
+}
+
+QSize logicalSize(const QImage& image)
+{
+    return logicalSize(image, image.size());
+}
+
+QRectF pixelRect(const QImage& image, const QRectF& logical)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return {logical.topLeft() * ratio, logical.size() * ratio};
+}
+
+void smoothWhenResampled(QPainter& painter, const QImage& image)
+{
+    // The device transform's scale, not the device's ratio: a widget rendered into an image of
+    // another ratio still reports its own screen's.
+    const qreal deviceRatio = painter.deviceTransform().m11();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, !isDrawnFor(image, deviceRatio));
 }
 
 }  // namespace velunor

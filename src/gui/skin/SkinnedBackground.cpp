@@ -1,6 +1,7 @@
 #include "gui/skin/SkinnedBackground.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/SkinImage.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -17,7 +18,7 @@ bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
     picture_ = std::move(picture);
     id_ = bitmapId;
     if (!sized_) {
-        window.resize(picture_.size());
+        window.resize(logicalSize(picture_));
         if (cornerDiameter > 0)
             roundWindowCorners(window, cornerDiameter);
         sized_ = true;
@@ -28,8 +29,10 @@ bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
 
 void SkinnedBackground::paint(QPainter& painter) const
 {
-    if (!picture_.isNull())
-        painter.drawImage(0, 0, picture_);
+    if (picture_.isNull())
+        return;
+    smoothWhenResampled(painter, picture_);
+    painter.drawImage(0, 0, picture_);
 }
 
 void roundWindowCorners(QWidget& window, int cornerDiameter)

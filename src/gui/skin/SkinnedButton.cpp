@@ -38,7 +38,7 @@ bool SkinnedButton::setSkin(const QImage& strip, ColorRef transparent, bool hasC
     frameWidth_ = strip.width() / (hasCheckedFrames ? kCheckedFrames : kPlainFrames);
     frameHeight_ = strip.height();
     skin_ = colorKeyed(strip, transparent);
-    resize(frameWidth_, frameHeight_);
+    resize(cellSize());
     raise();
     if (visible)
         QWidget::show();
@@ -58,6 +58,11 @@ void SkinnedButton::setTextColors(ColorRef normal, ColorRef disabled)
     disabledTextColor_ = disabled;
 }
 
+QSize SkinnedButton::cellSize() const
+{
+    return logicalSize(skin_, {frameWidth_, frameHeight_});
+}
+
 int SkinnedButton::frameIndex() const
 {
     return buttonFrameIndex(mouse_.state(), isEnabled(), hasCheckedFrames_, checked_);
@@ -68,6 +73,7 @@ void SkinnedButton::paintEvent(QPaintEvent*)
     if (skin_.isNull())
         return;
     QPainter painter(this);
+    smoothWhenResampled(painter, skin_);
     painter.drawImage(QPoint(0, 0), skin_,
                       QRect(frameIndex() * frameWidth_, 0, frameWidth_, frameHeight_));
 }

@@ -29,7 +29,8 @@ public:
 
     ButtonState state() const { return mouse_.state(); }
     int frameIndex() const;
-    QSize cellSize() const { return {frameWidth_, frameHeight_}; }
+    // One frame's size in logical pixels: the button's size.
+    QSize cellSize() const;
 
 signals:
     // Emitted before the face leaves its pressed frame, so a modal handler runs over it.
@@ -49,7 +50,7 @@ protected:
 private:
     QImage skin_;  // colour-keyed strip
     bool hasCheckedFrames_ = false;
-    int frameWidth_ = 0;
+    int frameWidth_ = 0;  // in the strip's own pixels
     int frameHeight_ = 0;
     ColorRef normalTextColor_ = 0x000000;
     ColorRef disabledTextColor_ = 0x808080;

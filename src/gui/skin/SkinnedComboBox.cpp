@@ -100,11 +100,16 @@ bool SkinnedComboBox::setSkin(const QImage& strip, ColorRef transparent)
     frameHeight_ = strip.height();
     transparent_ = transparent;
     // The face is the whole visible control, so the control takes one frame's size.
-    resize(frameWidth_, frameHeight_);
+    resize(cellSize());
     raise();
     show();
     update();
     return true;
+}
+
+QSize SkinnedComboBox::cellSize() const
+{
+    return logicalSize(skin_, {frameWidth_, frameHeight_});
 }
 
 bool SkinnedComboBox::isItemTipVisible() const
@@ -179,12 +184,15 @@ void SkinnedComboBox::drawFace(QPainter& painter) const
         QPainter composer(&face);
         composer.setFont(font());
         composer.setPen(toQColor(enabled ? normalTextColor_ : disabledTextColor_));
+        const QSize cell = cellSize();
         const QRect textRect(QPoint(textMargins_.left(), textMargins_.top()),
-                             QPoint(frameWidth_ - textMargins_.right() - 1,
-                                    frameHeight_ - textMargins_.bottom() - 1));
+                             QPoint(cell.width() - textMargins_.right() - 1,
+                                    cell.height() - textMargins_.bottom() - 1));
         composer.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     }
-    painter.drawImage(QPoint(0, 0), colorKeyed(face, transparent_));
+    const QImage keyed = colorKeyed(face, transparent_);
+    smoothWhenResampled(painter, keyed);
+    painter.drawImage(QPoint(0, 0), keyed);
 }
 
 void SkinnedComboBox::paintEvent(QPaintEvent*)

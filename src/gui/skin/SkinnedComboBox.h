@@ -38,7 +38,7 @@ public:
     bool setSkin(const QImage& strip, ColorRef transparent);
 
     ButtonState state() const { return state_; }
-    QSize cellSize() const { return {frameWidth_, frameHeight_}; }
+    QSize cellSize() const;
 
     // The tip over the open list; the list's mouse moves and repaints call updateItemTip.
     bool isItemTipVisible() const;
@@ -73,7 +73,7 @@ private:
     ColorRef transparent_ = 0;
     bool tracking_ = false;
     ButtonState state_ = ButtonState::Normal;
-    int frameWidth_ = 0;
+    int frameWidth_ = 0;  // in the strip's own pixels
     int frameHeight_ = 0;
     ColorRef normalTextColor_ = 0x000000;
     ColorRef disabledTextColor_ = 0x808080;

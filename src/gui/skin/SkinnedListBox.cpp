@@ -33,7 +33,7 @@ bool SkinnedListBox::setSkin(const QImage& background, const QImage& selectedRow
     if (!background.isNull()) {
         background_ = background;
         if (!sized_) {
-            resize(background_.size());
+            resize(logicalSize(background_));
             raise();
             sized_ = true;
         }
@@ -47,6 +47,7 @@ bool SkinnedListBox::setSkin(const QImage& background, const QImage& selectedRow
 void SkinnedListBox::paintEvent(QPaintEvent*)
 {
     QPainter painter(viewport());
+    smoothWhenResampled(painter, background_);
     if (!background_.isNull())
         painter.drawImage(QPoint(0, 0), background_);
     const int clientHeight = viewport()->height();
@@ -67,7 +68,7 @@ void SkinnedListBox::drawRow(QPainter& painter, int row, const QRect& rect, bool
 {
     const QImage& picture = selected ? selectedRow_ : background_;
     if (!picture.isNull())
-        painter.drawImage(rect.topLeft(), picture, QRect(QPoint(0, 0), rect.size()));
+        painter.drawImage(rect.topLeft(), picture, pixelRect(picture, QRect(QPoint(0, 0), rect.size())));
     painter.setPen(toQColor(kRowTextColor));
     painter.setFont(font());
     painter.drawText(rect.adjusted(kTextInset, 0, -kTextInset, 0),

@@ -29,7 +29,7 @@ bool SkinnedProgressBar::setSkin(const QImage& background, const QImage& bar,
     update();
     if (bar_.isNull())
         return false;
-    resize(background_.size());
+    resize(logicalSize(background_));
     show();
     return true;
 }
@@ -60,20 +60,25 @@ void SkinnedProgressBar::paintEvent(QPaintEvent*)
     const auto layout = layOutProgressBar(width(), position_, lower_, upper_);
     if (!layout || background_.isNull() || bar_.isNull())
         return;
-    QImage composition(size(), QImage::Format_RGB32);
+    // Composed at the pictures' own resolution, in logical pixels.
+    const qreal ratio = background_.devicePixelRatio();
+    QImage composition(size() * ratio, QImage::Format_RGB32);
+    composition.setDevicePixelRatio(ratio);
     composition.fill(Qt::black);
     {
         QPainter composer(&composition);
-        composer.drawImage(QPoint(0, 0), background_, rect());
+        composer.drawImage(QPoint(0, 0), background_, pixelRect(background_, rect()));
         // Without an alternate picture the flag changes nothing.
         const QImage& bar = useAlternate_ && !alternateBar_.isNull() ? alternateBar_ : bar_;
         constexpr int cap = ProgressBarLayout::kCapWidth;
-        composer.drawImage(QPoint(0, 0), bar, QRect(0, 0, cap, height()));
+        composer.drawImage(QPointF(0, 0), bar, pixelRect(bar, QRectF(0, 0, cap, height())));
         if (layout->bodyWidth > 0)
-            composer.drawImage(QPoint(cap, 0), bar,
-                               QRect(layout->bodySourceX, 0, layout->bodyWidth, height()));
+            composer.drawImage(QPointF(cap, 0), bar,
+                               pixelRect(bar, QRectF(layout->bodySourceX, 0, layout->bodyWidth, height())));
     }
-    QPainter(this).drawImage(QPoint(0, 0), composition);
+    QPainter painter(this);
+    smoothWhenResampled(painter, composition);
+    painter.drawImage(QPoint(0, 0), composition);
 }
 
 }  // namespace velunor

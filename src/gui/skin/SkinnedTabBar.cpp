@@ -59,12 +59,18 @@ int SkinnedTabBar::setCurSel(int index)
     return previous;
 }
 
+QSize SkinnedTabBar::cellSize() const
+{
+    return logicalSize(skin_, {frameWidth_, frameHeight_});
+}
+
 QRect SkinnedTabBar::getItemRect(int index) const
 {
     // Headers sit side by side from the left edge, each one frame in size.
     if (index < 0 || index >= getItemCount())
         return {};
-    return QRect(index * frameWidth_, 0, frameWidth_, frameHeight_);
+    const QSize cell = cellSize();
+    return QRect(QPoint(index * cell.width(), 0), cell);
 }
 
 int SkinnedTabBar::tabAt(QPoint pos) const
@@ -92,6 +98,7 @@ void SkinnedTabBar::paintEvent(QPaintEvent*)
     if (skin_.isNull())
         return;
     QPainter painter(this);
+    smoothWhenResampled(painter, skin_);
     for (int tab = getItemCount() - 1; tab >= 0; --tab) {
         const int frame = tabFrameIndex(tab, tabLookFor(tab == current_, tab == hoverTab_));
         if (frame < 0)

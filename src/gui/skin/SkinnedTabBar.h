@@ -30,7 +30,8 @@ public:
     QRect getItemRect(int index) const;
     // The tab under the pointer, never the selected one; -1 for none.
     int hoverTab() const { return hoverTab_; }
-    QSize cellSize() const { return {frameWidth_, frameHeight_}; }
+    // One header's size in logical pixels.
+    QSize cellSize() const;
 
 signals:
     // The user chose another tab (the ordinary selection-change notification).
@@ -48,7 +49,7 @@ private:
 
     QImage skin_;  // colour-keyed
     int hoverTab_ = -1;
-    int frameWidth_ = 0;
+    int frameWidth_ = 0;  // in the strip's own pixels
     int frameHeight_ = 0;
     QStringList texts_;
     int current_ = -1;
