@@ -1,9 +1,11 @@
 #pragma once
 // The push button of every window: its whole face is one frame of a horizontal strip of four
-// frames (disabled, normal, hover, pressed), or eight with a checked half. Draws no caption and
-// ignores the keyboard.
+// frames (disabled, normal, hover, pressed), or eight with a checked half (a check box). Draws no
+// caption. It takes the keyboard focus by Tab only, never by the mouse, and then marks it; Space
+// presses it, and Enter or Return clicks a push button (a check box leaves them to its dialog).
 #include "platform/ColorRef.h"
 #include "core/skin/ButtonState.h"
+#include "core/skin/KeyboardCue.h"
 
 #include <QImage>
 #include <QWidget>
@@ -30,6 +32,10 @@ public:
     ButtonState state() const { return mouse_.state(); }
     int frameIndex() const;
     QSize cellSize() const { return {frameWidth_, frameHeight_}; }
+    bool isFocusCueShown() const { return cue_.shown(hasFocus()); }
+
+    // Clicks as the keyboard does: the owner's handler runs over the pressed frame.
+    void click();
 
 signals:
     // Emitted before the face leaves its pressed frame, so a modal handler runs over it.
@@ -44,9 +50,15 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // Ends a Space press: clicks when the tracker says so, then the face follows the pointer.
+    void releaseSpace();
+    QRect focusCueFrame() const;
+
     QImage skin_;  // colour-keyed strip
     bool hasCheckedFrames_ = false;
     int frameWidth_ = 0;
@@ -54,7 +66,9 @@ private:
     ColorRef normalTextColor_ = 0x000000;
     ColorRef disabledTextColor_ = 0x808080;
     bool checked_ = false;
+    bool clicking_ = false;  // the owner is handling a click
     ButtonMouseTracker mouse_;
+    KeyboardCue cue_;
 };
 
 }  // namespace velunor
