@@ -1,8 +1,14 @@
+#include "FocusCueCheck.h"
+#include "KeyRecorder.h"
 #include "SkinStrips.h"
 #include "gui/skin/SkinnedButton.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +63,77 @@ TEST(ButtonMouseTracker, ClickOnlyForAnUninterruptedPress)
     EXPECT_FALSE(leftAndBack.releaseClicks(true));
     leftAndBack.released(false);
     EXPECT_EQ(leftAndBack.state(), ButtonState::Normal);
+}
+
+TEST(ButtonMouseTracker, SpaceClicksOnlyWhileThePressedLookLasts)
+{
+    struct Case {
+        const char* between;
+        std::function<void(ButtonMouseTracker&)> happen;
+        bool clicks;
+        ButtonState after;
+    };
+    const Case cases[] = {
+        {"nothing", [](ButtonMouseTracker&) {}, true, ButtonState::Hover},
+        {"the pointer left", [](ButtonMouseTracker& t) { t.pointerLeft(); }, false, ButtonState::Normal},
+        {"a mouse click",
+         [](ButtonMouseTracker& t) {
+             t.pressed();
+             t.released(true);
+         },
+         false, ButtonState::Hover},
+    };
+    for (const Case& c : cases) {
+        ButtonMouseTracker tracker;
+        tracker.pointerMoved();
+        tracker.spacePressed();
+        EXPECT_EQ(tracker.state(), ButtonState::pressed) << c.between;
+        c.happen(tracker);
+        EXPECT_EQ(tracker.spaceReleaseClicks(), c.clicks) << c.between;
+        tracker.spaceReleased();
+        EXPECT_EQ(tracker.state(), c.after) << c.between;
+        EXPECT_FALSE(tracker.spaceReleaseClicks()) << c.between;
+    }
+    ButtonMouseTracker away;
+    away.spacePressed();
+    away.spaceReleased();
+    EXPECT_EQ(away.state(), ButtonState::Normal);
+}
+
+TEST(KeyboardCue, ShowsOnceTheKeyboardGaveTheFocusOrWasUsed)
+{
+    struct Case {
+        Qt::FocusReason in;
+        bool shown;
+    };
+    for (const Case& c : {Case{Qt::TabFocusReason, true}, Case{Qt::BacktabFocusReason, true},
+                          Case{Qt::ShortcutFocusReason, true}, Case{Qt::MouseFocusReason, false},
+                          Case{Qt::ActiveWindowFocusReason, false}, Case{Qt::OtherFocusReason, false}}) {
+        KeyboardCue cue;
+        cue.focusIn(c.in, true);
+        EXPECT_EQ(cue.shown(true), c.shown) << c.in;
+        EXPECT_FALSE(cue.shown(false)) << c.in;
+        cue.keyPressed();
+        EXPECT_TRUE(cue.shown(true)) << c.in;
+    }
+    // The window going inactive or a popup borrowing the focus brings the mark back with it;
+    // the focus moving on takes it.
+    KeyboardCue cue;
+    cue.focusIn(Qt::TabFocusReason, true);
+    for (Qt::FocusReason borrowed : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        cue.focusOut(borrowed);
+        cue.focusIn(borrowed, true);
+        EXPECT_TRUE(cue.shown(true)) << borrowed;
+    }
+    cue.focusOut(Qt::TabFocusReason);
+    cue.focusIn(Qt::OtherFocusReason, true);
+    EXPECT_FALSE(cue.shown(true));
+
+    // What an opening dialog says before the focus is there.
+    KeyboardCue opening;
+    opening.focusIn(Qt::TabFocusReason, false);
+    opening.focusIn(Qt::ActiveWindowFocusReason, true);
+    EXPECT_FALSE(opening.shown(true));
 }
 
 class ButtonWidget : public ::testing::Test {
@@ -124,12 +201,117 @@ TEST_F(ButtonWidget, PressLeaveComeBackAndReleaseSendsNothing)
     EXPECT_EQ(clicks.count(), 0);
 }
 
-TEST_F(ButtonWidget, IgnoresTheKeyboard)
+TEST_F(ButtonWidget, SpaceShowsThePressedFrameAndItsReleaseClicksOnceEnterClicksAtOnce)
 {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    button->setFocus(Qt::TabFocusReason);
+    std::vector<int> framesDuringClicks;
+    QObject::connect(button, &SkinnedButton::clicked, [&] { framesDuringClicks.push_back(shownFrame()); });
+    QTest::keyPress(button, Qt::Key_Space);
+    EXPECT_EQ(shownFrame(), 3);
+    QTest::keyPress(button, Qt::Key_Space, {}, -1);  // auto-repeat while held
+    QTest::keyRelease(button, Qt::Key_Space);
+    EXPECT_EQ(framesDuringClicks, std::vector<int>{3});
+    EXPECT_EQ(button->state(), ButtonState::Normal);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(framesDuringClicks, (std::vector<int>{3, 3, 3}));
+    EXPECT_EQ(shownFrame(), 1);
+}
+
+TEST_F(ButtonWidget, KeysItDoesNotUseAndACheckBoxsEnterGoOnToTheWindow)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    KeyRecorder reachedWindow(parent);
     QSignalSpy clicks(button, &SkinnedButton::clicked);
-    QTest::keyClick(button, Qt::Key_Space);
+    button->setFocus(Qt::TabFocusReason);
+    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Left, Qt::Key_Down, Qt::Key_A})
+        QTest::keyClick(button, key);
+    QTest::keyClick(button, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(reachedWindow.keys(), (std::vector<int>{Qt::Key_Escape, Qt::Key_Left, Qt::Key_Down, Qt::Key_A, Qt::Key_Return}));
+    EXPECT_EQ(clicks.count(), 0);
+
+    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), kColorKeyRed, true));
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(reachedWindow.keys().back(), Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(ButtonWidget, SpaceLetGoAfterTheFocusOrThePointerLeftClicksNothing)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    auto* other = new SkinnedButton(&parent);
+    other->move(100, 30);
+    ASSERT_TRUE(other->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+    QSignalSpy clicks(button, &SkinnedButton::clicked);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(button, Qt::Key_Space);
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(shownFrame(), 1);
+    QTest::keyRelease(other, Qt::Key_Space);
+
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyPress(button, Qt::Key_Space);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(button, &leave);
+    QTest::keyRelease(button, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_EQ(shownFrame(), 1);
+}
+
+TEST_F(ButtonWidget, TabGivesTheFocusTheMouseNeverAndADisabledButtonIsPassedBy)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    auto* second = new SkinnedButton(&parent);
+    second->move(100, 30);
+    ASSERT_TRUE(second->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+    auto* third = new SkinnedButton(&parent);
+    third->move(150, 30);
+    ASSERT_TRUE(third->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+    second->show();
+    third->show();
+    button->setFocus(Qt::TabFocusReason);
+    QTest::mouseClick(second, Qt::LeftButton, {}, {5, 5});
+    EXPECT_TRUE(button->hasFocus());
+    QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_TRUE(second->hasFocus());
+    QTest::keyClick(second, Qt::Key_Backtab);
+    EXPECT_TRUE(button->hasFocus());
+
+    second->setEnabled(false);
+    QTest::keyClick(button, Qt::Key_Tab);
+    EXPECT_TRUE(third->hasFocus());
+    third->setEnabled(false);
+    EXPECT_FALSE(third->hasFocus());
+    EXPECT_FALSE(third->isFocusCueShown());
+    third->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(third->hasFocus());
+}
+
+TEST_F(ButtonWidget, TheFocusMarkWaitsForTheKeyboardAndLeavesTheFaceAsItWas)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    const QRect pushButtonMark = button->rect().adjusted(3, 3, -3, -3);
+    const QImage plain = button->grab().toImage();
+    button->setFocus(Qt::OtherFocusReason);  // as the program or the window's opening gives it
+    EXPECT_FALSE(button->isFocusCueShown());
+    EXPECT_EQ(button->grab().toImage(), plain);
+    QTest::keyClick(button, Qt::Key_A);
+    EXPECT_TRUE(button->isFocusCueShown());
+    EXPECT_TRUE(onlyTheFocusCueDiffers(plain, button->grab().toImage(), pushButtonMark));
+    button->clearFocus();
+    EXPECT_EQ(button->grab().toImage(), plain);
+    button->setFocus(Qt::BacktabFocusReason);
+    EXPECT_TRUE(onlyTheFocusCueDiffers(plain, button->grab().toImage(), pushButtonMark));
+
+    // A check box is too small for an inset: the mark runs round the box.
+    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), kColorKeyRed, true));
+    button->clearFocus();
+    const QImage box = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(onlyTheFocusCueDiffers(box, button->grab().toImage(), button->rect()));
 }
 
 TEST_F(ButtonWidget, DisabledShowsFrameZeroAndKeepsItsState)

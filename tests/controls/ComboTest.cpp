@@ -1,3 +1,5 @@
+#include "FocusCueCheck.h"
+#include "KeyRecorder.h"
 #include "SkinStrips.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/ItemMeasure.h"
@@ -9,6 +11,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace velunor::test {
 namespace {
@@ -102,16 +107,93 @@ TEST_F(ComboWidget, KeyColourLeavesTheParentVisible)
     EXPECT_EQ(parent.pixelAt(combo->pos() + QPoint(1, 1)), kParentColor);
 }
 
-TEST_F(ComboWidget, KeyboardAndWheelDoNotChangeTheSelection)
+TEST_F(ComboWidget, KeysChooseAsOnAnyDropDownListTheWheelNever)
 {
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    for (int row = 2; row < 6; ++row)
+        combo->addString("zone " + std::to_string(row));
     combo->setCurSel(0);
-    for (Qt::Key key : {Qt::Key_Down, Qt::Key_End, Qt::Key_S, Qt::Key_PageDown})
-        QTest::keyClick(combo, key);
-    EXPECT_EQ(combo->getCurSel(), 0);
+    combo->setFocus(Qt::TabFocusReason);
+    QSignalSpy picks(combo, &SkinnedComboBox::selChange);
+    struct Step {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int selected;
+    };
+    for (const Step& step : {Step{Qt::Key_Down, {}, 1}, Step{Qt::Key_PageDown, {}, 2}, Step{Qt::Key_End, {}, 5},
+                             Step{Qt::Key_Down, {}, 5}, Step{Qt::Key_Up, {}, 4}, Step{Qt::Key_PageUp, {}, 3},
+                             Step{Qt::Key_Home, {}, 0}, Step{Qt::Key_Up, {}, 0}}) {
+        QTest::keyClick(combo, step.key, step.modifiers);
+        EXPECT_EQ(combo->getCurSel(), step.selected) << step.key;
+    }
+    // Every change told, as a pick in the list would be; none for a key that changed nothing.
+    std::vector<int> told;
+    for (const QList<QVariant>& pick : picks)
+        told.push_back(pick.at(0).toInt());
+    EXPECT_EQ(told, (std::vector<int>{1, 2, 5, 4, 3, 0}));
+
     QWheelEvent wheel(QPointF(50, 10), combo->mapToGlobal(QPointF(50, 10)), {}, {0, -120},
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(combo, &wheel);
     EXPECT_EQ(combo->getCurSel(), 0);
+}
+
+TEST_F(ComboWidget, SpaceF4AndAltDownOpenTheListWhereArrowsAndEnterChoose)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    combo->setCurSel(0);
+    combo->setFocus(Qt::TabFocusReason);
+    QSignalSpy picks(combo, &SkinnedComboBox::selChange);
+    QAbstractItemView* list = combo->view();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Space, Qt::KeyboardModifiers{}},
+                                         std::pair{Qt::Key_F4, Qt::KeyboardModifiers{}},
+                                         std::pair{Qt::Key_Down, Qt::KeyboardModifiers{Qt::AltModifier}}}) {
+        QTest::keyClick(combo, key, modifiers);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window())) << key;
+        QTest::keyClick(list, Qt::Key_Escape);
+        EXPECT_FALSE(list->isVisible()) << key;
+    }
+    EXPECT_EQ(picks.count(), 0);
+
+    QTest::keyClick(combo, Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(combo->getCurSel(), 0);  // moving in the open list chooses nothing yet
+    QTest::keyClick(list, Qt::Key_Return);
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(combo->getCurSel(), 1);
+    ASSERT_EQ(picks.count(), 1);
+    EXPECT_EQ(picks.at(0).at(0).toInt(), 1);
+    EXPECT_TRUE(combo->hasFocus());
+    EXPECT_TRUE(combo->isFocusCueShown());
+}
+
+TEST_F(ComboWidget, EnterAndEscapeGoOnToTheWindow)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    KeyRecorder reachedWindow(parent);
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(combo, Qt::Key_Return);
+    QTest::keyClick(combo, Qt::Key_Escape);
+    EXPECT_EQ(reachedWindow.keys(), (std::vector<int>{Qt::Key_Return, Qt::Key_Escape}));
+}
+
+TEST_F(ComboWidget, TheFocusMarkWaitsForTheKeyboardAndLeavesTheFaceAsItWas)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    combo->setCurSel(1);
+    // The window's opening gave the focus to its only control; a mouse user sees nothing of it.
+    ASSERT_TRUE(combo->hasFocus());
+    const QImage plain = face();
+    QTest::mouseClick(combo, Qt::LeftButton, {}, {50, 10});
+    combo->hidePopup();
+    EXPECT_FALSE(combo->isFocusCueShown());
+    combo->clearFocus();
+    EXPECT_EQ(face(), plain);
+    combo->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(onlyTheFocusCueDiffers(plain, face(), combo->rect().adjusted(3, 3, -3, -3)));
+    combo->clearFocus();
+    EXPECT_EQ(face(), plain);
 }
 
 TEST_F(ComboWidget, OwnerHearsUserPicksOnly)

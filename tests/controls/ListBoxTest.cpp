@@ -1,7 +1,13 @@
+#include "FocusCueCheck.h"
+#include "KeyRecorder.h"
 #include "SkinStrips.h"
 #include "gui/skin/SkinnedListBox.h"
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace velunor::test {
 namespace {
@@ -77,6 +83,35 @@ TEST_F(ListBoxWidget, TextIsLightGreyInsideTheInsets)
             lightText = lightText || face.pixelColor(x, y) == QColor(220, 220, 220);
     }
     EXPECT_TRUE(lightText);
+}
+
+TEST_F(ListBoxWidget, TheFocusMarkRunsRoundTheCurrentRowOnceTheKeyboardIsInUse)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    list->setCurrentRow(2);
+    list->clearFocus();
+    const QImage plain = list->grab().toImage();
+    list->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(list->grab().toImage(), plain);
+    list->clearFocus();
+    list->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(onlyTheFocusCueDiffers(plain, list->grab().toImage(), QRect(0, 2 * 16, list->viewport()->width(), 16)));
+    list->clearFocus();
+    EXPECT_EQ(list->grab().toImage(), plain);
+}
+
+TEST_F(ListBoxWidget, ArrowsMoveTheSelectionEnterAndEscapeGoOnToTheWindow)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    KeyRecorder reachedWindow(parent);
+    list->setCurrentRow(2);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_TRUE(list->currentItem()->isSelected());
+    QTest::keyClick(list, Qt::Key_Return);
+    QTest::keyClick(list, Qt::Key_Escape);
+    EXPECT_EQ(reachedWindow.keys(), (std::vector<int>{Qt::Key_Return, Qt::Key_Escape}));
 }
 
 TEST_F(ListBoxWidget, FailedLoadKeepsThePreviousPictures)

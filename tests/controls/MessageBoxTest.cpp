@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -101,6 +102,30 @@ TEST(MessageBoxDialog, EnterAnswersTheDefaultFirstButton)
                            [](SkinnedMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, seen),
               IDOK);
     EXPECT_EQ(seen.first, "OK");
+}
+
+TEST(MessageBoxDialog, TheSecondButtonFocusedByTabAnswersEnterAndSpaceItself)
+{
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        SkinnedMessageBox box;
+        Seen seen;
+        EXPECT_EQ(askAndAnswer(box, "q", "c", MB_YESNO, Language::English,
+                               [key](SkinnedMessageBox& b) {
+                                   // A step that fails leaves the box answered, and wrongly.
+                                   const auto answerYesIfOpen = qScopeGuard([&b] {
+                                       if (b.isVisible())
+                                           b.done(IDOK);
+                                   });
+                                   b.activateWindow();
+                                   ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
+                                   QTest::keyClick(b.focusWidget(), Qt::Key_Tab);
+                                   ASSERT_EQ(b.focusWidget()->objectName(), "cancel");
+                                   QTest::keyClick(b.focusWidget(), key);
+                               },
+                               seen),
+                  IDCANCEL)
+            << key;
+    }
 }
 
 TEST(MessageBoxDialog, NullTextsKeepThePreviousOnes)

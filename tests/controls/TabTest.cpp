@@ -1,4 +1,6 @@
+#include "FocusCueCheck.h"
 #include "SkinStrips.h"
+#include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedTabBar.h"
 #include "core/skin/TabLook.h"
 
@@ -94,6 +96,53 @@ TEST_F(TabWidget, ClickingATabSelectsAndNotifiesWithoutHoverLook)
 
     QTest::mouseClick(tabs, Qt::LeftButton, {}, centre(2));
     EXPECT_EQ(changes.count(), 1);  // the selected tab again changes nothing
+}
+
+TEST_F(TabWidget, LeftAndRightChooseTheNeighbourWhileTheTabsHaveTheFocus)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    QSignalSpy changes(tabs, &SkinnedTabBar::selChange);
+    tabs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    QTest::keyClick(tabs, Qt::Key_Right);
+    QTest::keyClick(tabs, Qt::Key_Left);
+    EXPECT_EQ(tabs->getCurSel(), 1);
+    EXPECT_EQ(changes.count(), 3);
+    QTest::keyClick(tabs, Qt::Key_Left);
+    QTest::keyClick(tabs, Qt::Key_Left);  // the first tab has none before it
+    EXPECT_EQ(tabs->getCurSel(), 0);
+    EXPECT_EQ(changes.count(), 4);
+
+    // Going round is for Ctrl+Tab of the dialog.
+    tabs->selectNeighbour(-1, true);
+    EXPECT_EQ(tabs->getCurSel(), 4);
+    tabs->selectNeighbour(1, true);
+    EXPECT_EQ(tabs->getCurSel(), 0);
+    EXPECT_EQ(changes.count(), 6);
+
+    // A page's control below the headers is the tabs' child: its arrows are its own.
+    auto* pageControl = new SkinnedButton(tabs);
+    pageControl->move(10, 60);
+    ASSERT_TRUE(pageControl->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+    pageControl->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pageControl, Qt::Key_Right);
+    EXPECT_EQ(tabs->getCurSel(), 0);
+}
+
+TEST_F(TabWidget, TheFocusMarkSitsInTheSelectedHeaderOnceTheKeyboardIsInUse)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+    tabs->setCurSel(2);
+    tabs->clearFocus();
+    const QImage plain = tabs->grab().toImage();
+    tabs->setFocus(Qt::OtherFocusReason);
+    EXPECT_EQ(tabs->grab().toImage(), plain);
+    tabs->setFocus(Qt::TabFocusReason);
+    tabs->clearFocus();
+    tabs->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(onlyTheFocusCueDiffers(plain, tabs->grab().toImage(), tabs->getItemRect(2).adjusted(3, 3, -3, -3)));
+    tabs->clearFocus();
+    EXPECT_EQ(tabs->grab().toImage(), plain);
 }
 
 TEST_F(TabWidget, SelectingFromCodeDoesNotNotify)

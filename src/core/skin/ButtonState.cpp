@@ -19,6 +19,7 @@ void ButtonMouseTracker::pointerMoved()
 void ButtonMouseTracker::pointerLeft()
 {
     tracking_ = false;
+    spaceDown_ = false;
     state_ = ButtonState::Normal;
 }
 
@@ -35,7 +36,28 @@ bool ButtonMouseTracker::releaseClicks(bool pointerInside) const
 
 void ButtonMouseTracker::released(bool pointerInside)
 {
+    spaceDown_ = false;
     state_ = pointerInside ? ButtonState::Hover : ButtonState::Normal;
+}
+
+void ButtonMouseTracker::spacePressed()
+{
+    spaceDown_ = true;
+    state_ = ButtonState::pressed;
+}
+
+bool ButtonMouseTracker::spaceReleaseClicks() const
+{
+    return spaceDown_ && state_ == ButtonState::pressed;
+}
+
+void ButtonMouseTracker::spaceReleased()
+{
+    if (!spaceDown_)
+        return;
+    spaceDown_ = false;
+    // The pointer is over the control exactly while it is tracked.
+    state_ = tracking_ ? ButtonState::Hover : ButtonState::Normal;
 }
 
 }  // namespace velunor

@@ -5,10 +5,10 @@
 #include "platform/IconResource.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/DialogKeys.h"
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/SkinnedBackground.h"
 
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -46,6 +46,7 @@ AboutDialog::AboutDialog(Language language, QWidget* parent)
     const QSize button = okButton_->cellSize();
     okButton_->move(width() - kMargin - button.width(), height() - 16 - button.height());
     connect(okButton_, &SkinnedButton::clicked, this, &QDialog::accept);
+    new DialogKeys(*this, okButton_);
     new DragByBackground(*this);
 }
 
@@ -56,16 +57,6 @@ void AboutDialog::paintEvent(QPaintEvent*)
     drawPanel(painter);
     drawIcon(painter);
     drawTitle(painter);
-}
-
-void AboutDialog::keyPressEvent(QKeyEvent* event)
-{
-    // The OK button ignores the keyboard, so enter answers for it here; Escape closes as usual.
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void AboutDialog::drawPanel(QPainter& painter) const

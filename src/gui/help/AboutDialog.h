@@ -1,6 +1,7 @@
 #pragma once
 // The about box: a small dark panel in the program's style with the program's icon, its name
-// and version, and an OK button in the program's language. run modally from the main window.
+// and version, and an OK button in the program's language, which Enter gives too. run modally from
+// the main window.
 #include "core/settings/Language.h"
 #include <QDialog>
 #include <QImage>
@@ -22,7 +23,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void drawPanel(QPainter& painter) const;

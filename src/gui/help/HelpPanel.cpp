@@ -2,6 +2,7 @@
 
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/DialogKeys.h"
 #include "gui/skin/HyperLink.h"
 #include "gui/help/MakerWebAddress.h"
 #include "gui/skin/DragByBackground.h"
@@ -44,6 +45,8 @@ HelpPanel::HelpPanel(Language language, QWidget* owner)
     closeButton_->setSkin(kCloseButtonSkinId, kColorKeyRed, false, true);
     closeButton_->move(kCloseButtonPlace);
     connect(closeButton_, &SkinnedButton::clicked, this, &QDialog::reject);
+    // Its one button: Enter gives it as Escape does.
+    new DialogKeys(*this, closeButton_);
     placeLink();
     new DragByBackground(*this);
 }

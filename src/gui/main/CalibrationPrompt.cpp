@@ -1,5 +1,6 @@
 #include "gui/main/CalibrationPrompt.h"
 
+#include "gui/skin/DialogKeys.h"
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
 
@@ -32,6 +33,8 @@ CalibrationPrompt::CalibrationPrompt(QWidget* parent)
     connect(&ok_, &SkinnedButton::clicked, this, &QDialog::accept);
     connect(&cancel_, &SkinnedButton::clicked, this, &QDialog::reject);
     connect(&close_, &SkinnedButton::clicked, this, &QDialog::reject);
+    new DialogKeys(*this, &ok_);
+    ok_.setFocus();
 }
 
 void CalibrationPrompt::showEvent(QShowEvent* event)

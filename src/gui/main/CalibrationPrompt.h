@@ -1,6 +1,7 @@
 #pragma once
 // The question asked when network time cannot be had: calibrate with the computer's own time?
 // Its face is one picture in the user's language; OK and Cancel answer it, the cross is Cancel.
+// Enter gives OK, Escape Cancel; Tab walks OK, Cancel and the cross.
 #include "core/settings/Language.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedBackground.h"

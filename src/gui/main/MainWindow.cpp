@@ -151,6 +151,9 @@ void MainWindow::createControls()
         auto* button = new SkinnedButton(this);
         button->setObjectName(QLatin1String(name));
         button->move(at);
+        // The window's keys are its own (Enter and Space calibrate, Escape closes), so its buttons
+        // stay out of the Tab walk.
+        button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
     helpButton_ = makeButton("help", {537, 5});

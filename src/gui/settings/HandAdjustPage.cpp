@@ -94,6 +94,11 @@ void HandAdjustPage::applyLanguage(Language language)
 
 void HandAdjustPage::calibrate() { emit handFrameRequested(hands_); }
 
+std::vector<QWidget*> HandAdjustPage::tabStops() const
+{
+    return {hourField_, minuteField_, secondField_, calibrateButton_};
+}
+
 void HandAdjustPage::mousePressEvent(QMouseEvent* event)
 {
     calibrateButton_->setFocus();

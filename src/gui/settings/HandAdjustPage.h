@@ -6,6 +6,8 @@
 #include "core/signal/FrameParams.h"
 #include "gui/skin/SkinnedPage.h"
 
+#include <vector>
+
 namespace velunor {
 
 class AnalogClock;
@@ -23,6 +25,11 @@ public:
 
     // Asks for the hand frame of the positions shown.
     void calibrate();
+
+    // The page's one command, which Enter gives while the page shows.
+    SkinnedButton* calibrateButton() const { return calibrateButton_; }
+    // Its controls in the order Tab walks them: the fields from the left, then the button below.
+    std::vector<QWidget*> tabStops() const;
 
 signals:
     void handFrameRequested(HandPositions hands);

@@ -41,6 +41,8 @@ void LanguagePage::applyLanguage(Language language)
     update();
 }
 
+std::vector<QWidget*> LanguagePage::tabStops() const { return {languageCombo_}; }
+
 void LanguagePage::onLanguageSelected(int index)
 {
     emit languageChosen(index != 0 ? Language::Chinese : Language::English);

@@ -4,6 +4,8 @@
 #include "core/settings/AppSettings.h"
 #include "gui/skin/SkinnedPage.h"
 
+#include <vector>
+
 namespace velunor {
 
 class SkinnedComboBox;
@@ -16,6 +18,8 @@ public:
     // Selects the record's language in the combo; reports nothing.
     void showSettings(AppSettings* settings);
     void applyLanguage(Language language);
+    // Its controls in the order Tab walks them.
+    std::vector<QWidget*> tabStops() const;
 
 signals:
     void languageChosen(Language language);

@@ -166,6 +166,11 @@ void ServerPage::deleteServer()
     showLines();
 }
 
+std::vector<QWidget*> ServerPage::tabStops() const
+{
+    return {serverList_, addButton_, editButton_, deleteButton_};
+}
+
 Language ServerPage::language() const { return settings_ ? settings_->language : Language::English; }
 
 void ServerPage::takeSelectionFromList()

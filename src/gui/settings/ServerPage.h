@@ -6,6 +6,8 @@
 #include "core/settings/ServerListEditor.h"
 #include "gui/skin/SkinnedPage.h"
 
+#include <vector>
+
 namespace velunor {
 
 class SkinnedButton;
@@ -30,6 +32,9 @@ public:
     void addServer();
     void editServer();
     void deleteServer();
+
+    // Its controls in the order Tab walks them: the list, then the buttons beside it from the top.
+    std::vector<QWidget*> tabStops() const;
 
 private:
     Language language() const;

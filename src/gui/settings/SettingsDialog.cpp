@@ -8,10 +8,13 @@
 #include "gui/settings/LanguagePage.h"
 #include "gui/settings/ServerPage.h"
 #include "gui/settings/TimeZonePage.h"
+#include "gui/skin/DialogKeys.h"
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
+#include "gui/skin/TabOrder.h"
 
 #include <QPainter>
+#include <QShortcut>
 
 namespace velunor {
 
@@ -75,6 +78,7 @@ SettingsDialog::SettingsDialog(const AppSettings& current, QWidget* owner, const
     placeOverOwner();
     createControls();
     createPages(zone);
+    createKeys();
     tab_->setCurSel(kTabTimezone);
     applyLanguage(settings_.language);
     restoreButton_->hide();
@@ -146,6 +150,33 @@ void SettingsDialog::createPages(const ISystemZone& zone)
     ntpServerPage_->showSettings(&settings_);
 }
 
+void SettingsDialog::createKeys()
+{
+    keys_ = new DialogKeys(*this, okButton_);
+    // The tabs, the shown page from the top, the buttons along the bottom; the close cross of the
+    // title strip last. The walk starts at the tabs.
+    std::vector<QWidget*> order{tab_};
+    for (const std::vector<QWidget*>& stops : {timezonePage_->tabStops(), ntpServerPage_->tabStops(),
+                                               languagePage_->tabStops(), adjustHandsPage_->tabStops()})
+        order.insert(order.end(), stops.begin(), stops.end());
+    order.insert(order.end(), {restoreButton_, okButton_, cancelButton_, closeButton_});
+    chainTabOrder(order);
+    tab_->setFocus();
+
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::NextChild), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { stepTab(1); });
+    for (const QKeySequence& keys :
+         {QKeySequence(QKeySequence::PreviousChild), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { stepTab(-1); });
+}
+
+// The focus goes to the tabs first, so that it never stays behind on the page that hides.
+void SettingsDialog::stepTab(int step)
+{
+    tab_->setFocus(Qt::ShortcutFocusReason);
+    tab_->selectNeighbour(step, true);
+}
+
 bool SettingsDialog::setBackground(int bitmapId) { return background_.set(*this, bitmapId, kCornerDiameter); }
 
 void SettingsDialog::applyLanguage(Language language)
@@ -170,12 +201,21 @@ void SettingsDialog::onTabChanged()
     const int current = tab_->getCurSel();
     if (current < 0 || current > kTabAdjustHands)
         return;
+    // A control that hides with the switch would pass the focus on as if by Tab, which marks the
+    // next control even when the mouse made the switch; the tabs take it quietly instead.
+    const TabButtons& buttons = kTabButtons[current];
+    const QWidget* focus = focusWidget();
+    if (focus && focus != tab_ &&
+        (tab_->isAncestorOf(focus) || (focus == restoreButton_ && !buttons.restore) ||
+         ((focus == okButton_ || focus == cancelButton_) && !buttons.okCancel)))
+        tab_->setFocus(Qt::OtherFocusReason);
     QWidget* pages[] = {timezonePage_, ntpServerPage_, languagePage_, adjustHandsPage_};
     for (int i = 0; i <= kTabAdjustHands; ++i)
         pages[i]->setVisible(i == current);
-    restoreButton_->setVisible(kTabButtons[current].restore);
-    okButton_->setVisible(kTabButtons[current].okCancel);
-    cancelButton_->setVisible(kTabButtons[current].okCancel);
+    restoreButton_->setVisible(buttons.restore);
+    okButton_->setVisible(buttons.okCancel);
+    cancelButton_->setVisible(buttons.okCancel);
+    keys_->setDefaultButton(buttons.okCancel ? okButton_ : adjustHandsPage_->calibrateButton());
     if (current == kTabAdjustHands)
         moveForHandAdjustment();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The settings dialog: a borderless, skinned window with four pages behind a skinned tab strip
 // (time zone, NTP servers, language, hand adjustment). It edits its own copy of the settings; on
-// OK the caller takes the accepted copy from settings().
+// OK the caller takes the accepted copy from settings(). Enter gives OK (Calibrate on the hand
+// page, which has no OK), Escape cancels, Ctrl+Tab and Ctrl+Shift+Tab (or Ctrl+Page Down and
+// Up) go round the tabs.
 //
 //   SettingsDialog dialog(store.values(), mainWindow);
 //   if (dialog.exec() == QDialog::Accepted)
@@ -15,6 +17,7 @@
 
 namespace velunor {
 
+class DialogKeys;
 class SkinnedButton;
 class SkinnedTabBar;
 class HandAdjustPage;
@@ -56,6 +59,8 @@ protected:
 private:
     void createControls();
     void createPages(const ISystemZone& zone);
+    void createKeys();
+    void stepTab(int step);
     void placeOverOwner();
     void onTabChanged();
     void moveForHandAdjustment();
@@ -72,6 +77,7 @@ private:
     ServerPage* ntpServerPage_ = nullptr;
     TimeZonePage* timezonePage_ = nullptr;
     HandAdjustPage* adjustHandsPage_ = nullptr;
+    DialogKeys* keys_ = nullptr;
     SkinnedBackground background_;
 };
 

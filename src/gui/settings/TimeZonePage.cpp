@@ -51,6 +51,8 @@ void TimeZonePage::applyLanguage(Language language)
     update();
 }
 
+std::vector<QWidget*> TimeZonePage::tabStops() const { return {zoneCombo_, dstBox_}; }
+
 void TimeZonePage::collectSettings()
 {
     if (!settings_)

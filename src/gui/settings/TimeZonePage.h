@@ -5,6 +5,8 @@
 #include "platform/SystemZone.h"
 #include "gui/skin/SkinnedPage.h"
 
+#include <vector>
+
 namespace velunor {
 
 class SkinnedButton;
@@ -21,6 +23,8 @@ public:
     void applyLanguage(Language language);
     // The combo's row (a missing selection stored as 65535) and the DST box into the record.
     void collectSettings();
+    // Its controls in the order Tab walks them.
+    std::vector<QWidget*> tabStops() const;
 
 private:
     const ISystemZone& zone_;

@@ -4,7 +4,9 @@
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
+#include "gui/skin/DialogKeys.h"
 #include "gui/skin/DragByBackground.h"
+#include "gui/skin/TabOrder.h"
 #include "gui/settings/LanguageNames.h"
 
 #include <QGuiApplication>
@@ -83,6 +85,7 @@ WelcomeDialog::WelcomeDialog(AppSettings* settings, QWidget* parent, const ISyst
     dstBox_->setChecked(dst);
     languageCombo_->setCurrentIndex(language == Language::Chinese ? 1 : 0);
     onLanguageChanged();
+    new DialogKeys(*this, okButton_);
 }
 
 void WelcomeDialog::centerOnScreen()
@@ -118,6 +121,11 @@ void WelcomeDialog::createControls()
     connect(cancelButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
     connect(closeButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
     connect(languageCombo_, &SkinnedComboBox::selChange, this, &WelcomeDialog::onLanguageChanged);
+
+    // Top to bottom, left to right; the close cross of the title strip last. The walk starts
+    // at the language, the first choice.
+    chainTabOrder({languageCombo_, zoneCombo_, dstBox_, doNotShowBox_, okButton_, cancelButton_, closeButton_});
+    languageCombo_->setFocus();
 }
 
 void WelcomeDialog::onLanguageChanged()

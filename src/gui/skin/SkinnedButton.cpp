@@ -1,8 +1,11 @@
 #include "gui/skin/SkinnedButton.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/EnterKey.h"
+#include "gui/skin/FocusCue.h"
 #include "gui/skin/SkinImage.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -12,12 +15,19 @@ namespace velunor {
 namespace {
 constexpr int kPlainFrames = 4;
 constexpr int kCheckedFrames = 8;
+// The focus mark keeps clear of a push button's rounded border. A face too low for that (the
+// server page's buttons, 18 pixels) takes it on the border ring, clear of the caption; a check
+// box is too small for either, so its mark runs round the box itself.
+constexpr int kPushButtonCueInset = 3;
+constexpr int kLowFaceHeight = 20;
+constexpr int kLowFaceCueInset = 1;
 }  // namespace
 
 SkinnedButton::SkinnedButton(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Never by the mouse, so that a click leaves the focus, and with it every face, as it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 bool SkinnedButton::setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames, bool visible)
@@ -76,6 +86,17 @@ void SkinnedButton::paintEvent(QPaintEvent*)
     smoothWhenResampled(painter, skin_);
     painter.drawImage(QPoint(0, 0), skin_,
                       QRect(frameIndex() * frameWidth_, 0, frameWidth_, frameHeight_));
+    if (isFocusCueShown())
+        drawFocusCue(painter, focusCueFrame());
+}
+
+QRect SkinnedButton::focusCueFrame() const
+{
+    const QRect face(0, 0, frameWidth_, frameHeight_);
+    if (hasCheckedFrames_)
+        return face;
+    const int inset = frameHeight_ < kLowFaceHeight ? kLowFaceCueInset : kPushButtonCueInset;
+    return face.adjusted(inset, inset, -inset, -inset);
 }
 
 void SkinnedButton::mouseMoveEvent(QMouseEvent* event)
@@ -127,14 +148,73 @@ void SkinnedButton::leaveEvent(QEvent*)
     update();
 }
 
+void SkinnedButton::click()
+{
+    if (!isEnabled())
+        return;
+    mouse_.spacePressed();
+    releaseSpace();
+}
+
+void SkinnedButton::releaseSpace()
+{
+    if (mouse_.spaceReleaseClicks()) {
+        update();
+        // The owner's handler may close the window, or open a modal one that takes the focus
+        // while the face keeps its pressed frame.
+        QPointer<SkinnedButton> alive(this);
+        clicking_ = true;
+        emit clicked();
+        if (!alive)
+            return;
+        clicking_ = false;
+    }
+    mouse_.spaceReleased();
+    update();
+}
+
 void SkinnedButton::keyPressEvent(QKeyEvent* event)
 {
-    event->accept();
+    cue_.keyPressed();
+    update();
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            mouse_.spacePressed();
+        return;
+    }
+    // A check box leaves Enter to its dialog, whose default button answers it.
+    if (isPlainEnter(*event) && !hasCheckedFrames_) {
+        if (!event->isAutoRepeat())
+            click();
+        return;
+    }
+    event->ignore();
 }
 
 void SkinnedButton::keyReleaseEvent(QKeyEvent* event)
 {
-    event->accept();
+    if (event->key() != Qt::Key_Space || event->isAutoRepeat()) {
+        event->ignore();
+        return;
+    }
+    releaseSpace();
+}
+
+void SkinnedButton::focusInEvent(QFocusEvent* event)
+{
+    cue_.focusIn(event->reason(), hasFocus());
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void SkinnedButton::focusOutEvent(QFocusEvent* event)
+{
+    cue_.focusOut(event->reason());
+    // Space held while the focus goes elsewhere clicks nothing.
+    if (!clicking_)
+        mouse_.spaceReleased();
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void SkinnedButton::changeEvent(QEvent* event)

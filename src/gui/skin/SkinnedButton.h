@@ -1,9 +1,11 @@
 #pragma once
 // The push button of every window: its whole face is one frame of a horizontal strip of four
-// frames (disabled, normal, hover, pressed), or eight with a checked half. Draws no caption and
-// ignores the keyboard.
+// frames (disabled, normal, hover, pressed), or eight with a checked half (a check box). Draws no
+// caption. It takes the keyboard focus by Tab only, never by the mouse, and then marks it; Space
+// presses it, and Enter or Return clicks a push button (a check box leaves them to its dialog).
 #include "platform/ColorRef.h"
 #include "core/skin/ButtonState.h"
+#include "core/skin/KeyboardCue.h"
 
 #include <QImage>
 #include <QWidget>
@@ -31,6 +33,10 @@ public:
     int frameIndex() const;
     // One frame's size in logical pixels: the button's size.
     QSize cellSize() const;
+    bool isFocusCueShown() const { return cue_.shown(hasFocus()); }
+
+    // Clicks as the keyboard does: the owner's handler runs over the pressed frame.
+    void click();
 
 signals:
     // Emitted before the face leaves its pressed frame, so a modal handler runs over it.
@@ -45,9 +51,15 @@ protected:
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    // Ends a Space press: clicks when the tracker says so, then the face follows the pointer.
+    void releaseSpace();
+    QRect focusCueFrame() const;
+
     QImage skin_;  // colour-keyed strip
     bool hasCheckedFrames_ = false;
     int frameWidth_ = 0;  // in the strip's own pixels
@@ -55,7 +67,9 @@ private:
     ColorRef normalTextColor_ = 0x000000;
     ColorRef disabledTextColor_ = 0x808080;
     bool checked_ = false;
+    bool clicking_ = false;  // the owner is handling a click
     ButtonMouseTracker mouse_;
+    KeyboardCue cue_;
 };
 
 }  // namespace velunor

@@ -3,6 +3,7 @@
 #include "platform/BitmapResources.h"
 #include "gui/skin/ComboItemTip.h"
 #include "gui/skin/ComboListDelegate.h"
+#include "gui/skin/FocusCue.h"
 #include "gui/skin/ItemMeasure.h"
 #include "gui/skin/SkinImage.h"
 
@@ -17,19 +18,21 @@ namespace velunor {
 
 namespace {
 constexpr int kFaceFrames = 4;
+// The focus mark keeps clear of the face's rounded border.
+constexpr int kCueInset = 3;
 }  // namespace
 
 SkinnedComboBox::SkinnedComboBox(QWidget* parent)
     : QComboBox(parent), itemTip_(new ComboItemTip(this))
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Never by the mouse or the wheel, so that a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
     setItemDelegate(new ComboListDelegate(this));
     view()->setTextElideMode(Qt::ElideNone);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view()->viewport()->setMouseTracking(true);
     view()->viewport()->installEventFilter(this);
-    view()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &SkinnedComboBox::selChange);
 }
 
@@ -201,6 +204,8 @@ void SkinnedComboBox::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     drawFace(painter);
+    if (isFocusCueShown())
+        drawFocusCue(painter, QRect(0, 0, frameWidth_, frameHeight_).adjusted(kCueInset, kCueInset, -kCueInset, -kCueInset));
 }
 
 void SkinnedComboBox::mouseMoveEvent(QMouseEvent* event)
@@ -239,12 +244,23 @@ void SkinnedComboBox::mouseReleaseEvent(QMouseEvent* event)
 
 void SkinnedComboBox::keyPressEvent(QKeyEvent* event)
 {
-    event->accept();
+    cue_.keyPressed();
+    update();
+    QComboBox::keyPressEvent(event);
 }
 
-void SkinnedComboBox::keyReleaseEvent(QKeyEvent* event)
+void SkinnedComboBox::focusInEvent(QFocusEvent* event)
 {
-    event->accept();
+    cue_.focusIn(event->reason(), hasFocus());
+    QComboBox::focusInEvent(event);
+    update();
+}
+
+void SkinnedComboBox::focusOutEvent(QFocusEvent* event)
+{
+    cue_.focusOut(event->reason());
+    QComboBox::focusOutEvent(event);
+    update();
 }
 
 void SkinnedComboBox::wheelEvent(QWheelEvent* event)
@@ -262,9 +278,6 @@ bool SkinnedComboBox::eventFilter(QObject* watched, QEvent* event)
             updateItemTip(view()->viewport()->mapFromGlobal(QCursor::pos()));
         else if (event->type() == QEvent::Leave)
             hideItemTip();
-    } else if (watched == view() && event->type() == QEvent::KeyPress) {
-        // The open list ignores the keyboard too; only Escape closes it.
-        return static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape;
     }
     return QComboBox::eventFilter(watched, event);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The drop-down selector of the settings pages: a face painted from a four-frame strip with the
 // selected text over it, an owner-drawn list (highlighted or white rows) and a tip that shows an
-// item's whole text when it does not fit the list. Ignores the keyboard.
+// item's whole text when it does not fit the list. It takes the keyboard focus by Tab only and
+// then marks it; the keys work as on any drop-down list (arrows choose, Space, F4 or Alt+Down
+// open the list). The wheel never chooses.
 #include "core/zones/ComboItems.h"
 #include "platform/ColorRef.h"
 #include "core/skin/ButtonState.h"
+#include "core/skin/KeyboardCue.h"
 
 #include <QComboBox>
 #include <QImage>
@@ -39,6 +42,7 @@ public:
 
     ButtonState state() const { return state_; }
     QSize cellSize() const;
+    bool isFocusCueShown() const { return cue_.shown(hasFocus()); }
 
     // The tip over the open list; the list's mouse moves and repaints call updateItemTip.
     bool isItemTipVisible() const;
@@ -60,7 +64,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,6 +84,7 @@ private:
     ColorRef disabledTextColor_ = 0x808080;
     QMargins textMargins_;
     ComboItemTip* itemTip_;
+    KeyboardCue cue_;
 };
 
 }  // namespace velunor

@@ -1,9 +1,12 @@
 #include "gui/skin/SkinnedListBox.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/FocusCue.h"
 #include "gui/skin/MeasuredItemDelegate.h"
 #include "gui/skin/SkinImage.h"
 
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace velunor {
@@ -61,7 +64,30 @@ void SkinnedListBox::paintEvent(QPaintEvent*)
         rect.setLeft(0);
         rect.setWidth(viewport()->width());
         drawRow(painter, row, rect, rowItem->isSelected());
+        if (rowItem == currentItem() && isFocusCueShown())
+            drawFocusCue(painter, rect);
     }
+}
+
+void SkinnedListBox::keyPressEvent(QKeyEvent* event)
+{
+    cue_.keyPressed();
+    viewport()->update();
+    QListWidget::keyPressEvent(event);
+}
+
+void SkinnedListBox::focusInEvent(QFocusEvent* event)
+{
+    cue_.focusIn(event->reason(), hasFocus());
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void SkinnedListBox::focusOutEvent(QFocusEvent* event)
+{
+    cue_.focusOut(event->reason());
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
 }
 
 void SkinnedListBox::drawRow(QPainter& painter, int row, const QRect& rect, bool selected) const

@@ -1,6 +1,9 @@
 #pragma once
 // The NTP server list: a background picture behind the list and its unselected rows, a second
-// picture behind the selected row, light text. Rows are 16 pixels high.
+// picture behind the selected row, light text. Rows are 16 pixels high. Once the keyboard is in
+// use, the row that has the keyboard focus is marked while the list holds the focus.
+#include "core/skin/KeyboardCue.h"
+
 #include <QImage>
 #include <QListWidget>
 
@@ -16,8 +19,13 @@ public:
     bool setSkin(int backgroundId, int selectedRowId);
     bool setSkin(const QImage& background, const QImage& selectedRow);
 
+    bool isFocusCueShown() const { return cue_.shown(hasFocus()); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void drawRow(QPainter& painter, int row, const QRect& rect, bool selected) const;
@@ -25,6 +33,7 @@ private:
     QImage background_;
     QImage selectedRow_;
     bool sized_ = false;
+    KeyboardCue cue_;
 };
 
 }  // namespace velunor

@@ -49,7 +49,9 @@ SkinnedMessageBox::SkinnedMessageBox(QWidget* parent)
 
     cancelButton_->setObjectName(QStringLiteral("cancel"));
     cancelButton_->setGeometry(dluRect(145, 40, 50, 14));
-    cancelButton_->setAutoDefault(false);
+    // Focused by Tab, it answers Enter itself and shows that it will: "No" to a question about
+    // deleting must never turn into "Yes".
+    cancelButton_->setAutoDefault(true);
     connect(cancelButton_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
 }
 

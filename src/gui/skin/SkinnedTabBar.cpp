@@ -1,9 +1,11 @@
 #include "gui/skin/SkinnedTabBar.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/FocusCue.h"
 #include "gui/skin/SkinImage.h"
 #include "core/skin/TabLook.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,10 +13,16 @@
 
 namespace velunor {
 
+namespace {
+// The focus mark keeps clear of the header's rounded border.
+constexpr int kCueInset = 3;
+}  // namespace
+
 SkinnedTabBar::SkinnedTabBar(QWidget* parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Never by the mouse, so that a click leaves the focus where it was.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 bool SkinnedTabBar::setSkin(int bitmapId, ColorRef transparent)
@@ -106,6 +114,54 @@ void SkinnedTabBar::paintEvent(QPaintEvent*)
         painter.drawImage(getItemRect(tab).topLeft(), skin_,
                           QRect(frame * frameWidth_, 0, frameWidth_, frameHeight_));
     }
+    if (isFocusCueShown())
+        drawFocusCue(painter, getItemRect(current_).adjusted(kCueInset, kCueInset, -kCueInset, -kCueInset));
+}
+
+void SkinnedTabBar::selectNeighbour(int step, bool wrap)
+{
+    const int count = getItemCount();
+    if (count == 0)
+        return;
+    int tab = current_ + step;
+    if (wrap)
+        tab = ((tab % count) + count) % count;
+    tab = std::clamp(tab, 0, count - 1);
+    if (tab == current_)
+        return;
+    setCurSel(tab);
+    emit selChange();
+}
+
+void SkinnedTabBar::keyPressEvent(QKeyEvent* event)
+{
+    // Keys that the controls of a page (its children) leave pass on to the dialog untouched.
+    if (!hasFocus()) {
+        event->ignore();
+        return;
+    }
+    cue_.keyPressed();
+    update();
+    if (event->key() == Qt::Key_Left && event->modifiers() == Qt::NoModifier)
+        selectNeighbour(-1, false);
+    else if (event->key() == Qt::Key_Right && event->modifiers() == Qt::NoModifier)
+        selectNeighbour(1, false);
+    else
+        event->ignore();
+}
+
+void SkinnedTabBar::focusInEvent(QFocusEvent* event)
+{
+    cue_.focusIn(event->reason(), hasFocus());
+    update();
+    QWidget::focusInEvent(event);
+}
+
+void SkinnedTabBar::focusOutEvent(QFocusEvent* event)
+{
+    cue_.focusOut(event->reason());
+    update();
+    QWidget::focusOutEvent(event);
 }
 
 void SkinnedTabBar::mouseMoveEvent(QMouseEvent* event)

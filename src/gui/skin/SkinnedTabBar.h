@@ -1,8 +1,10 @@
 #pragma once
 // The page selector of the settings dialog. Each of up to four tab headers is one frame of a
 // twelve-frame strip (normal, hover, selected); only the headers are painted, the pages are
-// children placed below them by the owner.
+// children placed below them by the owner. It takes the keyboard focus by Tab only and then
+// marks the selected header; Left and Right choose the neighbouring tab.
 #include "platform/ColorRef.h"
+#include "core/skin/KeyboardCue.h"
 
 #include <QImage>
 #include <QStringList>
@@ -32,6 +34,11 @@ public:
     int hoverTab() const { return hoverTab_; }
     // One header's size in logical pixels.
     QSize cellSize() const;
+    bool isFocusCueShown() const { return cue_.shown(hasFocus()); }
+
+    // The keyboard's choice: the tab `step` places on (negative: before) the selected one, from
+    // the last round to the first when wrapping. Notifies like a click when the tab changes.
+    void selectNeighbour(int step, bool wrap);
 
 signals:
     // The user chose another tab (the ordinary selection-change notification).
@@ -42,6 +49,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int tabAt(QPoint pos) const;
@@ -53,6 +63,7 @@ private:
     int frameHeight_ = 0;
     QStringList texts_;
     int current_ = -1;
+    KeyboardCue cue_;
 };
 
 }  // namespace velunor

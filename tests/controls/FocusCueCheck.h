@@ -1,0 +1,14 @@
+#pragma once
+// What the focus mark may change on a control's face: only dots of its colour on the edge of
+// its frame, every other pixel of that edge.
+#include <QImage>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+namespace velunor::test {
+
+// Compares two grabs of a control: the plain face and the face with the mark.
+testing::AssertionResult onlyTheFocusCueDiffers(const QImage& plain, const QImage& marked, QRect frame);
+
+}  // namespace velunor::test
