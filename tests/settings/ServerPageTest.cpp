@@ -1,6 +1,7 @@
 // The server page: what it shows for a record, and what add, Edit, Delete, Restore and OK do.
 #include "SettingsTestSupport.h"
 #include "core/settings/NtpServerInfo.h"
+#include "core/settings/SettingsStore.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedListBox.h"
 #include "gui/settings/ServerPage.h"
@@ -221,13 +222,17 @@ TEST_F(ServerPageTest, RestoreBringsBackTheDefaultTableAndTheRememberedName)
     EXPECT_TRUE(page_.restored());
 }
 
-TEST_F(ServerPageTest, CollectStoresAUserListAndSavesTheProfile)
+// The page fills the dialog's record; the settings store, the profile's one writer, saves it.
+TEST_F(ServerPageTest, CollectPutsAUserListInTheRecordAndLeavesTheProfileToTheStore)
 {
     openUserList("a;b;c", 2);
     selectLine(1);
     page_.collectSettings();
     EXPECT_EQ(settings_.serverIndex, 1);
     EXPECT_EQ(settings_.userServers, "a;b;c");
+    EXPECT_FALSE(std::filesystem::exists(iniPath()));
+    SettingsStore store(iniPath());
+    store.replace(settings_, page_.restored());
     const AppSettings stored = storedSettings();
     EXPECT_FALSE(stored.defaultServers);
     EXPECT_EQ(stored.userServers, "a;b;c");
@@ -254,6 +259,8 @@ TEST_F(ServerPageTest, DeletingTheLastLineStoresAnEmptyListThatReadsBackAsTheDef
     page_.collectSettings();
     EXPECT_EQ(settings_.serverIndex, -1);
     EXPECT_EQ(settings_.userServers, "");
+    SettingsStore store(iniPath());
+    store.replace(settings_, page_.restored());
     const AppSettings stored = storedSettings();
     EXPECT_TRUE(stored.defaultServers);
     EXPECT_EQ(stored.serverIndex, -1);

@@ -106,7 +106,6 @@ void ServerPage::collectSettings()
     if (settings_->defaultServers)
         return;
     settings_->userServers = editor_.joinedText();
-    saveSettings(*settings_, restored_);
 }
 
 void ServerPage::restoreDefaults()

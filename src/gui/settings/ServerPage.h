@@ -22,7 +22,8 @@ public:
     void showSettings(AppSettings* settings);
     // The three button skins of the language; background and list stay.
     void applyLanguage(Language language);
-    // The selection into the record; for a user list also the list text, and the profile is saved.
+    // The selection into the record; for a user list also the list text. The dialog's owner
+    // saves the record (the settings store is the profile's one writer).
     void collectSettings();
     // Back to the default table (the dialog's Restore button).
     void restoreDefaults();

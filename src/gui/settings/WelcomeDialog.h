@@ -2,9 +2,10 @@
 // The first-run dialog: language, time zone and daylight saving, and a box that keeps it from
 // appearing again. It edits the application's record in place, and only on OK; the caller saves.
 //
-//   WelcomeDialog welcome(&settings);
+//   AppSettings chosen = store.values();
+//   WelcomeDialog welcome(&chosen);
 //   if (welcome.exec() == QDialog::Accepted)
-//       saveSettings(settings, false);
+//       store.replace(chosen);
 #include "core/settings/AppSettings.h"
 #include "platform/SystemZone.h"
 #include "gui/skin/SkinnedBackground.h"
