@@ -78,11 +78,14 @@ std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates,
     if (!region)
         return std::nullopt;
     // As NTP does, a server whose own offset lies outside the region does not agree: a wide
-    // interval alone does not buy a vote.
+    // interval alone does not buy a vote. The region's edges get the same millisecond as every
+    // interval: one sample's offset may sit that far off when a busy machine holds the reply
+    // back on one leg of its trip.
     Agreement agreement;
     agreement.region = *region;
+    const CorrectnessInterval offsetRegion{region->low - kAgreementAllowance, region->high + kAgreementAllowance};
     for (size_t i = 0; i < candidates.size(); ++i)
-        (contains(*region, offsets[i]) ? agreement.agreeing : agreement.falseTickers).push_back(i);
+        (contains(offsetRegion, offsets[i]) ? agreement.agreeing : agreement.falseTickers).push_back(i);
     if (agreement.agreeing.size() < minimumAgreeing)
         return std::nullopt;
     return agreement;
