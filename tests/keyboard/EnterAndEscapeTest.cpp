@@ -1,7 +1,7 @@
 // Enter gives each dialog's default button, Escape what its Cancel or close cross does; the
 // settings dialog is worked through with the keys alone, its modal boxes included.
 #include "Keys.h"
-#include "settings/SettingsTestSupport.h"
+#include "settings/SettingsDialogFixture.h"
 #include "support/FakePlatform.h"
 #include "core/settings/SettingsStore.h"
 #include "gui/help/AboutDialog.h"
@@ -22,7 +22,7 @@ using test::focusName;
 using test::tabWalk;
 using test::type;
 
-constexpr int kChinaRow = 56;  // what the fixed zone below detects
+constexpr int kChinaRow = 56;  // what the fixture's zone detects
 
 struct KeyCase {
     const char* what;
@@ -90,32 +90,14 @@ bool marksTheFocus(const QWidget* control)
     return false;
 }
 
-class SettingsByKeyboard : public test::TempProfileTest {
+class SettingsByKeyboard : public test::SettingsDialogFixture {
 protected:
-    void SetUp() override
-    {
-        TempProfileTest::SetUp();
-        owner_.setGeometry(100, 120, 650, 630);
-    }
-    // Opens on the stored settings; what OK accepts goes to the store, as the main window does.
     std::unique_ptr<SettingsDialog> openDialog()
     {
-        store_ = std::make_unique<SettingsStore>(iniPath());
-        store_->load();
-        auto dialog = std::make_unique<SettingsDialog>(store_->values(), &owner_, zone_);
-        SettingsDialog* shown = dialog.get();
-        QObject::connect(shown, &QDialog::accepted,
-                         [this, shown] { store_->replace(shown->settings(), shown->serversRestored()); });
-        QObject::connect(shown, &SettingsDialog::handFrameRequested,
-                         [this](HandPositions hands) { handFrames_.push_back(hands); });
+        auto dialog = makeDialog();
         test::showWithTheKeyboard(*dialog);
         return dialog;
     }
-
-    QWidget owner_;
-    std::unique_ptr<SettingsStore> store_;
-    std::vector<HandPositions> handFrames_;
-    test::FixedZone zone_{-480, "China Standard Time"};
 };
 
 TEST_F(SettingsByKeyboard, EnterIsOkEscapeIsCancel)

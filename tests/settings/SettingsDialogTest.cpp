@@ -1,7 +1,7 @@
 // The settings dialog: opening from the profile, tabs and their buttons, the language choice,
 // Restore, OK and Cancel, the title, the move for hand adjustment and dragging.
 #include "support/FakePlatform.h"
-#include "SettingsTestSupport.h"
+#include "SettingsDialogFixture.h"
 #include "core/settings/ProfileFile.h"
 #include "platform/BitmapResources.h"
 #include "core/settings/SettingsStore.h"
@@ -21,29 +21,13 @@ namespace {
 using test::click;
 using test::pickComboItem;
 
-constexpr int kChinaRow = 56;  // "China Standard Time", what the fixed zone below detects
+constexpr int kChinaRow = 56;  // "China Standard Time", what the fixture's zone detects
 
-class SettingsDialogTest : public test::TempProfileTest {
+class SettingsDialogTest : public test::SettingsDialogFixture {
 protected:
-    void SetUp() override
-    {
-        TempProfileTest::SetUp();
-        owner_.setGeometry(100, 120, 650, 630);
-    }
-
-    // Opens on the stored settings; what OK accepts goes to the settings store, as the main
-    // window does it.
     std::unique_ptr<SettingsDialog> openDialog()
     {
-        store_ = std::make_unique<SettingsStore>(iniPath());
-        store_->load();
-        auto dialog = std::make_unique<SettingsDialog>(store_->values(), &owner_, zone_);
-        SettingsDialog* shown = dialog.get();
-        QObject::connect(shown, &QDialog::accepted, [this, shown] {
-            store_->replace(shown->settings(), shown->serversRestored());
-        });
-        QObject::connect(shown, &SettingsDialog::handFrameRequested,
-                         [this](HandPositions hands) { handFrames_.push_back(hands); });
+        auto dialog = makeDialog();
         dialog->show();
         return dialog;
     }
@@ -62,10 +46,6 @@ protected:
         return dialog.findChild<QWidget*>(page)->findChild<SkinnedComboBox*>(name);
     }
 
-    QWidget owner_;
-    std::unique_ptr<SettingsStore> store_;
-    std::vector<HandPositions> handFrames_;
-    test::FixedZone zone_{-480, "China Standard Time"};
 };
 
 TEST_F(SettingsDialogTest, OpensCentredOverItsOwnerOnTheZonePage)

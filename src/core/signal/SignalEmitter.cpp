@@ -90,11 +90,9 @@ void SignalEmitter::runEmission()
     const int64_t firstStepNs = t0MonotonicNs + plan.firstStepDelayNs;
     finalEdgeNs_ = firstStepNs + static_cast<int64_t>(lastStep_ - 1) * kBitPeriodNs;
     const bool aimed = aimedAhead_.load();
-    if (aimed && !sleepUntil(firstStepNs - kLeadSettleNs)) {
-        emitting_ = false;
-        emit finished();
-        return;
-    }
+    // A stop asked for meanwhile ends the frame before its first step.
+    if (aimed)
+        sleepUntil(firstStepNs - kLeadSettleNs);
     const auto setStepEvent = [this] { stepEvent_.set(); };
     const int64_t firstDeadlineNs = firstStepNs - (aimed ? leadNs_.load() : 0);
     ITimerService::TimerId timer = timers_.startPeriodic(firstDeadlineNs, kBitPeriodNs, setStepEvent);
@@ -123,15 +121,14 @@ void SignalEmitter::runEmission()
     emit finished();
 }
 
-bool SignalEmitter::sleepUntil(int64_t deadlineNs)
+void SignalEmitter::sleepUntil(int64_t deadlineNs)
 {
-    if (deadlineNs > clock_.monotonicNs()) {
-        const ITimerService::TimerId timer = timers_.startOneShot(deadlineNs, [this] { stepEvent_.set(); });
-        stepEvent_.wait(static_cast<int>((deadlineNs - clock_.monotonicNs()) / 1'000'000) + kStepTimeoutMs);
-        timers_.kill(timer);
-        stepEvent_.reset();
-    }
-    return !stopRequested_;
+    if (deadlineNs <= clock_.monotonicNs())
+        return;
+    const ITimerService::TimerId timer = timers_.startOneShot(deadlineNs, [this] { stepEvent_.set(); });
+    stepEvent_.wait(static_cast<int>((deadlineNs - clock_.monotonicNs()) / 1'000'000) + kStepTimeoutMs);
+    timers_.kill(timer);
+    stepEvent_.reset();
 }
 
 bool SignalEmitter::advanceStep()

@@ -80,8 +80,8 @@ signals:
 
 private:
     void runEmission();
-    // Waits for the steady clock to reach deadlineNs; false when asked to stop meanwhile.
-    bool sleepUntil(int64_t deadlineNs);
+    // Waits for the steady clock to reach deadlineNs, or for a stop.
+    void sleepUntil(int64_t deadlineNs);
     // One step; true when the emission is over.
     bool advanceStep();
     void storeSequence(const DisplaySequence& sequence);

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QtDebug>
 
+#include <optional>
+
 namespace velunor {
 namespace {
 
@@ -29,6 +31,8 @@ PresentationAim::PresentationAim(QWidget& panel, SignalEmitter& emitter, std::un
 
 void PresentationAim::frameStarted()
 {
+    // Rehearsals whose answers were discarded are never answered.
+    rehearsalRequestedNs_.clear();
     askedStep_ = 0;
     idleCollections_ = 0;
     rehearsal_.start();
@@ -70,6 +74,11 @@ void PresentationAim::collect()
 
 void PresentationAim::received(const PresentationReport& report)
 {
+    const auto rehearsal = rehearsalRequestedNs_.find(report.tag);
+    const std::optional<int64_t> rehearsedAtNs =
+        rehearsal == rehearsalRequestedNs_.end() ? std::nullopt : std::optional(rehearsal->second);
+    if (rehearsedAtNs)
+        rehearsalRequestedNs_.erase(rehearsal);
     // A guessed time would be told as the truth and aimed by: say nothing instead.
     if (!report.fromHardware) {
         if (!guessesNoted_)
@@ -79,11 +88,8 @@ void PresentationAim::received(const PresentationReport& report)
         return;
     }
     if (report.tag >= kRehearsalTag) {
-        const auto requested = rehearsalRequestedNs_.find(report.tag);
-        if (requested != rehearsalRequestedNs_.end()) {
-            delay_.addSample(requested->second, report.presentedNs);
-            rehearsalRequestedNs_.erase(requested);
-        }
+        if (rehearsedAtNs)
+            delay_.addSample(*rehearsedAtNs, report.presentedNs);
     } else {
         const int step = static_cast<int>(report.tag);
         delay_.addSample(emitter_.stepRequestedNs(step), report.presentedNs);
