@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <functional>
 #include <map>
@@ -501,67 +502,135 @@ private:
     std::vector<std::pair<int64_t, int64_t>> deadlines_;
 };
 
-TEST_F(SignalEmitterTest, AnAimedFrameTakesItsLeadBeforeTheFirstStepAndAgainBeforeTheLast)
+TEST_F(SignalEmitterTest, AnAimedFrameAsksForEachStepByTheFreshestAim)
 {
     AimedTimers aimed;
     emitter.reset();
     create(aimed);
     emitter->setAimedAhead(true);
-    emitter->setLeadNs(20 * kMs);
+    emitter->setAim({20 * kMs, 0, 0});
     const int64_t startNs = clock.monotonicNs();
     ASSERT_TRUE(startTimeFrame());
     // T0 on a whole second: the first step is due 2 s later, the last edge 6 s after that.
     const int64_t firstStepNs = startNs + 2000 * kMs;
     ASSERT_TRUE(waitUntil([&] { return aimed.started() == 1; }));
-    EXPECT_EQ(aimed.timer(0), std::make_pair(firstStepNs - 250 * kMs, int64_t{0})) << "time to learn the lead";
+    EXPECT_EQ(aimed.timer(0), std::make_pair(firstStepNs - 250 * kMs, int64_t{0})) << "time to learn the aim";
     EXPECT_EQ(emitter->finalEdgeNs(), firstStepNs + 60 * 100 * kMs);
 
-    // Learnt meanwhile: 12 ms.
-    emitter->setLeadNs(12 * kMs);
+    // Learnt meanwhile: a display refreshing every 8 ms, 3 ms after the first step's instant,
+    // so the steps' nearest refreshes alternate between 3 ms after and 1 ms before them.
+    emitter->setAim({12 * kMs, 8 * kMs, firstStepNs + 3 * kMs});
     aimed.fireDue(firstStepNs - 250 * kMs);
-    ASSERT_TRUE(waitUntil([&] { return aimed.started() == 2; }));
-    EXPECT_EQ(aimed.timer(1), std::make_pair(firstStepNs - 12 * kMs, 100 * kMs));
-
-    for (int step = 1; step <= 60; ++step) {
-        if (step == 60)
-            emitter->setLeadNs(9 * kMs);  // the freshest estimate, just before the last edge
-        aimed.fireDue(firstStepNs - 12 * kMs + (step - 1) * 100 * kMs);
-        ASSERT_TRUE(waitUntil([&] { return emitter->stepIndex() == step; })) << step;
+    for (int step = 1; step <= 61; ++step) {
+        const int64_t instantNs = firstStepNs + (step - 1) * 100 * kMs;
+        const int64_t leadNs = step < 60 ? 12 * kMs : 9 * kMs;
+        const int64_t deadlineNs = instantNs + (step % 2 == 1 ? 3 : -1) * kMs - leadNs;
+        ASSERT_TRUE(waitUntil([&] { return aimed.started() == static_cast<size_t>(step) + 1; })) << step;
+        EXPECT_EQ(aimed.timer(step), std::make_pair(deadlineNs, int64_t{0})) << step;
+        if (step == 59)
+            emitter->setAim({9 * kMs, 8 * kMs, firstStepNs + 3 * kMs});  // fresher, just before the last edge
+        aimed.fireDue(deadlineNs);
+        if (step <= 60) {
+            ASSERT_TRUE(waitUntil([&] { return emitter->stepIndex() == step; })) << step;
+        }
     }
-    ASSERT_TRUE(waitUntil([&] { return aimed.started() == 3; }));
-    const int64_t lastDeadline = emitter->finalEdgeNs() - 9 * kMs;
-    EXPECT_EQ(aimed.timer(2), std::make_pair(lastDeadline, int64_t{0}));
-    // The periodic grid is gone: its next deadline takes no step.
-    aimed.fireDue(firstStepNs - 12 * kMs + 60 * 100 * kMs);
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_EQ(emitter->stepIndex(), 60);
-
-    aimed.fireDue(lastDeadline);
-    ASSERT_TRUE(waitUntil([&] { return emitter->stepIndex() == 61; }));
-    ASSERT_TRUE(waitUntil([&] { return aimed.started() == 4; }));
-    EXPECT_EQ(aimed.timer(3), std::make_pair(lastDeadline + 100 * kMs, int64_t{0}));
-    aimed.fireDue(lastDeadline + 100 * kMs);
     ASSERT_TRUE(timeline.waitFor("ended"));
     EXPECT_EQ(emitter->stepRequestedNs(61), startNs) << "the emitter's clock stands still";
 }
 
-TEST(PresentationDelay, TheLeadIsTheMedianOfTheLatestPlausibleDelays)
+// A display that shows each change on its first refresh at least the latch after the request.
+struct ModelDisplay {
+    int64_t refreshNs;
+    int64_t latchNs;
+    int64_t refreshAtNs;
+
+    int64_t presentedNs(int64_t requestedNs) const
+    {
+        const int64_t sinceNs = requestedNs + latchNs - refreshAtNs;
+        int64_t periods = sinceNs / refreshNs;
+        if (periods * refreshNs < sinceNs)
+            ++periods;
+        return refreshAtNs + periods * refreshNs;
+    }
+};
+
+// Up to 1 ms from request to commit, varying from change to change.
+int64_t jitterNs(int change) { return (change * 7919 % 1000) * 1000; }
+
+TEST(PresentationDelay, ChangesShowOnTheRefreshNearestTheirInstants)
+{
+    struct Case {
+        const char* display;
+        int64_t refreshNs;
+        int64_t latchNs;
+        int64_t phaseNs;  // of the display's refreshes against the steps' instants
+    };
+    const Case cases[] = {
+        {"60 Hz, quick compositor", 16'666'667, 2 * kMs, 0},
+        {"60 Hz, slow compositor", 16'666'667, 9 * kMs, 7 * kMs},
+        {"60 Hz, a frame queued", 16'666'667, 21 * kMs, 12 * kMs},
+        {"50 Hz", 20 * kMs, 4 * kMs, 10 * kMs},
+        {"75 Hz", 13'333'333, 5 * kMs, 3 * kMs},
+        {"144 Hz", 6'944'444, 3 * kMs, 1 * kMs},
+        {"144 Hz, a frame queued", 6'944'444, 10 * kMs, 5 * kMs},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.display);
+        const int64_t firstStepNs = 10'000 * kMs;
+        const ModelDisplay display{c.refreshNs, c.latchNs, firstStepNs + c.phaseNs};
+        PresentationDelay delay;
+        int change = 0;
+        const auto show = [&](int64_t requestedNs) {
+            const int64_t presentedNs = display.presentedNs(requestedNs + jitterNs(change++));
+            delay.addSample(requestedNs, presentedNs, c.refreshNs);
+            return presentedNs;
+        };
+        // The rehearsals before the first step.
+        for (int rehearsal = 0; rehearsal < 15; ++rehearsal)
+            show(firstStepNs - 1000 * kMs + rehearsal * 61 * kMs);
+        // A frame's steps, each aimed by what the ones before taught.
+        for (int step = 0; step < 61; ++step) {
+            const int64_t instantNs = firstStepNs + step * 100 * kMs;
+            const int64_t presentedNs = show(delay.aim().requestAtNs(instantNs));
+            EXPECT_LE(std::abs(presentedNs - instantNs), c.refreshNs / 2 + 1) << "step " << step;
+        }
+    }
+}
+
+TEST(PresentationDelay, AHeldUpRepaintDoesNotMoveTheAim)
+{
+    const int64_t refreshNs = 16'666'667;
+    const ModelDisplay display{refreshNs, 4 * kMs, 0};
+    PresentationDelay delay;
+    for (int rehearsal = 0; rehearsal < 10; ++rehearsal) {
+        const int64_t requestedNs = 1000 * kMs + rehearsal * 61 * kMs;
+        delay.addSample(requestedNs, display.presentedNs(requestedNs), refreshNs);
+    }
+    const ChangeAim before = delay.aim();
+    // Two refreshes late, and a stall.
+    delay.addSample(2000 * kMs, display.presentedNs(2000 * kMs) + 2 * refreshNs, refreshNs);
+    delay.addSample(2100 * kMs, 2100 * kMs + 150 * kMs, refreshNs);
+    EXPECT_EQ(delay.aim().leadNs, before.leadNs);
+    EXPECT_EQ(delay.aim().shownAtNs(5000 * kMs), before.shownAtNs(5000 * kMs));
+}
+
+TEST(PresentationDelay, WithoutARefreshPeriodTheLeadIsTheMedianOfTheLatestPlausibleDelays)
 {
     PresentationDelay delay;
     EXPECT_FALSE(delay.known());
-    EXPECT_EQ(delay.leadNs(), 0);
-    delay.addSample(1000 * kMs, 1011 * kMs);
-    delay.addSample(2000 * kMs, 2010 * kMs);
-    delay.addSample(3000 * kMs, 3040 * kMs);  // one slow repaint moves nothing
-    EXPECT_EQ(delay.leadNs(), 11 * kMs);
+    EXPECT_EQ(delay.aim().requestAtNs(1000 * kMs), 1000 * kMs);
+    delay.addSample(1000 * kMs, 1011 * kMs, 0);
+    delay.addSample(2000 * kMs, 2010 * kMs, 0);
+    delay.addSample(3000 * kMs, 3040 * kMs, 0);  // one slow repaint moves nothing
+    EXPECT_EQ(delay.aim().requestAtNs(5000 * kMs), 4989 * kMs);
     // Stalls and answers from before the request are not the compositor's pace.
-    delay.addSample(4000 * kMs, 4200 * kMs);
-    delay.addSample(5000 * kMs, 4999 * kMs);
-    EXPECT_EQ(delay.leadNs(), 11 * kMs);
+    delay.addSample(4000 * kMs, 4200 * kMs, 0);
+    delay.addSample(5000 * kMs, 4999 * kMs, 0);
+    EXPECT_EQ(delay.aim().leadNs, 11 * kMs);
     // Only the latest are kept: the pace can change.
     for (int i = 0; i < static_cast<int>(PresentationDelay::kKept); ++i)
-        delay.addSample(i * 100 * kMs, i * 100 * kMs + 5 * kMs);
-    EXPECT_EQ(delay.leadNs(), 5 * kMs);
+        delay.addSample(i * 100 * kMs, i * 100 * kMs + 5 * kMs, 0);
+    EXPECT_EQ(delay.aim().leadNs, 5 * kMs);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 namespace velunor {
 namespace {
 
-// How long before the first step the lead is taken: time for the display to learn it.
+// How long before the first step its deadline is taken: time for the display to learn its aim.
 constexpr int64_t kLeadSettleNs = 250'000'000;
 
 }  // namespace
@@ -94,8 +94,10 @@ void SignalEmitter::runEmission()
     if (aimed)
         sleepUntil(firstStepNs - kLeadSettleNs);
     const auto setStepEvent = [this] { stepEvent_.set(); };
-    const int64_t firstDeadlineNs = firstStepNs - (aimed ? leadNs_.load() : 0);
-    ITimerService::TimerId timer = timers_.startPeriodic(firstDeadlineNs, kBitPeriodNs, setStepEvent);
+    // Unaimed, one grid of deadlines; aimed, one deadline at a time, each from the freshest aim.
+    const int64_t firstDeadlineNs = aimed ? aimedDeadlineNs(firstStepNs, 1) : firstStepNs;
+    ITimerService::TimerId timer = aimed ? timers_.startOneShot(firstDeadlineNs, setStepEvent)
+                                         : timers_.startPeriodic(firstDeadlineNs, kBitPeriodNs, setStepEvent);
     // The stall time-out counts from each step's deadline: the first step may lie up to 2 s ahead.
     const int64_t waitedFromNs = aimed ? clock_.monotonicNs() : t0MonotonicNs;
     int timeoutMs = static_cast<int>(std::max<int64_t>(firstDeadlineNs - waitedFromNs, 0) / 1'000'000) + kStepTimeoutMs;
@@ -107,18 +109,27 @@ void SignalEmitter::runEmission()
         stepEvent_.reset();
         if (stopRequested_ || advanceStep())
             break;
-        if (aimed && stepIndex_ >= lastStep_ - 1) {
-            // The last step, then the end, aimed with the freshest lead.
+        if (aimed) {
             timers_.kill(timer);
-            const int64_t lastDeadlineNs = finalEdgeNs_ - leadNs_.load();
-            timer = timers_.startOneShot(stepIndex_ == lastStep_ - 1 ? lastDeadlineNs : lastDeadlineNs + kBitPeriodNs,
-                                         setStepEvent);
+            timer = timers_.startOneShot(aimedDeadlineNs(firstStepNs, stepIndex_ + 1), setStepEvent);
         }
     }
     timers_.kill(timer);
 
     emitting_ = false;
     emit finished();
+}
+
+void SignalEmitter::setAim(const ChangeAim& aim)
+{
+    std::lock_guard lock(aimMutex_);
+    aim_ = aim;
+}
+
+int64_t SignalEmitter::aimedDeadlineNs(int64_t firstStepNs, int step) const
+{
+    std::lock_guard lock(aimMutex_);
+    return aim_.requestAtNs(firstStepNs + static_cast<int64_t>(step - 1) * kBitPeriodNs);
 }
 
 void SignalEmitter::sleepUntil(int64_t deadlineNs)

@@ -2,6 +2,7 @@
 // Plays one time-code frame through a display, one entry per 100 ms, on a thread of its own.
 // Steps are paced by the timer service against absolute deadlines taken from one start instant,
 // so a late step never pushes the later ones back.
+#include "core/signal/ChangeAim.h"
 #include "core/signal/FrameEncoder.h"
 #include "core/signal/FrameParams.h"
 #include "core/signal/SignalDisplay.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <thread>
 
@@ -60,12 +62,11 @@ public:
     CivilDateTime encodedTime() const;
 
     // Where the display learns when its changes reach the screen (through a compositor), the
-    // frame is aimed ahead: each change is asked for the lead early, the lead for the steps is
-    // taken just before the first one (the display can learn it meanwhile), and the last step,
-    // whose edge the watch sets itself by, is aimed again with the lead known just before it.
-    // Any thread.
+    // frame is aimed: the first step waits a little (the display learns meanwhile), and each
+    // step is asked for when the aim known just before it says, so that its change shows on the
+    // refresh nearest its instant. Any thread.
     void setAimedAhead(bool aimed) { aimedAhead_ = aimed; }
-    void setLeadNs(int64_t leadNs) { leadNs_ = leadNs; }
+    void setAim(const ChangeAim& aim);
     // The step whose change is the frame's last edge.
     int lastStep() const { return lastStep_; }
     // When the frame's last edge is due (steady clock); 0 before the first emission.
@@ -84,6 +85,8 @@ private:
     void sleepUntil(int64_t deadlineNs);
     // One step; true when the emission is over.
     bool advanceStep();
+    // When to take step `step` of an aimed frame whose first step is due at firstStepNs.
+    int64_t aimedDeadlineNs(int64_t firstStepNs, int step) const;
     void storeSequence(const DisplaySequence& sequence);
 
     ISignalDisplay& display_;
@@ -103,7 +106,8 @@ private:
     std::array<std::atomic<uint8_t>, std::tuple_size_v<DisplaySequence>> sequence_{};
     std::atomic<Ticks> encodedTicks_{0};
     std::atomic<bool> aimedAhead_{false};
-    std::atomic<int64_t> leadNs_{0};
+    mutable std::mutex aimMutex_;
+    ChangeAim aim_;
     std::atomic<int64_t> finalEdgeNs_{0};
     std::array<std::atomic<int64_t>, std::tuple_size_v<DisplaySequence>> stepRequestedNs_{};
 

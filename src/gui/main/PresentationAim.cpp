@@ -12,7 +12,9 @@ namespace {
 
 // Tags above every step number are rehearsals.
 constexpr uint64_t kRehearsalTag = 1000;
-constexpr int kRehearsalMs = 60;
+// Not a multiple of any common refresh period, so that rehearsals meet the refreshes at many
+// phases and hem in the display's latch from both sides.
+constexpr int kRehearsalMs = 61;
 constexpr int kCollectionMs = 4;
 // Answers come a refresh or two after the commit: keep collecting this long after a frame.
 constexpr int kCollectionsAfterFrame = 100;
@@ -89,18 +91,18 @@ void PresentationAim::received(const PresentationReport& report)
     }
     if (report.tag >= kRehearsalTag) {
         if (rehearsedAtNs)
-            delay_.addSample(*rehearsedAtNs, report.presentedNs);
+            delay_.addSample(*rehearsedAtNs, report.presentedNs, report.refreshNs);
     } else {
         const int step = static_cast<int>(report.tag);
-        delay_.addSample(emitter_.stepRequestedNs(step), report.presentedNs);
+        delay_.addSample(emitter_.stepRequestedNs(step), report.presentedNs, report.refreshNs);
         if (step == emitter_.lastStep()) {
             const int64_t lateness = report.presentedNs - emitter_.finalEdgeNs();
             qInfo("Velunor: the frame's last edge reached the screen %+.2f ms from its second (lead %.2f ms)",
-                  lateness / 1e6, delay_.leadNs() / 1e6);
+                  lateness / 1e6, delay_.aim().leadNs / 1e6);
             emit lastEdgePresented(lateness);
         }
     }
-    emitter_.setLeadNs(delay_.leadNs());
+    emitter_.setAim(delay_.aim());
 }
 
 }  // namespace velunor

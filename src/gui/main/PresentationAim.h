@@ -1,8 +1,8 @@
 #pragma once
 // Aims a signal panel's frame at a compositor's repaints. It asks when each change's commit
-// reached the screen, learns the delay from request to screen, hands it to the emitter as the
-// lead, and tells when the frame's last edge was really presented. Before a frame's first step
-// the panel is repainted unchanged a few times, so that even a first frame starts with a lead.
+// reached the screen, learns from it when to ask for the next changes, hands that aim to the
+// emitter, and tells when the frame's last edge was really presented. Before a frame's first step
+// the panel is repainted unchanged a few times, so that even a first frame starts aimed.
 // Only times the display hardware vouches for count.
 #include "core/signal/PresentationDelay.h"
 #include "core/signal/SignalEmitter.h"
