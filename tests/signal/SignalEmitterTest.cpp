@@ -5,6 +5,7 @@
 #include "core/signal/PresentationDelay.h"
 #include "support/EventLoop.h"
 #include "support/FakePlatform.h"
+#include "support/RefreshingDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -538,22 +539,6 @@ TEST_F(SignalEmitterTest, AnAimedFrameAsksForEachStepByTheFreshestAim)
     EXPECT_EQ(emitter->stepRequestedNs(61), startNs) << "the emitter's clock stands still";
 }
 
-// A display that shows each change on its first refresh at least the latch after the request.
-struct ModelDisplay {
-    int64_t refreshNs;
-    int64_t latchNs;
-    int64_t refreshAtNs;
-
-    int64_t presentedNs(int64_t requestedNs) const
-    {
-        const int64_t sinceNs = requestedNs + latchNs - refreshAtNs;
-        int64_t periods = sinceNs / refreshNs;
-        if (periods * refreshNs < sinceNs)
-            ++periods;
-        return refreshAtNs + periods * refreshNs;
-    }
-};
-
 // Up to 1 ms from request to commit, varying from change to change.
 int64_t jitterNs(int change) { return (change * 7919 % 1000) * 1000; }
 
@@ -577,7 +562,7 @@ TEST(PresentationDelay, ChangesShowOnTheRefreshNearestTheirInstants)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.display);
         const int64_t firstStepNs = 10'000 * kMs;
-        const ModelDisplay display{c.refreshNs, c.latchNs, firstStepNs + c.phaseNs};
+        const RefreshingDisplay display{c.refreshNs, c.latchNs, firstStepNs + c.phaseNs};
         PresentationDelay delay;
         int change = 0;
         const auto show = [&](int64_t requestedNs) {
@@ -600,7 +585,7 @@ TEST(PresentationDelay, ChangesShowOnTheRefreshNearestTheirInstants)
 TEST(PresentationDelay, AHeldUpRepaintDoesNotMoveTheAim)
 {
     const int64_t refreshNs = 16'666'667;
-    const ModelDisplay display{refreshNs, 4 * kMs, 0};
+    const RefreshingDisplay display{refreshNs, 4 * kMs, 0};
     PresentationDelay delay;
     for (int rehearsal = 0; rehearsal < 10; ++rehearsal) {
         const int64_t requestedNs = 1000 * kMs + rehearsal * 61 * kMs;
