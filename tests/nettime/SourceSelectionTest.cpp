@@ -65,11 +65,17 @@ INSTANTIATE_TEST_SUITE_P(
         // Its interval reaches the others, but its own offset lies far outside what they share.
         SelectionCase{"WideIntervalBuysNoVote", {sample(1400, 0.2, 0, 1450), sample(0), sample(0.3)}, 2,
                       std::vector<size_t>{1, 2}},
-        // One reply held back on a busy machine: its offset lies up to a millisecond beyond what
-        // the others share and it still agrees; further out it does not.
+        // An offset may lie half its round trip and a millisecond beyond what the others share
+        // and still agree; further out it does not.
         SelectionCase{"OffsetJustBeyondTheSharedRegion", {sample(0), sample(0.3), sample(2.2)}, 2,
                       std::vector<size_t>{0, 1, 2}},
         SelectionCase{"OffsetWellBeyondTheSharedRegion", {sample(0), sample(0.3), sample(2.6)}, 2,
+                      std::vector<size_t>{0, 1}},
+        // A reply held back 12 ms on its way back on a busy machine: the round trip grew by
+        // 12 ms, the offset moved by half of that.
+        SelectionCase{"HeldBackReplyStillAgrees", {sample(0), sample(0.3), sample(-6, 12.2)}, 2,
+                      std::vector<size_t>{0, 1, 2}},
+        SelectionCase{"SameOffsetWithAQuickRoundTripDoesNot", {sample(0), sample(0.3), sample(-6)}, 2,
                       std::vector<size_t>{0, 1}},
         // A LAN server and two internet servers whose paths are a few ms lopsided.
         SelectionCase{"TightAndWideServersAgree", {sample(0, 0.4), sample(4, 40), sample(3, 44)}, 2,

@@ -77,15 +77,17 @@ std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates,
     const std::optional<CorrectnessInterval> region = intersect(intervals, offsets);
     if (!region)
         return std::nullopt;
-    // As NTP does, a server whose own offset lies outside the region does not agree: a wide
-    // interval alone does not buy a vote. The region's edges get the same millisecond as every
-    // interval: one sample's offset may sit that far off when a busy machine holds the reply
-    // back on one leg of its trip.
+    // A server whose own offset lies outside the region does not agree: a wide interval alone
+    // does not buy a vote. But one sample's offset may sit up to half its round trip off, when
+    // the reply was held back on one leg of its trip (a busy machine, a lopsided path), and the
+    // same millisecond as every interval; that far beyond the region it still agrees.
     Agreement agreement;
     agreement.region = *region;
-    const CorrectnessInterval offsetRegion{region->low - kAgreementAllowance, region->high + kAgreementAllowance};
-    for (size_t i = 0; i < candidates.size(); ++i)
-        (contains(offsetRegion, offsets[i]) ? agreement.agreeing : agreement.falseTickers).push_back(i);
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const double slack = candidates[i].delay / 2 + kAgreementAllowance;
+        const bool agrees = contains({region->low - slack, region->high + slack}, offsets[i]);
+        (agrees ? agreement.agreeing : agreement.falseTickers).push_back(i);
+    }
     if (agreement.agreeing.size() < minimumAgreeing)
         return std::nullopt;
     return agreement;

@@ -2,8 +2,8 @@
 // Which servers to believe: NTP's source selection on one sample per server. Each sample gives a
 // correctness interval, offset ± (delay / 2 + root dispersion + root delay / 2), which holds the
 // true offset if the server's clock is right. A majority of intervals must share one region;
-// the servers whose offsets lie in it (give or take the same millisecond) agree, the others are
-// false tickers.
+// the servers whose offsets lie in it (give or take half their round trip and the same
+// millisecond) agree, the others are false tickers.
 #include "core/nettime/SntpClient.h"
 
 #include <cstddef>
