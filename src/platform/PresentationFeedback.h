@@ -20,22 +20,29 @@ struct PresentationReport {
     bool fromHardware = false;
 };
 
-class PresentationFeedback {
+class IPresentationFeedback {
 public:
     using Receiver = std::function<void(const PresentationReport&)>;
 
+    virtual ~IPresentationFeedback() = default;
+    // Asks when the window's next commit reaches the screen; `tag` comes back with the answer.
+    // On the window thread, before the commit (in a paint event).
+    virtual void requestForNextCommit(uint64_t tag) = 0;
+    // Hands the answers that have arrived to `receiver`, oldest first. On the window thread.
+    virtual void collect(const Receiver& receiver) = 0;
+};
+
+class PresentationFeedback final : public IPresentationFeedback {
+public:
     // `window`: the top-level window whose surface is committed; it must outlive this.
     explicit PresentationFeedback(QWindow& window);
-    ~PresentationFeedback();
+    ~PresentationFeedback() override;
     PresentationFeedback(const PresentationFeedback&) = delete;
     PresentationFeedback& operator=(const PresentationFeedback&) = delete;
 
     bool available() const;
-    // Asks when the window's next commit reaches the screen; `tag` comes back with the answer.
-    // On the window thread, before the commit (in a paint event).
-    void requestForNextCommit(uint64_t tag);
-    // Hands the answers that have arrived to `receiver`, oldest first. On the window thread.
-    void collect(const Receiver& receiver);
+    void requestForNextCommit(uint64_t tag) override;
+    void collect(const Receiver& receiver) override;
 
 private:
     struct Impl;

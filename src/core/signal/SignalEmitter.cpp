@@ -126,6 +126,12 @@ void SignalEmitter::setAim(const ChangeAim& aim)
     aim_ = aim;
 }
 
+ChangeAim SignalEmitter::aim() const
+{
+    std::lock_guard lock(aimMutex_);
+    return aim_;
+}
+
 int64_t SignalEmitter::aimedDeadlineNs(int64_t firstStepNs, int step) const
 {
     std::lock_guard lock(aimMutex_);

@@ -67,6 +67,7 @@ public:
     // refresh nearest its instant. Any thread.
     void setAimedAhead(bool aimed) { aimedAhead_ = aimed; }
     void setAim(const ChangeAim& aim);
+    ChangeAim aim() const;
     // The step whose change is the frame's last edge.
     int lastStep() const { return lastStep_; }
     // When the frame's last edge is due (steady clock); 0 before the first emission.

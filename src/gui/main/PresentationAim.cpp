@@ -21,7 +21,7 @@ constexpr int kCollectionsAfterFrame = 100;
 
 }  // namespace
 
-PresentationAim::PresentationAim(QWidget& panel, SignalEmitter& emitter, std::unique_ptr<PresentationFeedback> feedback)
+PresentationAim::PresentationAim(QWidget& panel, SignalEmitter& emitter, std::unique_ptr<IPresentationFeedback> feedback)
     : QObject(&panel), panel_(panel), emitter_(emitter), feedback_(std::move(feedback))
 {
     emitter_.setAimedAhead(true);

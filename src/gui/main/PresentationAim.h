@@ -22,7 +22,7 @@ namespace velunor {
 class PresentationAim final : public QObject {
     Q_OBJECT
 public:
-    PresentationAim(QWidget& panel, SignalEmitter& emitter, std::unique_ptr<PresentationFeedback> feedback);
+    PresentationAim(QWidget& panel, SignalEmitter& emitter, std::unique_ptr<IPresentationFeedback> feedback);
 
     // A frame has started: learn the delay until its first step.
     void frameStarted();
@@ -40,7 +40,7 @@ private:
 
     QWidget& panel_;
     SignalEmitter& emitter_;
-    std::unique_ptr<PresentationFeedback> feedback_;
+    std::unique_ptr<IPresentationFeedback> feedback_;
     PresentationDelay delay_;
     QTimer rehearsal_;
     QTimer collection_;
