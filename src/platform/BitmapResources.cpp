@@ -53,6 +53,13 @@ QImage loadAt(int id, qreal scale)
     return image;
 }
 
+std::vector<qreal>::const_iterator firstScaleAtOrAbove(qreal devicePixelRatio)
+{
+    const std::vector<qreal>& scales = bitmapScales();
+    return std::find_if(scales.begin(), scales.end(),
+                        [&](qreal scale) { return scale >= devicePixelRatio - kRatioSlack; });
+}
+
 }  // namespace
 
 const std::vector<qreal>& bitmapScales()
@@ -74,8 +81,7 @@ QImage loadBitmapResource(int id)
 QImage loadBitmapResource(int id, qreal devicePixelRatio)
 {
     const std::vector<qreal>& scales = bitmapScales();
-    const auto firstAtOrAbove = std::find_if(scales.begin(), scales.end(),
-                                             [&](qreal scale) { return scale >= devicePixelRatio - kRatioSlack; });
+    const auto firstAtOrAbove = firstScaleAtOrAbove(devicePixelRatio);
     // The smallest drawing large enough, then larger ones, then smaller ones downwards (the
     // application icon is drawn at 1x only).
     std::vector<qreal> order(firstAtOrAbove, scales.end());
@@ -86,6 +92,16 @@ QImage loadBitmapResource(int id, qreal devicePixelRatio)
             return image;
     }
     return {};
+}
+
+QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio)
+{
+    const std::vector<qreal>& scales = bitmapScales();
+    const auto suiting = firstScaleAtOrAbove(devicePixelRatio);
+    const qreal scale = suiting != scales.end() ? *suiting : scales.back();
+    if (id == 0 || isDrawnFor(shown, scale))
+        return {};
+    return loadBitmapResource(id, devicePixelRatio);
 }
 
 }  // namespace velunor

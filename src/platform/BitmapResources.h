@@ -20,6 +20,11 @@ const std::vector<qreal>& bitmapScales();
 // True when `image` was drawn for screens of `devicePixelRatio` (and lands on them pixel for pixel).
 bool isDrawnFor(const QImage& image, qreal devicePixelRatio);
 
+// Bitmap `id` drawn again for a screen of `devicePixelRatio`, when `shown` (a drawing of it) was
+// made for another one: a window came to a screen of another density. A null image when `shown`
+// already suits that screen, or id is 0.
+QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio);
+
 // The application icon (resource 128).
 constexpr int kAppIconId = 128;
 

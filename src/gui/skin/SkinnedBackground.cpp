@@ -1,6 +1,7 @@
 #include "gui/skin/SkinnedBackground.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QPainter>
@@ -12,7 +13,7 @@ namespace velunor {
 
 bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
 {
-    QImage picture = loadBitmapResource(bitmapId);
+    QImage picture = loadBitmapResource(bitmapId, window.devicePixelRatioF());
     if (picture.isNull())
         return false;
     picture_ = std::move(picture);
@@ -22,6 +23,13 @@ bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
         if (cornerDiameter > 0)
             roundWindowCorners(window, cornerDiameter);
         sized_ = true;
+        followScreenRatio(window, [this, &window] {
+            QImage redrawn = redrawnForScreen(id_, picture_, window.devicePixelRatioF());
+            if (redrawn.isNull())
+                return;
+            picture_ = std::move(redrawn);
+            window.update();
+        });
     }
     window.update();
     return true;

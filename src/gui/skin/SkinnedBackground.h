@@ -1,6 +1,7 @@
 #pragma once
 // The picture behind a skinned dialog or page. The first picture that loads gives the window
-// its size; later pictures (another language) only change what is painted.
+// its size; later pictures (another language) only change what is painted. The picture is drawn
+// again when the window comes to a screen of another density. It lives as long as its window.
 #include <QImage>
 
 class QPainter;

@@ -3,6 +3,7 @@
 #include "platform/BitmapResources.h"
 #include "gui/skin/EnterKey.h"
 #include "gui/skin/FocusCue.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QKeyEvent>
@@ -28,26 +29,32 @@ SkinnedButton::SkinnedButton(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // Never by the mouse, so that a click leaves the focus, and with it every face, as it was.
     setFocusPolicy(Qt::TabFocus);
+    followScreenRatio(*this, [this] {
+        const QImage strip = redrawnForScreen(skinId_, skin_, devicePixelRatioF());
+        if (!strip.isNull())
+            adoptStrip(strip);
+    });
 }
 
 bool SkinnedButton::setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames, bool visible)
 {
-    return setSkin(loadBitmapResource(bitmapId), transparent, hasCheckedFrames, visible);
+    const bool loaded = setSkin(loadBitmapResource(bitmapId, devicePixelRatioF()), transparent, hasCheckedFrames, visible);
+    skinId_ = loaded ? bitmapId : 0;
+    return loaded;
 }
 
 bool SkinnedButton::setSkin(const QImage& strip, ColorRef transparent, bool hasCheckedFrames,
                               bool visible)
 {
     skin_ = QImage();
+    skinId_ = 0;
     if (strip.isNull()) {
         update();
         return false;
     }
     hasCheckedFrames_ = hasCheckedFrames;
-    // Columns left over by the integer division are never shown.
-    frameWidth_ = strip.width() / (hasCheckedFrames ? kCheckedFrames : kPlainFrames);
-    frameHeight_ = strip.height();
-    skin_ = colorKeyed(strip, transparent);
+    transparent_ = transparent;
+    adoptStrip(strip);
     resize(cellSize());
     raise();
     if (visible)
@@ -66,6 +73,15 @@ void SkinnedButton::setTextColors(ColorRef normal, ColorRef disabled)
 {
     normalTextColor_ = normal;
     disabledTextColor_ = disabled;
+}
+
+void SkinnedButton::adoptStrip(const QImage& strip)
+{
+    // Columns left over by the integer division are never shown.
+    frameWidth_ = strip.width() / (hasCheckedFrames_ ? kCheckedFrames : kPlainFrames);
+    frameHeight_ = strip.height();
+    skin_ = colorKeyed(strip, transparent_);
+    update();
 }
 
 QSize SkinnedButton::cellSize() const

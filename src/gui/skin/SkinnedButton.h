@@ -18,7 +18,8 @@ public:
     explicit SkinnedButton(QWidget* parent = nullptr);
 
     // Loads the strip by resource id, sizes the button to one frame, raises it and shows it when
-    // asked. A failed load leaves no skin (nothing drawn, size kept) and returns false.
+    // asked. A failed load leaves no skin (nothing drawn, size kept) and returns false. A strip
+    // loaded by id is drawn again when the button comes to a screen of another density.
     bool setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames = false, bool visible = true);
     bool setSkin(const QImage& strip, ColorRef transparent, bool hasCheckedFrames = false,
                  bool visible = true);
@@ -59,8 +60,12 @@ private:
     // Ends a Space press: clicks when the tracker says so, then the face follows the pointer.
     void releaseSpace();
     QRect focusCueFrame() const;
+    // Takes the strip's frames and keys it; size and visibility stay.
+    void adoptStrip(const QImage& strip);
 
     QImage skin_;  // colour-keyed strip
+    int skinId_ = 0;  // where skin_ came from; 0: given as a picture
+    ColorRef transparent_ = 0;
     bool hasCheckedFrames_ = false;
     int frameWidth_ = 0;  // in the strip's own pixels
     int frameHeight_ = 0;

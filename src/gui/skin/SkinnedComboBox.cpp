@@ -5,6 +5,7 @@
 #include "gui/skin/ComboListDelegate.h"
 #include "gui/skin/FocusCue.h"
 #include "gui/skin/ItemMeasure.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QAbstractItemView>
@@ -34,6 +35,11 @@ SkinnedComboBox::SkinnedComboBox(QWidget* parent)
     view()->viewport()->setMouseTracking(true);
     view()->viewport()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &SkinnedComboBox::selChange);
+    followScreenRatio(*this, [this] {
+        const QImage strip = redrawnForScreen(skinId_, skin_, devicePixelRatioF());
+        if (!strip.isNull())
+            adoptStrip(strip);
+    });
 }
 
 SkinnedComboBox::~SkinnedComboBox() = default;
@@ -88,26 +94,35 @@ void SkinnedComboBox::setTextMargins(int left, int top, int right, int bottom)
 
 bool SkinnedComboBox::setSkin(int bitmapId, ColorRef transparent)
 {
-    return setSkin(loadBitmapResource(bitmapId), transparent);
+    const bool loaded = setSkin(loadBitmapResource(bitmapId, devicePixelRatioF()), transparent);
+    skinId_ = loaded ? bitmapId : 0;
+    return loaded;
 }
 
 bool SkinnedComboBox::setSkin(const QImage& strip, ColorRef transparent)
 {
     skin_ = QImage();
+    skinId_ = 0;
     if (strip.isNull()) {
         update();
         return false;
     }
-    skin_ = strip.convertToFormat(QImage::Format_RGB32);
-    frameWidth_ = strip.width() / kFaceFrames;
-    frameHeight_ = strip.height();
     transparent_ = transparent;
+    adoptStrip(strip);
     // The face is the whole visible control, so the control takes one frame's size.
     resize(cellSize());
     raise();
     show();
     update();
     return true;
+}
+
+void SkinnedComboBox::adoptStrip(const QImage& strip)
+{
+    skin_ = strip.convertToFormat(QImage::Format_RGB32);
+    frameWidth_ = strip.width() / kFaceFrames;
+    frameHeight_ = strip.height();
+    update();
 }
 
 QSize SkinnedComboBox::cellSize() const

@@ -74,7 +74,11 @@ private:
     void hideItemTip();
     void drawFace(QPainter& painter) const;
 
+    // Takes the strip's frames; size and visibility stay.
+    void adoptStrip(const QImage& strip);
+
     QImage skin_;  // plain strip; the composed face is colour-keyed as a whole
+    int skinId_ = 0;  // where skin_ came from; 0: given as a picture
     ColorRef transparent_ = 0;
     bool tracking_ = false;
     ButtonState state_ = ButtonState::Normal;

@@ -3,6 +3,7 @@
 #include "platform/BitmapResources.h"
 #include "gui/skin/FocusCue.h"
 #include "gui/skin/MeasuredItemDelegate.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QFocusEvent>
@@ -23,14 +24,30 @@ SkinnedListBox::SkinnedListBox(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new MeasuredItemDelegate(this));
+    followScreenRatio(*this, [this] {
+        adoptPictures(redrawnForScreen(backgroundId_, background_, devicePixelRatioF()),
+                      redrawnForScreen(selectedRowId_, selectedRow_, devicePixelRatioF()));
+    });
 }
 
 bool SkinnedListBox::setSkin(int backgroundId, int selectedRowId)
 {
-    return setSkin(loadBitmapResource(backgroundId), loadBitmapResource(selectedRowId));
+    const qreal ratio = devicePixelRatioF();
+    const bool loaded =
+        setSkin(loadBitmapResource(backgroundId, ratio), loadBitmapResource(selectedRowId, ratio));
+    backgroundId_ = loaded ? backgroundId : 0;
+    selectedRowId_ = loaded ? selectedRowId : 0;
+    return loaded;
 }
 
 bool SkinnedListBox::setSkin(const QImage& background, const QImage& selectedRow)
+{
+    backgroundId_ = 0;
+    selectedRowId_ = 0;
+    return adoptPictures(background, selectedRow);
+}
+
+bool SkinnedListBox::adoptPictures(const QImage& background, const QImage& selectedRow)
 {
     // A picture that fails to load leaves the previous one in place.
     if (!background.isNull()) {

@@ -30,8 +30,13 @@ protected:
 private:
     void drawRow(QPainter& painter, int row, const QRect& rect, bool selected) const;
 
+    // A null picture keeps the one before.
+    bool adoptPictures(const QImage& background, const QImage& selectedRow);
+
     QImage background_;
     QImage selectedRow_;
+    int backgroundId_ = 0;  // where the pictures came from; 0: given as pictures
+    int selectedRowId_ = 0;
     bool sized_ = false;
     KeyboardCue cue_;
 };

@@ -2,36 +2,65 @@
 
 #include "platform/BitmapResources.h"
 #include "core/skin/ProgressBarLayout.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QPainter>
 
 namespace velunor {
 
-SkinnedProgressBar::SkinnedProgressBar(QWidget* parent) : QWidget(parent) {}
+SkinnedProgressBar::SkinnedProgressBar(QWidget* parent) : QWidget(parent)
+{
+    followScreenRatio(*this, [this] {
+        if (!redrawnForScreen(ids_.background, background_, devicePixelRatioF()).isNull())
+            adoptPictures(loadPictures(ids_));
+    });
+}
 
 bool SkinnedProgressBar::setSkin(int backgroundId, int barId, int alternateBarId,
                                 ColorRef transparent)
 {
-    const QImage background = loadBitmapResource(backgroundId);
-    const QImage bar = background.isNull() ? QImage() : loadBitmapResource(barId);
-    const QImage alternate =
-        bar.isNull() || alternateBarId == 0 ? QImage() : loadBitmapResource(alternateBarId);
-    return setSkin(background, bar, alternate, transparent);
+    const SkinIds ids{backgroundId, barId, alternateBarId};
+    const bool loaded = setSkin(loadPictures(ids), transparent);
+    ids_ = loaded ? ids : SkinIds{};
+    return loaded;
 }
 
 bool SkinnedProgressBar::setSkin(const QImage& background, const QImage& bar,
                                 const QImage& alternateBar, ColorRef transparent)
 {
-    background_ = background;
-    bar_ = background.isNull() ? QImage() : colorKeyed(bar, transparent);
-    alternateBar_ = bar_.isNull() ? QImage() : colorKeyed(alternateBar, transparent);
-    update();
+    return setSkin({background, bar, alternateBar}, transparent);
+}
+
+SkinnedProgressBar::Pictures SkinnedProgressBar::loadPictures(const SkinIds& ids) const
+{
+    const qreal ratio = devicePixelRatioF();
+    Pictures pictures;
+    pictures.background = loadBitmapResource(ids.background, ratio);
+    pictures.bar = pictures.background.isNull() ? QImage() : loadBitmapResource(ids.bar, ratio);
+    if (!pictures.bar.isNull() && ids.alternateBar != 0)
+        pictures.alternateBar = loadBitmapResource(ids.alternateBar, ratio);
+    return pictures;
+}
+
+bool SkinnedProgressBar::setSkin(const Pictures& pictures, ColorRef transparent)
+{
+    ids_ = {};
+    transparent_ = transparent;
+    adoptPictures(pictures);
     if (bar_.isNull())
         return false;
     resize(logicalSize(background_));
     show();
     return true;
+}
+
+void SkinnedProgressBar::adoptPictures(const Pictures& pictures)
+{
+    background_ = pictures.background;
+    bar_ = background_.isNull() ? QImage() : colorKeyed(pictures.bar, transparent_);
+    alternateBar_ = bar_.isNull() ? QImage() : colorKeyed(pictures.alternateBar, transparent_);
+    update();
 }
 
 void SkinnedProgressBar::useAlternateBar(bool use)

@@ -33,6 +33,24 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct SkinIds {
+        int background = 0;  // 0: given as pictures
+        int bar = 0;
+        int alternateBar = 0;
+    };
+    struct Pictures {
+        QImage background;
+        QImage bar;
+        QImage alternateBar;
+    };
+    // Drawn for the screen the bar is on; the bar only with a background, the alternate only with a bar.
+    Pictures loadPictures(const SkinIds& ids) const;
+    bool setSkin(const Pictures& pictures, ColorRef transparent);
+    // Keys the bars; size and visibility stay.
+    void adoptPictures(const Pictures& pictures);
+
+    SkinIds ids_;
+    ColorRef transparent_ = 0;
     QImage background_;
     QImage bar_;           // colour-keyed
     QImage alternateBar_;  // colour-keyed, may be null

@@ -2,6 +2,7 @@
 
 #include "platform/BitmapResources.h"
 #include "gui/skin/FocusCue.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 #include "core/skin/TabLook.h"
 
@@ -23,16 +24,30 @@ SkinnedTabBar::SkinnedTabBar(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // Never by the mouse, so that a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    followScreenRatio(*this, [this] {
+        const QImage strip = redrawnForScreen(skinId_, skin_, devicePixelRatioF());
+        if (!strip.isNull())
+            adoptStrip(strip);
+    });
 }
 
 bool SkinnedTabBar::setSkin(int bitmapId, ColorRef transparent)
 {
-    return setSkin(loadBitmapResource(bitmapId), transparent);
+    const bool loaded = setSkin(loadBitmapResource(bitmapId, devicePixelRatioF()), transparent);
+    skinId_ = loaded ? bitmapId : 0;
+    return loaded;
 }
 
 bool SkinnedTabBar::setSkin(const QImage& strip, ColorRef transparent)
 {
-    skin_ = colorKeyed(strip, transparent);
+    skinId_ = 0;
+    transparent_ = transparent;
+    return adoptStrip(strip);
+}
+
+bool SkinnedTabBar::adoptStrip(const QImage& strip)
+{
+    skin_ = colorKeyed(strip, transparent_);
     if (!skin_.isNull()) {
         frameWidth_ = skin_.width() / kTabStripFrames;
         frameHeight_ = skin_.height();

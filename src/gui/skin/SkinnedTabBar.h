@@ -57,7 +57,12 @@ private:
     int tabAt(QPoint pos) const;
     void setHoverTab(int tab);
 
+    // Keys the strip and takes its frames; false for a null strip.
+    bool adoptStrip(const QImage& strip);
+
     QImage skin_;  // colour-keyed
+    int skinId_ = 0;  // where skin_ came from; 0: given as a picture
+    ColorRef transparent_ = 0;
     int hoverTab_ = -1;
     int frameWidth_ = 0;  // in the strip's own pixels
     int frameHeight_ = 0;

@@ -1,0 +1,94 @@
+// Windows moved between a plain screen (ratio 1) and a dense one (ratio 2) beside it: their skins
+// are drawn again for the screen they come to, pixel for pixel as drawn for it.
+#include "core/settings/ProfileLocation.h"
+#include "gui/main/CalibrationPrompt.h"
+#include "gui/skin/SkinImage.h"
+#include "gui/skin/SkinnedButton.h"
+#include "platform/BitmapResources.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velunor::test {
+namespace {
+
+constexpr int kOkStrip = 177;                // four frames, keyed red
+constexpr int kEnglishPromptBackground = 212;  // the calibration prompt's picture
+constexpr int kPlainScreenX = 100;
+constexpr int kDenseScreenX = 1380;
+
+void moveTo(QWidget& window, int x, qreal expectedRatio)
+{
+    window.move(x, 100);
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    ASSERT_EQ(window.devicePixelRatioF(), expectedRatio) << "on " << window.screen()->name().toStdString();
+}
+
+// Device pixels of `area` (logical, in `window`) that differ from `drawing` at `from` (its pixels),
+// over the pixels the drawing does not key away.
+int differingPixels(QWidget& window, QPoint at, const QImage& drawing, QRect from)
+{
+    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = window.devicePixelRatioF();
+    const QPoint origin = (QPointF(at) * ratio).toPoint();
+    int differences = 0;
+    for (int y = 0; y < from.height(); ++y) {
+        for (int x = 0; x < from.width(); ++x) {
+            const QRgb art = drawing.pixel(from.x() + x, from.y() + y);
+            if (qAlpha(art) == 255)
+                differences += (picture.pixel(origin.x() + x, origin.y() + y) & RGB_MASK) != (art & RGB_MASK);
+        }
+    }
+    return differences;
+}
+
+TEST(TwoScreens, AButtonIsDrawnAgainForTheScreenItsWindowComesTo)
+{
+    QWidget window;
+    window.setAutoFillBackground(true);
+    window.resize(200, 100);
+    auto* button = new SkinnedButton(&window);
+    ASSERT_TRUE(button->setSkin(kOkStrip, kColorKeyRed));
+    button->move(8, 8);
+    window.move(kPlainScreenX, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    for (const auto& [x, ratio] : {std::pair{kDenseScreenX, 2.0}, {kPlainScreenX, 1.0}, {kDenseScreenX, 2.0}}) {
+        moveTo(window, x, ratio);
+        const QImage strip = colorKeyed(loadBitmapResource(kOkStrip, ratio), kColorKeyRed);
+        const QRect normalFrame(strip.width() / 4, 0, strip.width() / 4, strip.height());
+        EXPECT_EQ(differingPixels(window, button->pos(), strip, normalFrame), 0) << "at ratio " << ratio;
+        EXPECT_EQ(button->size(), QSize(79, 33)) << "the same logical size";
+    }
+}
+
+TEST(TwoScreens, ADialogsBackgroundIsDrawnAgainForTheScreenItComesTo)
+{
+    QTemporaryDir folder;
+    setProfilePathOverride(std::filesystem::path(folder.path().toStdString()) / "Setting.ini");
+    CalibrationPrompt prompt;
+    prompt.setLanguage(Language::English);
+    prompt.move(kPlainScreenX, 100);
+    prompt.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
+
+    for (const auto& [x, ratio] : {std::pair{kDenseScreenX, 2.0}, {kPlainScreenX, 1.0}}) {
+        moveTo(prompt, x, ratio);
+        const QImage background = loadBitmapResource(kEnglishPromptBackground, ratio);
+        // The picture's top band left of the close button, above every control.
+        const QRect band(0, 0, static_cast<int>(400 * ratio), static_cast<int>(30 * ratio));
+        EXPECT_EQ(differingPixels(prompt, {0, 0}, background, band), 0) << "at ratio " << ratio;
+        EXPECT_EQ(prompt.size(), QSize(440, 277));
+    }
+    setProfilePathOverride({});
+}
+
+}  // namespace
+}  // namespace velunor::test
