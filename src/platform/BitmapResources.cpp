@@ -99,7 +99,7 @@ QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio)
     const std::vector<qreal>& scales = bitmapScales();
     const auto suiting = firstScaleAtOrAbove(devicePixelRatio);
     const qreal scale = suiting != scales.end() ? *suiting : scales.back();
-    if (id == 0 || isDrawnFor(shown, scale))
+    if (id == 0 || (!shown.isNull() && isDrawnFor(shown, scale)))
         return {};
     return loadBitmapResource(id, devicePixelRatio);
 }

@@ -21,8 +21,8 @@ const std::vector<qreal>& bitmapScales();
 bool isDrawnFor(const QImage& image, qreal devicePixelRatio);
 
 // Bitmap `id` drawn again for a screen of `devicePixelRatio`, when `shown` (a drawing of it) was
-// made for another one: a window came to a screen of another density. A null image when `shown`
-// already suits that screen, or id is 0.
+// made for another one (or is null): a window came to a screen of another density. A null image
+// when `shown` already suits that screen, or id is 0.
 QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio);
 
 // The application icon (resource 128).

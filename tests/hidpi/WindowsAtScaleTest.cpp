@@ -58,7 +58,7 @@ TEST(AtAnyScale, TheDateIsComposedAtTheResolutionOfItsDigits)
     const QImage digits = loadBitmapResource(DateImage::kDigitStripId);
     ASSERT_FALSE(digits.isNull());
     DateImage date;
-    ASSERT_TRUE(date.build("0123456789"));
+    ASSERT_TRUE(date.build("0123456789", screenRatio()));
     EXPECT_EQ(date.usedWidth(), 10 * 14);
     EXPECT_EQ(date.image().devicePixelRatio(), digits.devicePixelRatio());
     const QRect firstCell(0, 0, int(14 * digits.devicePixelRatio()), digits.height());

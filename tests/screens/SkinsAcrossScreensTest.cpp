@@ -1,12 +1,17 @@
 // Windows moved between a plain screen (ratio 1) and a dense one (ratio 2) beside it: their skins
 // are drawn again for the screen they come to, pixel for pixel as drawn for it.
 #include "core/settings/ProfileLocation.h"
+#include "core/settings/SettingsStore.h"
 #include "gui/main/CalibrationPrompt.h"
+#include "gui/main/MainWindow.h"
+#include "support/SilentUdpPort.h"
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/SkinnedButton.h"
 #include "platform/BitmapResources.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPalette>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -19,6 +24,7 @@ namespace {
 
 constexpr int kOkStrip = 177;                // four frames, keyed red
 constexpr int kEnglishPromptBackground = 212;  // the calibration prompt's picture
+constexpr int kEnglishMainBackground = 129;    // the main window's picture
 constexpr int kPlainScreenX = 100;
 constexpr int kDenseScreenX = 1380;
 
@@ -69,25 +75,49 @@ TEST(TwoScreens, AButtonIsDrawnAgainForTheScreenItsWindowComesTo)
     }
 }
 
+// Shows `window` on the plain screen, moves it to the dense one and back: over `area` (logical,
+// where nothing is drawn over the picture) it shows picture `id` as drawn for each screen.
+void expectPictureFollowsTheScreen(QWidget& window, int id, QRect area)
+{
+    window.move(kPlainScreenX, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    for (const auto& [x, ratio] : {std::pair{kDenseScreenX, 2.0}, {kPlainScreenX, 1.0}}) {
+        moveTo(window, x, ratio);
+        const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+        EXPECT_EQ(differingPixels(window, area.topLeft(), loadBitmapResource(id, ratio), pixels), 0)
+            << "at ratio " << ratio;
+    }
+}
+
 TEST(TwoScreens, ADialogsBackgroundIsDrawnAgainForTheScreenItComesTo)
 {
     QTemporaryDir folder;
     setProfilePathOverride(std::filesystem::path(folder.path().toStdString()) / "Setting.ini");
     CalibrationPrompt prompt;
     prompt.setLanguage(Language::English);
-    prompt.move(kPlainScreenX, 100);
-    prompt.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&prompt));
-
-    for (const auto& [x, ratio] : {std::pair{kDenseScreenX, 2.0}, {kPlainScreenX, 1.0}}) {
-        moveTo(prompt, x, ratio);
-        const QImage background = loadBitmapResource(kEnglishPromptBackground, ratio);
-        // The picture's top band left of the close button, above every control.
-        const QRect band(0, 0, static_cast<int>(400 * ratio), static_cast<int>(30 * ratio));
-        EXPECT_EQ(differingPixels(prompt, {0, 0}, background, band), 0) << "at ratio " << ratio;
-        EXPECT_EQ(prompt.size(), QSize(440, 277));
-    }
+    // The top band left of the close button, above every control.
+    expectPictureFollowsTheScreen(prompt, kEnglishPromptBackground, QRect(0, 0, 400, 30));
+    EXPECT_EQ(prompt.size(), QSize(440, 277));
     setProfilePathOverride({});
+}
+
+TEST(TwoScreens, TheMainWindowsPictureIsDrawnAgainForTheScreenItComesTo)
+{
+    QTemporaryDir folder;
+    const QString profile = QDir(folder.path()).filePath(QStringLiteral("Setting.ini"));
+    QFile file(profile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Velunor]\nbWelcomeScreen=0\nbDefualtServers=0\nstrServers=127.0.0.1\nnSelLanguageIndex=0\n");
+    file.close();
+    SilentUdpPort silent;
+    SettingsStore settings(profile.toStdString());
+    settings.load();
+    MainWindowServices services;
+    services.ntpPort = silent.port();
+    MainWindow window(settings, services);
+    // The left card's lower corner.
+    expectPictureFollowsTheScreen(window, kEnglishMainBackground, QRect(20, 590, 50, 35));
 }
 
 }  // namespace

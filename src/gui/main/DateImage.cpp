@@ -13,17 +13,17 @@ constexpr int kDashWidth = 20;
 constexpr int kDashAdvance = 19;
 }  // namespace
 
-bool DateImage::build(const std::string& dateText)
+bool DateImage::build(const std::string& dateText, qreal devicePixelRatio)
 {
-    if (strip_.isNull()) {
-        strip_ = loadBitmapResource(kDigitStripId);
-        if (strip_.isNull())
-            return false;
+    if (QImage strip = redrawnForScreen(kDigitStripId, strip_, devicePixelRatio); !strip.isNull()) {
+        strip_ = std::move(strip);
         // Composed at the strip's own resolution; the cells are laid out in logical pixels.
         image_ = QImage(QSize(kWidth, logicalSize(strip_).height()) * strip_.devicePixelRatio(),
                         QImage::Format_RGB888);
         image_.setDevicePixelRatio(strip_.devicePixelRatio());
     }
+    if (strip_.isNull())
+        return false;
     image_.fill(QColor(60, 60, 60));
     usedWidth_ = 0;
     const int height = logicalSize(strip_).height();

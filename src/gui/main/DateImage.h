@@ -13,8 +13,9 @@ public:
     static constexpr int kDigitStripId = 162;
     static constexpr int kWidth = 300;
 
-    // Loads the strip on first use; false when it is missing (the image stays empty).
-    bool build(const std::string& dateText);
+    // Composes the date for a screen of `devicePixelRatio`, loading the strip drawn for it on
+    // first use and again on another screen; false when it is missing (the image stays empty).
+    bool build(const std::string& dateText, qreal devicePixelRatio);
     const QImage& image() const { return image_; }
     int usedWidth() const { return usedWidth_; }
 

@@ -10,6 +10,7 @@
 #include "gui/skin/ApplicationIcon.h"
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/ApplicationFonts.h"
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/SkinnedBackground.h"
@@ -105,7 +106,8 @@ MainWindow::MainWindow(SettingsStore& settings, MainWindowServices services, QWi
     connectParts();
     applySettings();
     signalPanel_->loadPanels(kDarkPanelId, kLightPanelId);
-    weekdayStrip_ = loadBitmapResource(kWeekdayStrip);
+    weekdayStrip_ = loadBitmapResource(kWeekdayStrip, devicePixelRatioF());
+    followScreenRatio(*this, [this] { redrawForScreen(); });
     new DragByBackground(*this);
     keepOnScreen(*this);
 
@@ -279,9 +281,20 @@ void MainWindow::showLastEdge()
                                                                  : QString::asprintf("Last edge %+.1f ms", ms));
 }
 
+void MainWindow::redrawForScreen()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (redrawnForScreen(backgroundId_, background_, ratio).isNull())
+        return;
+    setBackground(backgroundId_);
+    if (QImage strip = redrawnForScreen(kWeekdayStrip, weekdayStrip_, ratio); !strip.isNull())
+        weekdayStrip_ = std::move(strip);
+    dateImage_.build(dateText_, ratio);
+}
+
 bool MainWindow::setBackground(int bitmapId)
 {
-    QImage picture = loadBitmapResource(bitmapId);
+    QImage picture = loadBitmapResource(bitmapId, devicePixelRatioF());
     if (picture.isNull())
         return false;
     background_ = std::move(picture);
@@ -299,7 +312,7 @@ bool MainWindow::setBackground(int bitmapId)
 
 void MainWindow::drawStatusLabel(bool valid)
 {
-    const QImage strip = loadBitmapResource(kStatusLabelStrip);
+    const QImage strip = loadBitmapResource(kStatusLabelStrip, devicePixelRatioF());
     if (strip.isNull() || background_.isNull())
         return;
     const int frameWidth = strip.width() / 4;
@@ -324,7 +337,7 @@ QRect MainWindow::weekdayArea() { return kWeekdayRect; }
 void MainWindow::showDate(const std::optional<CivilDateTime>& date)
 {
     dateText_ = timeKeeper_.isRunning() && date ? formatDate(*date) : kNoDate;
-    dateImage_.build(dateText_);
+    dateImage_.build(dateText_, devicePixelRatioF());
     repaint(kDateRect);
     setWeekday(date ? date->dayOfWeek : 0);
     repaint(kWeekdayRect);

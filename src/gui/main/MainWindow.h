@@ -106,6 +106,8 @@ private:
     void applyLanguage(Language language);
     void showLastEdge();
     bool setBackground(int bitmapId);
+    // Draws the window's own pictures again when it has come to a screen of another density.
+    void redrawForScreen();
     void drawStatusLabel(bool valid);
     void setWeekday(int weekday);
     void refreshCommands();
