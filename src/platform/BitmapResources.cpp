@@ -94,12 +94,16 @@ QImage loadBitmapResource(int id, qreal devicePixelRatio)
     return {};
 }
 
-QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio)
+qreal drawingScaleFor(qreal devicePixelRatio)
 {
     const std::vector<qreal>& scales = bitmapScales();
     const auto suiting = firstScaleAtOrAbove(devicePixelRatio);
-    const qreal scale = suiting != scales.end() ? *suiting : scales.back();
-    if (id == 0 || (!shown.isNull() && isDrawnFor(shown, scale)))
+    return suiting != scales.end() ? *suiting : scales.back();
+}
+
+QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio)
+{
+    if (id == 0 || (!shown.isNull() && isDrawnFor(shown, drawingScaleFor(devicePixelRatio))))
         return {};
     return loadBitmapResource(id, devicePixelRatio);
 }

@@ -1,9 +1,12 @@
 // Windows moved between a plain screen (ratio 1) and a dense one (ratio 2) beside it: their skins
 // are drawn again for the screen they come to, pixel for pixel as drawn for it.
+#include "core/clockface/ClockStyle.h"
 #include "core/settings/ProfileLocation.h"
 #include "core/settings/SettingsStore.h"
 #include "gui/main/CalibrationPrompt.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/SignalPanel.h"
+#include "gui/skin/AnalogClock.h"
 #include "support/SilentUdpPort.h"
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/SkinnedButton.h"
@@ -118,6 +121,45 @@ TEST(TwoScreens, TheMainWindowsPictureIsDrawnAgainForTheScreenItComesTo)
     MainWindow window(settings, services);
     // The left card's lower corner.
     expectPictureFollowsTheScreen(window, kEnglishMainBackground, QRect(20, 590, 50, 35));
+}
+
+TEST(TwoScreens, TheSignalPanelIsDrawnAgainForTheScreenItComesTo)
+{
+    QWidget window;
+    auto* panel = new SignalPanel(&window, defaultClock(), defaultSystemZone(), defaultTimerService(),
+                                  SignalPanel::PanelPath::WindowThread);
+    ASSERT_TRUE(panel->loadPanels(kDarkPanelId, kLightPanelId));
+    window.resize(panel->size());
+    expectPictureFollowsTheScreen(window, kDarkPanelId, QRect(QPoint(0, 0), panel->size()));
+}
+
+// A clock's dial is drawn again for the screen it comes to, and its hands stay where they were.
+TEST(TwoScreens, TheClockIsDrawnAgainForTheScreenItComesToWithItsHands)
+{
+    CivilDateTime time;
+    time.hour = 10;
+    time.minute = 8;
+    time.second = 37;
+    const auto clockShowingTheTime = [&](QWidget& window) {
+        auto* clock = new AnalogClock(&window);
+        clock->setClockStyle(&kMainClockStyle);
+        window.resize(300, 300);
+        clock->resume();
+        clock->drawTime(&time);
+        clock->present();
+        return clock;
+    };
+    QWidget moved;
+    AnalogClock* movedClock = clockShowingTheTime(moved);
+    // Inside the rim on the left, away from the hands.
+    expectPictureFollowsTheScreen(moved, kMainClockStyle.faceBitmapId, QRect(4, 110, 8, 8));
+
+    QWidget stayed;
+    AnalogClock* stayedClock = clockShowingTheTime(stayed);
+    stayed.move(kPlainScreenX, 100);
+    stayed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&stayed));
+    EXPECT_EQ(movedClock->grab().toImage(), stayedClock->grab().toImage()) << "the hands where they were";
 }
 
 }  // namespace

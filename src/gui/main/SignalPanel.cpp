@@ -1,6 +1,7 @@
 #include "gui/main/SignalPanel.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QEvent>
@@ -24,6 +25,9 @@ SignalPanel::SignalPanel(QWidget* parent, const IClock& clock, const ISystemZone
         setAttribute(Qt::WA_NativeWindow);
         setAttribute(Qt::WA_PaintOnScreen);
     }
+    followScreenRatio(*this, [this] { redrawForScreen(); });
+    // New pictures wait for the end of a frame: loading them detaches the native painter.
+    connect(emitter_.get(), &SignalEmitter::finished, this, [this] { redrawForScreen(); }, Qt::QueuedConnection);
 }
 
 SignalPanel::~SignalPanel()
@@ -58,11 +62,23 @@ void SignalPanel::prepareAim()
 
 bool SignalPanel::loadPanels(int darkPanelId, int lightPanelId)
 {
-    return loadPanelImages(loadBitmapResource(darkPanelId), loadBitmapResource(lightPanelId));
+    const qreal ratio = devicePixelRatioF();
+    const bool loaded =
+        loadPanelImages(loadBitmapResource(darkPanelId, ratio), loadBitmapResource(lightPanelId, ratio));
+    panelIds_ = loaded ? std::pair{darkPanelId, lightPanelId} : std::pair{0, 0};
+    return loaded;
+}
+
+void SignalPanel::redrawForScreen()
+{
+    if (emitter_->isEmitting() || redrawnForScreen(panelIds_.first, darkPanel_, devicePixelRatioF()).isNull())
+        return;
+    loadPanels(panelIds_.first, panelIds_.second);
 }
 
 bool SignalPanel::loadPanelImages(const QImage& dark, const QImage& light)
 {
+    panelIds_ = {0, 0};
     painter_.detach();
     darkPanel_ = dark;
     lightPanel_ = dark.isNull() ? QImage() : light;

@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
 
 namespace velunor {
 
@@ -65,9 +66,12 @@ private:
     const QImage& currentPanel() const;
     void attachNativePainter();
     void prepareAim();
+    // Pictures drawn for the screen the panel has come to, between frames.
+    void redrawForScreen();
 
     QImage darkPanel_;
     QImage lightPanel_;
+    std::pair<int, int> panelIds_{0, 0};  // where the panels came from; 0: given as pictures
     bool nativePath_ = false;
     X11PanelPainter painter_;
     std::unique_ptr<SignalEmitter> emitter_;

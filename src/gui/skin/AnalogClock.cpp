@@ -1,6 +1,7 @@
 #include "gui/skin/AnalogClock.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QPainter>
@@ -27,8 +28,20 @@ RgbImage toRgbImage(const QImage& image)
 
 AnalogClock::AnalogClock(QWidget* parent, DialLoader loadDial)
     : QWidget(parent),
-      loadDial_(loadDial ? std::move(loadDial) : DialLoader([](int id) { return loadBitmapResource(id); }))
+      loadDial_(loadDial ? std::move(loadDial)
+                         : DialLoader([this](int id) { return loadBitmapResource(id, devicePixelRatioF()); }))
 {
+    followScreenRatio(*this, [this] {
+        if (!initialised_ || qAbs(dialRatio_ - drawingScaleFor(devicePixelRatioF())) < 0.01)
+            return;
+        // The dial drawn for this screen, with the hands where they were.
+        const HandAngles angles = angles_;
+        initBuffers();
+        if (!initialised_)
+            return;
+        composeHands(angles);
+        update();
+    });
 }
 
 void AnalogClock::setClockStyle(const ClockStyle* style)
@@ -65,6 +78,12 @@ void AnalogClock::drawTime(const CivilDateTime* time)
     HandAngles angles;
     if (time && !parked_)
         angles = clockHandAngles(time->hour, time->minute, time->second, time->millisecond);
+    composeHands(angles);
+}
+
+void AnalogClock::composeHands(const HandAngles& angles)
+{
+    angles_ = angles;
     face_->compose(dial_, angles, backBuffer_);
 }
 

@@ -49,6 +49,8 @@ private:
     void initBuffers();
     // The back buffer as it goes on screen: pure blue is see-through.
     QImage screenImage() const;
+    // Dial and these hands into the back buffer.
+    void composeHands(const HandAngles& angles);
 
     DialLoader loadDial_;
     ClockStyle style_{};
@@ -58,6 +60,7 @@ private:
     RgbImage dial_;        // in the dial picture's own pixels
     RgbImage backBuffer_;
     qreal dialRatio_ = 1;  // the dial picture's device pixel ratio
+    HandAngles angles_;    // as last composed
 };
 
 }  // namespace velunor
