@@ -94,16 +94,16 @@ QImage loadBitmapResource(int id, qreal devicePixelRatio)
     return {};
 }
 
-qreal drawingScaleFor(qreal devicePixelRatio)
+bool isDrawnForScreen(qreal drawnRatio, qreal devicePixelRatio)
 {
     const std::vector<qreal>& scales = bitmapScales();
     const auto suiting = firstScaleAtOrAbove(devicePixelRatio);
-    return suiting != scales.end() ? *suiting : scales.back();
+    return qAbs(drawnRatio - (suiting != scales.end() ? *suiting : scales.back())) < kRatioSlack;
 }
 
 QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio)
 {
-    if (id == 0 || (!shown.isNull() && isDrawnFor(shown, drawingScaleFor(devicePixelRatio))))
+    if (id == 0 || (!shown.isNull() && isDrawnForScreen(shown.devicePixelRatio(), devicePixelRatio)))
         return {};
     return loadBitmapResource(id, devicePixelRatio);
 }

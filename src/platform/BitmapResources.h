@@ -20,8 +20,9 @@ const std::vector<qreal>& bitmapScales();
 // True when `image` was drawn for screens of `devicePixelRatio` (and lands on them pixel for pixel).
 bool isDrawnFor(const QImage& image, qreal devicePixelRatio);
 
-// The ratio of the drawings a load for a screen of `devicePixelRatio` picks.
-qreal drawingScaleFor(qreal devicePixelRatio);
+// True when a drawing made for `drawnRatio` is the one a load for a screen of `devicePixelRatio`
+// picks.
+bool isDrawnForScreen(qreal drawnRatio, qreal devicePixelRatio);
 
 // Bitmap `id` drawn again for a screen of `devicePixelRatio`, when `shown` (a drawing of it) was
 // made for another one (or is null): a window came to a screen of another density. A null image

@@ -134,8 +134,7 @@ ChangeAim SignalEmitter::aim() const
 
 int64_t SignalEmitter::aimedDeadlineNs(int64_t firstStepNs, int step) const
 {
-    std::lock_guard lock(aimMutex_);
-    return aim_.requestAtNs(firstStepNs + static_cast<int64_t>(step - 1) * kBitPeriodNs);
+    return aim().requestAtNs(firstStepNs + static_cast<int64_t>(step - 1) * kBitPeriodNs);
 }
 
 void SignalEmitter::sleepUntil(int64_t deadlineNs)

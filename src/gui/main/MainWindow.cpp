@@ -284,7 +284,7 @@ void MainWindow::showLastEdge()
 void MainWindow::redrawForScreen()
 {
     const qreal ratio = devicePixelRatioF();
-    if (redrawnForScreen(backgroundId_, background_, ratio).isNull())
+    if (backgroundId_ == 0 || isDrawnForScreen(background_.devicePixelRatio(), ratio))
         return;
     setBackground(backgroundId_);
     if (QImage strip = redrawnForScreen(kWeekdayStrip, weekdayStrip_, ratio); !strip.isNull())

@@ -71,7 +71,8 @@ bool SignalPanel::loadPanels(int darkPanelId, int lightPanelId)
 
 void SignalPanel::redrawForScreen()
 {
-    if (emitter_->isEmitting() || redrawnForScreen(panelIds_.first, darkPanel_, devicePixelRatioF()).isNull())
+    if (emitter_->isEmitting() || panelIds_.first == 0 ||
+        isDrawnForScreen(darkPanel_.devicePixelRatio(), devicePixelRatioF()))
         return;
     loadPanels(panelIds_.first, panelIds_.second);
 }

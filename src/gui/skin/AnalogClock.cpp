@@ -32,7 +32,7 @@ AnalogClock::AnalogClock(QWidget* parent, DialLoader loadDial)
                          : DialLoader([this](int id) { return loadBitmapResource(id, devicePixelRatioF()); }))
 {
     followScreenRatio(*this, [this] {
-        if (!initialised_ || qAbs(dialRatio_ - drawingScaleFor(devicePixelRatioF())) < 0.01)
+        if (!initialised_ || isDrawnForScreen(dialRatio_, devicePixelRatioF()))
             return;
         // The dial drawn for this screen, with the hands where they were.
         const HandAngles angles = angles_;

@@ -1,5 +1,7 @@
 #include "gui/skin/ScreenRatioFollower.h"
 
+#include "platform/BitmapResources.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -31,6 +33,16 @@ private:
 void followScreenRatio(QWidget& widget, std::function<void()> redraw)
 {
     new ScreenRatioFollower(widget, std::move(redraw));
+}
+
+void followScreenRatio(QWidget& widget, const int& id, const QImage& shown,
+                       std::function<void(const QImage&)> adopt)
+{
+    followScreenRatio(widget, [&widget, &id, &shown, adopt = std::move(adopt)] {
+        const QImage drawing = redrawnForScreen(id, shown, widget.devicePixelRatioF());
+        if (!drawing.isNull())
+            adopt(drawing);
+    });
 }
 
 }  // namespace velunor

@@ -23,11 +23,8 @@ bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
         if (cornerDiameter > 0)
             roundWindowCorners(window, cornerDiameter);
         sized_ = true;
-        followScreenRatio(window, [this, &window] {
-            QImage redrawn = redrawnForScreen(id_, picture_, window.devicePixelRatioF());
-            if (redrawn.isNull())
-                return;
-            picture_ = std::move(redrawn);
+        followScreenRatio(window, id_, picture_, [this, &window](const QImage& picture) {
+            picture_ = picture;
             window.update();
         });
     }

@@ -29,16 +29,13 @@ SkinnedButton::SkinnedButton(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // Never by the mouse, so that a click leaves the focus, and with it every face, as it was.
     setFocusPolicy(Qt::TabFocus);
-    followScreenRatio(*this, [this] {
-        const QImage strip = redrawnForScreen(skinId_, skin_, devicePixelRatioF());
-        if (!strip.isNull())
-            adoptStrip(strip);
-    });
+    followScreenRatio(*this, skinId_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
 bool SkinnedButton::setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames, bool visible)
 {
-    const bool loaded = setSkin(loadBitmapResource(bitmapId, devicePixelRatioF()), transparent, hasCheckedFrames, visible);
+    const bool loaded =
+        setSkin(loadBitmapResource(bitmapId, devicePixelRatioF()), transparent, hasCheckedFrames, visible);
     skinId_ = loaded ? bitmapId : 0;
     return loaded;
 }

@@ -35,11 +35,7 @@ SkinnedComboBox::SkinnedComboBox(QWidget* parent)
     view()->viewport()->setMouseTracking(true);
     view()->viewport()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &SkinnedComboBox::selChange);
-    followScreenRatio(*this, [this] {
-        const QImage strip = redrawnForScreen(skinId_, skin_, devicePixelRatioF());
-        if (!strip.isNull())
-            adoptStrip(strip);
-    });
+    followScreenRatio(*this, skinId_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
 SkinnedComboBox::~SkinnedComboBox() = default;

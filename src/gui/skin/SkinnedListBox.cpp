@@ -24,10 +24,10 @@ SkinnedListBox::SkinnedListBox(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new MeasuredItemDelegate(this));
-    followScreenRatio(*this, [this] {
-        adoptPictures(redrawnForScreen(backgroundId_, background_, devicePixelRatioF()),
-                      redrawnForScreen(selectedRowId_, selectedRow_, devicePixelRatioF()));
-    });
+    followScreenRatio(*this, backgroundId_, background_,
+                      [this](const QImage& picture) { adoptPictures(picture, {}); });
+    followScreenRatio(*this, selectedRowId_, selectedRow_,
+                      [this](const QImage& picture) { adoptPictures({}, picture); });
 }
 
 bool SkinnedListBox::setSkin(int backgroundId, int selectedRowId)

@@ -12,7 +12,7 @@ namespace velunor {
 SkinnedProgressBar::SkinnedProgressBar(QWidget* parent) : QWidget(parent)
 {
     followScreenRatio(*this, [this] {
-        if (!redrawnForScreen(ids_.background, background_, devicePixelRatioF()).isNull())
+        if (ids_.background != 0 && !isDrawnForScreen(background_.devicePixelRatio(), devicePixelRatioF()))
             adoptPictures(loadPictures(ids_));
     });
 }

@@ -24,11 +24,7 @@ SkinnedTabBar::SkinnedTabBar(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // Never by the mouse, so that a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-    followScreenRatio(*this, [this] {
-        const QImage strip = redrawnForScreen(skinId_, skin_, devicePixelRatioF());
-        if (!strip.isNull())
-            adoptStrip(strip);
-    });
+    followScreenRatio(*this, skinId_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
 bool SkinnedTabBar::setSkin(int bitmapId, ColorRef transparent)
