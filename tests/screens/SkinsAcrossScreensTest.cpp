@@ -7,6 +7,8 @@
 #include "gui/main/MainWindow.h"
 #include "gui/main/SignalPanel.h"
 #include "gui/skin/AnalogClock.h"
+#include "support/EventLoop.h"
+#include "support/FakePlatform.h"
 #include "support/SilentUdpPort.h"
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/SkinnedButton.h"
@@ -21,6 +23,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 namespace velunor::test {
 namespace {
@@ -131,6 +135,40 @@ TEST(TwoScreens, TheSignalPanelIsDrawnAgainForTheScreenItComesTo)
     ASSERT_TRUE(panel->loadPanels(kDarkPanelId, kLightPanelId));
     window.resize(panel->size());
     expectPictureFollowsTheScreen(window, kDarkPanelId, QRect(QPoint(0, 0), panel->size()));
+}
+
+// Loading new pictures detaches the native painter, so a panel moved while it plays a frame keeps
+// its pictures until the frame has ended.
+TEST(TwoScreens, TheSignalPanelWaitsForTheEndOfItsFrameBeforeItIsDrawnAgain)
+{
+    FixedClock clock{FixedClock::utc(2026, 12, 14, 16, 30, 37, 0)};
+    FixedZone zone{0, "UTC"};
+    ManualTimerService timers;
+    QWidget window;
+    auto* panel = new SignalPanel(&window, clock, zone, timers, SignalPanel::PanelPath::WindowThread);
+    ASSERT_TRUE(panel->loadPanels(kDarkPanelId, kLightPanelId));
+    window.resize(panel->size());
+    window.move(kPlainScreenX, 100);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QRect whole(QPoint(0, 0), panel->size() * 2);
+    const QImage denseDark = loadBitmapResource(kDarkPanelId, 2.0);
+
+    EmissionRequest frame;
+    frame.zoneRow = 56;
+    ASSERT_TRUE(panel->startEmission(frame));
+    moveTo(window, kDenseScreenX, 2.0);
+    EXPECT_GT(differingPixels(window, {0, 0}, denseDark, whole), 0) << "drawn again during the frame";
+
+    // Every step at once, until the frame has ended and the window thread has heard of it.
+    ASSERT_TRUE(processEventsUntil(
+        [&] {
+            timers.fireDue(std::numeric_limits<int64_t>::max());
+            return !panel->emitter().isEmitting();
+        }));
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(differingPixels(window, {0, 0}, denseDark, whole), 0) << "not drawn again after the frame";
 }
 
 // A clock's dial is drawn again for the screen it comes to, and its hands stay where they were.
