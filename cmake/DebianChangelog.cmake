@@ -1,0 +1,53 @@
+# Writes the Debian changelog of the package from the releases of the AppStream metainfo, newest
+# first, so that a release is described in one place. Run as a script:
+#   cmake -DMETAINFO=... -DVERSION=... -DMAINTAINER=... -DOUTPUT=... -P DebianChangelog.cmake
+# Fails when the newest release is not VERSION: the package would carry another version's notes.
+file(READ ${METAINFO} metainfo)
+string(REGEX MATCHALL "<release version=\"[^\"]+\" date=\"[^\"]+\">.*</release>" releases "${metainfo}")
+string(REGEX MATCHALL "<release [^>]*>" heads "${releases}")
+if(NOT heads)
+  message(FATAL_ERROR "${METAINFO} names no release")
+endif()
+
+set(changelog "")
+foreach(head IN LISTS heads)
+  string(REGEX REPLACE ".*version=\"([^\"]+)\".*" "\\1" version "${head}")
+  string(REGEX REPLACE ".*date=\"([^\"]+)\".*" "\\1" date "${head}")
+  if(changelog STREQUAL "" AND NOT version STREQUAL VERSION)
+    message(FATAL_ERROR "the newest release of ${METAINFO} is ${version}, the program is ${VERSION}")
+  endif()
+  # The release's English paragraphs: those without a language.
+  string(FIND "${releases}" "${head}" start)
+  string(SUBSTRING "${releases}" ${start} -1 rest)
+  string(FIND "${rest}" "</release>" end)
+  string(SUBSTRING "${rest}" 0 ${end} release)
+  string(REGEX MATCHALL "<p>[^<]*</p>" paragraphs "${release}")
+  execute_process(COMMAND date -u -R -d "${date} 12:00" OUTPUT_VARIABLE stamp OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+
+  string(APPEND changelog "velunor (${version}) unstable; urgency=medium\n\n")
+  foreach(paragraph IN LISTS paragraphs)
+    string(REGEX REPLACE "</?p>" "" text "${paragraph}")
+    foreach(entity "&lt;=<" "&gt;=>" "&quot;=\"" "&apos;='" "&amp;=&")
+      string(REPLACE "=" ";" pair "${entity}")
+      list(GET pair 0 escaped)
+      list(GET pair 1 plain)
+      string(REPLACE "${escaped}" "${plain}" text "${text}")
+    endforeach()
+    string(REGEX REPLACE "[ \n]+" ";" words "${text}")
+    # Bullets wrapped before column 80.
+    set(line "  *")
+    foreach(word IN LISTS words)
+      string(LENGTH "${line} ${word}" length)
+      if(length GREATER 79)
+        string(APPEND changelog "${line}\n")
+        set(line "   ")
+      endif()
+      string(APPEND line " ${word}")
+    endforeach()
+    string(APPEND changelog "${line}\n")
+  endforeach()
+  string(APPEND changelog "\n -- ${MAINTAINER}  ${stamp}\n\n")
+endforeach()
+string(STRIP "${changelog}" changelog)
+file(WRITE ${OUTPUT} "${changelog}\n")
