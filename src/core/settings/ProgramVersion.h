@@ -4,6 +4,7 @@
 namespace velunor {
 
 inline constexpr const char* kProgramName = "Velunor";
-inline constexpr const char* kProgramVersion = "V5.01";
+inline constexpr const char* kProgramVersionNumber = VELUNOR_VERSION;
+inline constexpr const char* kProgramVersion = "V" VELUNOR_VERSION;
 
 }  // namespace velunor
