@@ -28,6 +28,7 @@ int Application::run()
     addApplicationFonts();
     QApplication::setWindowIcon(applicationIcon());
     WindowShadow::initializeShadows();
+    carryOverEarlierProfile(earlierProfilePath(), profilePath());
     SettingsStore settings(profilePath());
     settings.load();
     if (settings.values().showWelcome) {

@@ -1,5 +1,6 @@
 #include "core/settings/ProfileLocation.h"
 
+#include "core/settings/ProfileFile.h"
 #include "platform/ProgramDirectory.h"
 
 #include <unistd.h>
@@ -34,6 +35,17 @@ bool isInSystemPrefix(const std::filesystem::path& directory)
     });
 }
 
+std::filesystem::path overriddenPath()
+{
+    std::lock_guard lock(overrideMutex);
+    return overridePath;
+}
+
+bool isWritable(const std::filesystem::path& directory)
+{
+    return !directory.empty() && ::access(directory.c_str(), W_OK) == 0;
+}
+
 }  // namespace
 
 std::filesystem::path resolveProfilePath(const std::filesystem::path& programDirectory,
@@ -53,16 +65,39 @@ std::filesystem::path resolveProfilePath(const std::filesystem::path& programDir
     return {};
 }
 
+std::filesystem::path resolveEarlierProfilePath(const std::filesystem::path& programDirectory,
+                                                bool programDirectoryWritable)
+{
+    if (programDirectory.empty() || !programDirectoryWritable || !isInSystemPrefix(programDirectory))
+        return {};
+    return programDirectory / kProfileFileName;
+}
+
 std::filesystem::path profilePath()
 {
-    {
-        std::lock_guard lock(overrideMutex);
-        if (!overridePath.empty())
-            return overridePath;
-    }
+    if (std::filesystem::path overridden = overriddenPath(); !overridden.empty())
+        return overridden;
     const std::filesystem::path directory = programDirectory();
-    const bool writable = !directory.empty() && ::access(directory.c_str(), W_OK) == 0;
-    return resolveProfilePath(directory, writable, Environment("XDG_CONFIG_HOME"), Environment("HOME"));
+    return resolveProfilePath(directory, isWritable(directory), Environment("XDG_CONFIG_HOME"), Environment("HOME"));
+}
+
+std::filesystem::path earlierProfilePath()
+{
+    if (!overriddenPath().empty())
+        return {};
+    const std::filesystem::path directory = programDirectory();
+    return resolveEarlierProfilePath(directory, isWritable(directory));
+}
+
+bool carryOverEarlierProfile(const std::filesystem::path& earlier, const std::filesystem::path& current)
+{
+    std::error_code error;
+    if (earlier.empty() || current.empty() || std::filesystem::exists(current, error) || error ||
+        !std::filesystem::is_regular_file(earlier, error))
+        return false;
+    // Written as every save is: whole or not at all.
+    const std::optional<ProfileFile> profile = ProfileFile::load(earlier);
+    return profile && bool(profile->save(current));
 }
 
 void setProfilePathOverride(const std::filesystem::path& profile)
