@@ -87,6 +87,69 @@ TEST(SettingsStore, ReadOnlyProfileIsNotWrittenAndTheReasonIsReported)
     EXPECT_EQ(stored.zoneRow, 12);
 }
 
+// A profile without a zone: the row a dialog hands over is the user's from then on, in the
+// window and in the file, and the zone the first update detected does not replace it. Without a
+// choice, the detected row is stored once and then kept.
+TEST(SettingsStore, AZoneChosenWhileNoneWasStoredIsKeptOverTheDetectedOne)
+{
+    TempFolder folder;
+    SettingsStore store(folder.profile());
+    store.load();
+    ASSERT_TRUE(store.values().zoneUnset);
+    AppSettings chosen = store.values();
+    chosen.zoneRow = 20;
+    ASSERT_TRUE(store.replace(chosen));
+    ASSERT_TRUE(store.mergeUpdateFindings({3, true, std::nullopt, 5}));
+    EXPECT_FALSE(store.values().zoneUnset);
+    EXPECT_EQ(store.values().zoneRow, 20);
+    AppSettings stored;
+    loadSettings(stored, folder.profile());
+    EXPECT_EQ(stored.zoneRow, 20);
+
+    TempFolder other;
+    SettingsStore detecting(other.profile());
+    detecting.load();
+    ASSERT_TRUE(detecting.mergeUpdateFindings({3, true, std::nullopt, 5}));
+    ASSERT_TRUE(detecting.mergeUpdateFindings({3, true, std::nullopt, 7}));
+    EXPECT_FALSE(detecting.values().zoneUnset);
+    EXPECT_EQ(detecting.values().zoneRow, 5);
+}
+
+// A profile that could not be read at start is not replaced by the reset values that stood in
+// for it, not even once it can be read again.
+TEST(SettingsStore, AProfileUnreadableAtStartIsNeverReplaced)
+{
+    TempFolder folder;
+    const std::string old = "[Velunor]\nbWelcomeScreen=0\nnSelLanguageIndex=1\nnSelTimeZoneIndex=20\nbDST=1\n";
+    writeFile(folder.profile(), old);
+    ::chmod(folder.profile().c_str(), 0);
+    ::chmod(folder.Path().c_str(), 0777);
+
+    const int result = runInChild([&] {
+        // Root reads anything: take an ordinary user's identity in the child.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return 9;
+        SettingsStore store(folder.profile());
+        store.load();
+        std::vector<SaveError> reported;
+        QObject::connect(&store, &SettingsStore::saveFailed, [&](SaveError reason) { reported.push_back(reason); });
+        // The owner (the same user) makes it readable again while the program runs.
+        ::chmod(folder.profile().c_str(), 0644);
+        const SaveResult merged = store.mergeUpdateFindings({3, true, std::nullopt, 5});
+        const SaveResult replaced = store.replace(store.values());
+        if (merged || replaced)
+            return 1;
+        return merged.error == SaveError::Unreadable &&
+                       reported == std::vector<SaveError>{SaveError::Unreadable, SaveError::Unreadable}
+                   ? 0
+                   : 2;
+    });
+
+    ::chmod(folder.profile().c_str(), 0644);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(readFile(folder.profile()), old);
+}
+
 // A kill during a save leaves its new file beside the profile: the next start removes it.
 TEST(SettingsStore, LoadRemovesTheFilesOfSavesCutShort)
 {

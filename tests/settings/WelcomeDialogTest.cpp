@@ -104,7 +104,7 @@ TEST_F(WelcomeDialogTest, OkWritesTheChoicesIntoTheRecord)
     EXPECT_EQ(record.zoneRow, 33);
     EXPECT_TRUE(record.dst);
     EXPECT_FALSE(record.showWelcome);
-    EXPECT_TRUE(record.zoneUnset);  // left for the profile round trip to clear
+    EXPECT_TRUE(record.zoneUnset);  // left for the settings store to clear
 }
 
 TEST_F(WelcomeDialogTest, CheckBoxesClickedTwiceAreAsBefore)

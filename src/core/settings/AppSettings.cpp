@@ -62,9 +62,9 @@ const char* flagText(bool flag) { return flag ? "1" : "0"; }
 
 }  // namespace
 
-void loadSettings(AppSettings& settings)
+bool loadSettings(AppSettings& settings)
 {
-    loadSettings(settings, profilePath());
+    return loadSettings(settings, profilePath());
 }
 
 SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex)
@@ -72,12 +72,13 @@ SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex)
     return saveSettings(settings, resetServerIndex, profilePath());
 }
 
-void loadSettings(AppSettings& settings, const std::filesystem::path& profilePath)
+bool loadSettings(AppSettings& settings, const std::filesystem::path& profilePath)
 {
     settings = AppSettings{};
     if (profilePath.empty())
-        return;
-    const ProfileFile profile = ProfileFile::load(profilePath).value_or(ProfileFile{});
+        return true;
+    const std::optional<ProfileFile> loaded = ProfileFile::load(profilePath);
+    const ProfileFile profile = loaded.value_or(ProfileFile{});
     const auto read = [&](const char* key, const char* defaultValue) {
         return readValue(profile, key, defaultValue, kValueBufferSize);
     };
@@ -98,6 +99,7 @@ void loadSettings(AppSettings& settings, const std::filesystem::path& profilePat
     } else {
         settings.userServers = std::move(servers);
     }
+    return loaded.has_value();
 }
 
 SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profilePath)

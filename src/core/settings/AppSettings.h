@@ -23,16 +23,17 @@ struct AppSettings {
     bool operator==(const AppSettings&) const = default;
 };
 
-// Fills the record from the profile at profilePath(). Never fails: whatever is missing or
-// unreadable keeps its reset value.
-void loadSettings(AppSettings& settings);
+// Fills the record from the profile at profilePath(): whatever is missing or unreadable keeps
+// its reset value. False when the profile exists but could not be read (a missing one reads as
+// empty), so that nobody saves the reset values over it.
+bool loadSettings(AppSettings& settings);
 // Writes the record to the profile at profilePath(). resetServerIndex writes -1 as the server
 // index whatever the record holds. When nothing could be written (the old file stays) the result
 // is false and says why.
 SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex);
 
 // The same on a given profile file.
-void loadSettings(AppSettings& settings, const std::filesystem::path& profile);
+bool loadSettings(AppSettings& settings, const std::filesystem::path& profile);
 SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profile);
 
 }  // namespace velunor

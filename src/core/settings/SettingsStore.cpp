@@ -13,13 +13,16 @@ void SettingsStore::load()
 {
     if (!profile_.empty())
         ProfileFile::removeStaleTemporaries(profile_);
-    loadSettings(values_, profile_);
+    profileRead_ = loadSettings(values_, profile_);
     emit changed(values_);
 }
 
 SaveResult SettingsStore::replace(const AppSettings& settings, bool resetServerIndex)
 {
     values_ = settings;
+    // The row a dialog hands over is the user's, chosen or accepted as detected, and is saved as
+    // such: the profile read back would count it as set.
+    values_.zoneUnset = false;
     if (resetServerIndex)
         values_.serverIndex = -1;
     const SaveResult saved = save();
@@ -31,14 +34,21 @@ SaveResult SettingsStore::mergeUpdateFindings(const UpdateFindings& findings)
 {
     if (values_.defaultServers == findings.defaultServers && values_.userServers == findings.userServers)
         values_.serverIndex = findings.serverIndex;
-    if (values_.zoneUnset && findings.zoneRow >= 0)
+    const bool zoneFound = values_.zoneUnset && findings.zoneRow >= 0;
+    if (zoneFound)
         values_.zoneRow = findings.zoneRow;
-    return save();
+    const SaveResult saved = save();
+    // Once stored, the detected row is kept as the profile's own, as after a restart.
+    if (zoneFound && saved)
+        values_.zoneUnset = false;
+    return saved;
 }
 
 SaveResult SettingsStore::save()
 {
-    const SaveResult saved = saveSettings(values_, false, profile_);
+    // Values that stand in for a profile that could not be read never replace it, even once it
+    // can be read again.
+    const SaveResult saved = profileRead_ ? saveSettings(values_, false, profile_) : SaveResult(SaveError::Unreadable);
     if (!saved)
         emit saveFailed(saved.error);
     return saved;

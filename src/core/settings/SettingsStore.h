@@ -29,7 +29,8 @@ public:
     explicit SettingsStore(std::filesystem::path profile, QObject* parent = nullptr);
 
     // Reads the profile afresh; signals changed(). First removes the stale temporary files that
-    // saves cut short left beside it.
+    // saves cut short left beside it. A profile that exists but cannot be read leaves the reset
+    // values, and no save replaces it until a load reads it.
     void load();
     const AppSettings& values() const { return values_; }
 
@@ -53,6 +54,7 @@ private:
 
     std::filesystem::path profile_;
     AppSettings values_;
+    bool profileRead_ = true;
 };
 
 }  // namespace velunor

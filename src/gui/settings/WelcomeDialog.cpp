@@ -152,7 +152,7 @@ void WelcomeDialog::accept()
         settings_->dst = dstBox_->isChecked();
         settings_->showWelcome = !doNotShowBox_->isChecked();
         settings_->language = language_;
-        // zoneUnset stays: once saved and read back, the stored row counts as set.
+        // zoneUnset is the settings store's to clear, as it keeps the row.
         settings_->zoneRow = zoneCombo_->currentIndex();
     }
     QDialog::accept();
