@@ -95,6 +95,31 @@ TEST_F(HandAdjustPageTest, PicturesFollowTheLanguage)
     }
 }
 
+// A field emptied and left shows its earlier value again, and that is what the clock shows and
+// Calibrate sends, whether the field was left first or Calibrate was pressed while it was empty.
+TEST_F(HandAdjustPageTest, AnEmptiedFieldCountsWithTheValueItShowsAgain)
+{
+    type("minuteEdit", "45");
+    const QImage at45 = clockPicture();
+    auto* calibrate = page_->findChild<SkinnedButton*>("calibrateButton");
+    for (const bool leaveFirst : {true, false}) {
+        type("minuteEdit", "3");
+        QTest::keyClick(field("minuteEdit"), Qt::Key_Backspace);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(field("minuteEdit")->text(), "");
+        if (leaveFirst) {
+            field("secondEdit")->setFocus();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(field("minuteEdit")->text(), "45");
+            EXPECT_EQ(clockPicture(), at45) << "the clock shows the minute the field shows";
+        }
+        click(calibrate);
+        EXPECT_EQ(field("minuteEdit")->text(), "45");
+        ASSERT_FALSE(sent_.empty());
+        EXPECT_EQ(sent_.back(), (HandPositions{12, 45, 0})) << (leaveFirst ? "left first" : "pressed while empty");
+    }
+}
+
 TEST_F(HandAdjustPageTest, PressOnTheBackgroundMovesTheFocusToTheButton)
 {
     field("hourEdit")->setFocus();

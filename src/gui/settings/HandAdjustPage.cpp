@@ -92,7 +92,15 @@ void HandAdjustPage::applyLanguage(Language language)
     update();
 }
 
-void HandAdjustPage::calibrate() { emit handFrameRequested(hands_); }
+void HandAdjustPage::calibrate()
+{
+    // A field still being typed in is left first, as a press on a button leaves it: an emptied
+    // field is sent with the value it shows again, not as 0.
+    if (QWidget* focused = focusWidget(); focused == hourField_ || focused == minuteField_ || focused == secondField_)
+        calibrateButton_->setFocus(Qt::OtherFocusReason);
+    updateHands();
+    emit handFrameRequested(hands_);
+}
 
 std::vector<QWidget*> HandAdjustPage::tabStops() const
 {

@@ -83,8 +83,14 @@ void NumberEdit::focusInEvent(QFocusEvent* event)
 
 void NumberEdit::focusOutEvent(QFocusEvent* event)
 {
-    showOwnText(rules_.onKillFocus(text().toStdString()));
+    const std::string typed = text().toStdString();
+    const std::string shown = rules_.onKillFocus(typed);
+    showOwnText(shown);
     QLineEdit::focusOutEvent(event);
+    // An emptied field shows its earlier value again: the owner hears of it like of any change,
+    // or it would go on with the value the empty field stood for.
+    if (shown != typed)
+        emit changed();
 }
 
 void NumberEdit::onTextChanged(const QString& text)
