@@ -20,7 +20,9 @@ SignalEmitter::SignalEmitter(ISignalDisplay& display, const IClock& clock, const
 {
 }
 
-SignalEmitter::~SignalEmitter()
+SignalEmitter::~SignalEmitter() { stop(); }
+
+void SignalEmitter::stop()
 {
     stopRequested_ = true;
     stepEvent_.set();

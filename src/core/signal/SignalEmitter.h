@@ -44,6 +44,8 @@ public:
                   QObject* parent = nullptr);
     // Ends a running emission (finished() is still signalled) and joins its thread.
     ~SignalEmitter() override;
+    // The same, while the emitter and its display still stand: the display may then go.
+    void stop();
 
     // Starts an emission; started() is signalled before this returns. False, and nothing
     // signalled, while an emission runs.

@@ -32,6 +32,9 @@ SignalPanel::SignalPanel(QWidget* parent, const IClock& clock, const ISystemZone
 
 SignalPanel::~SignalPanel()
 {
+    // The emission thread reads the emitter through this panel until its frame has ended, so the
+    // frame ends before the emitter goes.
+    emitter_->stop();
     delete aim_;
     emitter_.reset();
     painter_.detach();
