@@ -142,13 +142,13 @@ bool X11PanelPainter::isAttached() const
     return connection_ != nullptr;
 }
 
-void X11PanelPainter::paint(bool light)
+void X11PanelPainter::paint(const std::function<bool()>& light)
 {
     std::lock_guard lock(mutex_);
     if (!connection_)
         return;
     Connection& c = *connection_;
-    XCopyArea(c.display, c.panels[light ? 1 : 0], c.window, c.gc, 0, 0, c.width, c.height, 0, 0);
+    XCopyArea(c.display, c.panels[light() ? 1 : 0], c.window, c.gc, 0, 0, c.width, c.height, 0, 0);
     // A round trip rather than a flush: the busy-machine tail stays lower.
     XSync(c.display, False);
 }

@@ -7,6 +7,7 @@
 #include <QSize>
 
 #include <memory>
+#include <functional>
 #include <mutex>
 
 namespace velunor {
@@ -28,8 +29,9 @@ public:
     void detach();
     bool isAttached() const;
 
-    // The panel is in the server's framebuffer when this returns.
-    void paint(bool light);
+    // The panel is in the server's framebuffer when this returns. Which one is asked under the
+    // painter's lock: of two threads painting at once, the later one shows the latest panel.
+    void paint(const std::function<bool()>& light);
 
 private:
     struct Connection;

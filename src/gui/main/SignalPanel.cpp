@@ -117,7 +117,7 @@ void SignalPanel::paintEvent(QPaintEvent*)
         return;
     // A grab() or render() redirects the paint into an image; that one is drawn as usual.
     if (painter_.isAttached() && !redirected(nullptr)) {
-        painter_.paint(emitter_->shownEntry() != 0);
+        paintNatively();
         return;
     }
     if (aim_)
@@ -144,10 +144,17 @@ QPaintEngine* SignalPanel::paintEngine() const
     return painter_.isAttached() ? nullptr : QWidget::paintEngine();
 }
 
+// An expose repaints on the window thread while steps paint on the emission thread; the step
+// is read as the panel is painted, so a repaint can never put back the panel a step replaced.
+void SignalPanel::paintNatively()
+{
+    painter_.paint([this] { return emitter_->shownEntry() != 0; });
+}
+
 void SignalPanel::showStep()
 {
     if (painter_.isAttached()) {
-        painter_.paint(emitter_->shownEntry() != 0);
+        paintNatively();
         return;
     }
     // repaint(), not update(): the change must reach the screen now, not at the next coalesced

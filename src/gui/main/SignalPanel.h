@@ -64,6 +64,7 @@ private:
     void showStep() override;
     void invalidate() override;
     const QImage& currentPanel() const;
+    void paintNatively();
     void attachNativePainter();
     void prepareAim();
     // Pictures drawn for the screen the panel has come to, between frames.
