@@ -17,6 +17,7 @@
 #include "gui/help/HelpPanel.h"
 #include "gui/main/CalibrationPrompt.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/SaveFailureNotice.h"
 #include "gui/settings/SettingsDialog.h"
 #include "gui/settings/WelcomeDialog.h"
 #include "gui/skin/ApplicationFonts.h"
@@ -124,10 +125,8 @@ void pictureDialogs(Language language, const Keep& keep)
         keep(QStringLiteral("messagebox"), box);
         box.reject();
     });
-    if (language == Language::Chinese)
-        box.showMessage("设置无法保存：Setting.ini 是只读文件。", "保存设置", MB_OK, language);
-    else
-        box.showMessage("Settings cannot be saved: Setting.ini is read-only.", "Save settings", MB_OK, language);
+    const SaveFailureNotice notice = saveFailureNotice(SaveError::ReadOnly, kProfileFileName, language);
+    box.showMessage(notice.message.c_str(), notice.title.c_str(), MB_OK, language);
 }
 
 int shoot(const QString& outputFolder)

@@ -24,6 +24,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <utility>
+
 #include <sys/stat.h>
 
 using namespace velunor;
@@ -76,12 +80,16 @@ public:
                 return;
             texts.push_back(box->findChild<QLabel*>(QStringLiteral("text"))->text().toStdString());
             titles.push_back(box->windowTitle().toStdString());
+            if (whileOpen)
+                std::exchange(whileOpen, nullptr)();
             QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
         });
         poll_.start();
     }
     std::vector<std::string> texts;
     std::vector<std::string> titles;
+    // Runs once, while the next box is open, before it is answered.
+    std::function<void()> whileOpen;
 
 private:
     QTimer poll_;
@@ -470,6 +478,44 @@ TEST_F(MainWindowTest, ReadOnlyNoticeWaitsForAnOpenDialog)
     EXPECT_EQ(*boxesWhileOpen, 0u);
     ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
     EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini is read-only.");
+}
+
+// A prompt asked for while the notice is open (an hourly update failing meanwhile) shows once the
+// notice has closed; before, it never showed and Update and Calibrate stayed disabled.
+TEST_F(MainWindowTest, APromptAskedForWhileTheSaveNoticeIsOpenShowsWhenItCloses)
+{
+    harness.answerPrompt(false);
+    MainWindow& window = harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_EQ(::chmod(harness.profilePath().c_str(), 0444), 0);
+    MessageBoxAnswerer boxes;
+    boxes.whileOpen = [&] {
+        harness.answerPrompt(false);
+        window.updateCommand();
+        MainWindowHarness::pump(1000);  // the offline update fails at once and asks
+    };
+    AppSettings changed = harness.settings().values();
+    changed.dst = !changed.dst;
+    ASSERT_EQ(harness.settings().replace(changed).error, SaveError::ReadOnly);
+    ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
+    EXPECT_TRUE(harness.waitForUpdate(20'000)) << "the prompt never showed";
+    EXPECT_EQ(harness.promptsAnswered(), 2);
+    EXPECT_TRUE(button(window, "update")->isEnabled());
+}
+
+// A profile that cannot be read is never replaced, and the window says why it cannot save.
+TEST_F(MainWindowTest, AnUnreadableProfileIsToldAndKept)
+{
+    // A folder where the profile should be: it cannot be read as one.
+    std::filesystem::remove(harness.profilePath());
+    std::filesystem::create_directory(harness.profilePath());
+    MessageBoxAnswerer boxes;
+    harness.answerPrompt(false);
+    harness.open(offline());
+    ASSERT_TRUE(harness.waitForUpdate());
+    ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
+    EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini cannot be read.");
+    EXPECT_TRUE(std::filesystem::is_directory(harness.profilePath()));
 }
 
 // Without network time every frame carries the time the window shows: the chosen zone's time

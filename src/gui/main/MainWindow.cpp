@@ -1,9 +1,11 @@
 #include "gui/main/MainWindow.h"
 
 #include "core/clockface/ClockStyle.h"
+#include "core/settings/ProfileLocation.h"
 #include "core/zones/TimeZoneTable.h"
 #include "gui/help/AboutDialog.h"
 #include "gui/main/CalibrationPrompt.h"
+#include "gui/main/SaveFailureNotice.h"
 #include "gui/main/SignalPanel.h"
 #include "gui/settings/SettingsDialog.h"
 #include "gui/skin/AnalogClock.h"
@@ -536,33 +538,33 @@ bool MainWindow::event(QEvent* event)
 
 // ---- the profile could not be saved -------------------------------------------------------------
 
-// A read-only profile is the user's choice: the program says once that it cannot save there and
-// goes on with the settings in memory. Other failures pass silently, as before.
+// A profile that cannot be saved (made read-only, unreadable, a full disk) is told once; the
+// program goes on with the settings in memory.
 void MainWindow::onSaveFailed(SaveError reason)
 {
-    if (reason != SaveError::ReadOnly || readOnlyNoticeShown_)
+    if (saveNoticeShown_ || pendingSaveFailure_)
         return;
-    readOnlyNoticePending_ = true;
+    pendingSaveFailure_ = reason;
     // Shown once the work that saved has returned.
     QMetaObject::invokeMethod(this, &MainWindow::showPendingSaveNotice, Qt::QueuedConnection);
 }
 
 // Not over another dialog of the program: the notice then waits until Setting or About closes,
-// or, behind the prompt, until the update it answers saves again.
+// or, behind the prompt, until the update it answers saves again. A prompt asked for meanwhile
+// shows once the notice has closed.
 void MainWindow::showPendingSaveNotice()
 {
-    if (!readOnlyNoticePending_ || shutDown_ || QApplication::activeModalWidget())
+    if (!pendingSaveFailure_ || shutDown_ || QApplication::activeModalWidget())
         return;
-    readOnlyNoticePending_ = false;
-    readOnlyNoticeShown_ = true;
+    const SaveError reason = *pendingSaveFailure_;
+    pendingSaveFailure_.reset();
+    saveNoticeShown_ = true;
     const std::string file = settingsStore_.profile().filename().string();
     SkinnedMessageBox notice(this);
-    notice.setObjectName(QStringLiteral("readOnlyProfileNotice"));
-    if (language() == Language::Chinese)
-        notice.showMessage(("设置无法保存：" + file + " 是只读文件。").c_str(), "保存设置", MB_OK, Language::Chinese);
-    else
-        notice.showMessage(("Settings cannot be saved: " + file + " is read-only.").c_str(), "Save settings", MB_OK,
-                           Language::English);
+    notice.setObjectName(QStringLiteral("saveFailureNotice"));
+    const SaveFailureNotice text = saveFailureNotice(reason, file.empty() ? kProfileFileName : file, language());
+    notice.showMessage(text.message.c_str(), text.title.c_str(), MB_OK, language());
+    showPendingPrompt();
 }
 
 // ---- keys -------------------------------------------------------------------------------------

@@ -144,8 +144,8 @@ private:
     bool promptPending_ = false;
     std::optional<SourceReport> sources_;  // none before the first update ends
     // A read-only profile is told of once a run; the notice waits like the prompt.
-    bool readOnlyNoticeShown_ = false;
-    bool readOnlyNoticePending_ = false;
+    bool saveNoticeShown_ = false;
+    std::optional<SaveError> pendingSaveFailure_;
 
     SkinnedButton* helpButton_;
     SkinnedButton* settingButton_;
