@@ -115,7 +115,7 @@ TEST(BuildServerList, DefaultTableAppliesUnlessAUserListIsInUse)
         for (int row = 0; row < 30; ++row)
             EXPECT_STREQ(list.entries()[row].server, defaultServerTable()[row].server);
         EXPECT_TRUE(settings.defaultServers);
-        EXPECT_EQ(settings.serverIndex, 40);
+        EXPECT_EQ(settings.serverIndex, -1) << "row 40 is past the table's end";
         EXPECT_EQ(list.currentServerName(), "kept");
     }
 }

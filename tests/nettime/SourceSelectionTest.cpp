@@ -102,6 +102,9 @@ TEST(SourceSelectionTest, AgreedRegionAdmitsLaterHonestSamplesAndRefusesLaterLie
     EXPECT_TRUE(agreement->admits(sample(-8, 20)));  // a slow round trip, within its own bounds
     EXPECT_FALSE(agreement->admits(sample(50)));
     EXPECT_FALSE(agreement->admits(sample(-5 * kYearMs)));
+    // Its interval reaches the region, its offset is 1.4 s off: no more welcome later than in the vote.
+    EXPECT_FALSE(agreement->admits(sample(1400, 0.2, 0, 1450)));
+    EXPECT_FALSE(agreement->admits(sample(-1400, 0.2, 1000, 950)));
 }
 
 TEST(SourceSelectionTest, IntervalIsOffsetPlusMinusHalfDelayRootDispersionHalfRootDelayAndTheAllowance)

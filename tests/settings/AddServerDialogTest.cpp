@@ -77,12 +77,12 @@ TEST(AddServerDialog, TitlesAndCaptionsFollowModeAndLanguage)
     }
 }
 
-TEST(AddServerDialog, OkTakesTheTextUnchanged)
+TEST(AddServerDialog, OkTakesTheTextWithoutBlanksAtItsEnds)
 {
     std::string name;
-    const EditorRun run = runEditor(name, false, kEnglish, " Pool.Example ");
+    const EditorRun run = runEditor(name, false, kEnglish, "  Pool.Example \n");
     EXPECT_EQ(run.result, QDialog::Accepted);
-    EXPECT_EQ(name, " Pool.Example ");
+    EXPECT_EQ(name, "Pool.Example");
     EXPECT_FALSE(run.stayedOpenAfterOk);
 }
 
@@ -100,6 +100,8 @@ TEST(AddServerDialog, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
         {QString(32, 'a'), kChinese, "名称最多31个字符。"},
         {"a;b", kEnglish, "A name cannot contain \";\"."},
         {"a;b", kChinese, "名称不能包含\";\"。"},
+        {"a b.org", kEnglish, "No spaces or line breaks in a name."},
+        {" a.org\nb.org ", kChinese, "名称不能包含空格或换行。"},
     };
     for (const Case& c : cases) {
         std::string name = "kept.example";

@@ -143,6 +143,13 @@ TEST(ServerNameRule, RefusesWhatTheProfileCannotHold)
         {";", ServerNameProblem::HasSeparator},
         // 16 two-byte letters: 16 characters but 32 bytes, more than a server record holds.
         {"ääääääääääääääää", ServerNameProblem::TooLong},
+        // A line break would end the stored list there; host names have no blanks anyway.
+        {"a.org\nb.org", ServerNameProblem::HasSpaceOrControl},
+        {"a.org\r", ServerNameProblem::HasSpaceOrControl},
+        {"a b.org", ServerNameProblem::HasSpaceOrControl},
+        {"a.org\t", ServerNameProblem::HasSpaceOrControl},
+        {"a.org\x7f", ServerNameProblem::HasSpaceOrControl},
+        {"a\u3000b.org", ServerNameProblem::HasSpaceOrControl},  // a full-width space
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkServerName(c.name), c.problem) << '"' << c.name << '"';

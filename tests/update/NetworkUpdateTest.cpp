@@ -225,6 +225,26 @@ TEST_F(UpdaterFixture, MeasuredTimeStartsTheClockAndReportsTheServerChoice)
     EXPECT_FALSE(updater.isRunning());
 }
 
+TEST_F(UpdaterFixture, AServerPickedOnTheBuiltInTableIsTheOneAsked)
+{
+    for (const NtpServerInfo& row : defaultServerTable())
+        net.offsets[row.server] = 0.25;
+    AppSettings settings;
+    settings.serverIndex = 12;
+    ASSERT_TRUE(updater.configure(settings));
+    updater.selectServer();
+    ASSERT_EQ(updater.servers().currentServerName(), defaultServerTable()[12].server);
+
+    settings.serverIndex = 3;
+    ASSERT_TRUE(updater.configure(settings));
+    EXPECT_EQ(updater.servers().currentServerName(), defaultServerTable()[3].server);
+    ASSERT_TRUE(updater.start());
+    ASSERT_TRUE(runUntil("finished"));
+    EXPECT_EQ(net.asked.front(), defaultServerTable()[3].server);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->findings.serverIndex, 3);
+}
+
 TEST_F(UpdaterFixture, AFailedUpdateWaitsForThePromptsAnswer)
 {
     for (const bool useComputerTime : {true, false}) {

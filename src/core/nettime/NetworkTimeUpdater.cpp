@@ -21,11 +21,8 @@ bool NetworkTimeUpdater::configure(const AppSettings& settings)
 {
     if (isRunning())
         return false;
-    const std::string currentServer = servers_.currentServerName();
     settings_ = settings;
     servers_.build(settings_);
-    if (servers_.currentServerName().empty())
-        servers_.setCurrentServerName(currentServer);
     return true;
 }
 

@@ -46,8 +46,8 @@ public:
     // Stops a running update first (see stop()).
     ~NetworkTimeUpdater() override;
 
-    // Rebuilds the server list from the settings, keeping the current server when the new list
-    // names none; refused (false) while an update runs.
+    // Rebuilds the server list from the settings: the current server is the one their server
+    // index names, or stays when it names none. Refused (false) while an update runs.
     bool configure(const AppSettings& settings);
     // The current server from the settings' server index (the fallback server when it has none).
     void selectServer();

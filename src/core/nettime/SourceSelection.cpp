@@ -60,10 +60,14 @@ CorrectnessInterval correctnessInterval(const NtpReply& sample)
     return {sample.offset - halfWidth, sample.offset + halfWidth};
 }
 
+// A sample whose own offset lies outside the region does not agree: a wide interval alone does
+// not buy a vote. But one sample's offset may sit up to half its round trip off, when the reply
+// was held back on one leg of its trip (a busy machine, a lopsided path), and the same
+// millisecond as every interval; that far beyond the region it still agrees.
 bool Agreement::admits(const NtpReply& sample) const
 {
-    const CorrectnessInterval interval = correctnessInterval(sample);
-    return interval.low <= region.high && region.low <= interval.high;
+    const double slack = sample.delay / 2 + kAgreementAllowance;
+    return contains({region.low - slack, region.high + slack}, sample.offset);
 }
 
 std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates, size_t minimumAgreeing)
@@ -77,17 +81,10 @@ std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates,
     const std::optional<CorrectnessInterval> region = intersect(intervals, offsets);
     if (!region)
         return std::nullopt;
-    // A server whose own offset lies outside the region does not agree: a wide interval alone
-    // does not buy a vote. But one sample's offset may sit up to half its round trip off, when
-    // the reply was held back on one leg of its trip (a busy machine, a lopsided path), and the
-    // same millisecond as every interval; that far beyond the region it still agrees.
     Agreement agreement;
     agreement.region = *region;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-        const double slack = candidates[i].delay / 2 + kAgreementAllowance;
-        const bool agrees = contains({region->low - slack, region->high + slack}, offsets[i]);
-        (agrees ? agreement.agreeing : agreement.falseTickers).push_back(i);
-    }
+    for (size_t i = 0; i < candidates.size(); ++i)
+        (agreement.admits(candidates[i]) ? agreement.agreeing : agreement.falseTickers).push_back(i);
     if (agreement.agreeing.size() < minimumAgreeing)
         return std::nullopt;
     return agreement;

@@ -29,7 +29,8 @@ struct Agreement {
     std::vector<size_t> falseTickers;  // the others
     CorrectnessInterval region;        // where the majority's intervals meet
 
-    // Whether a later sample's interval still reaches the agreed region.
+    // Whether a sample agrees with the region: the rule that gives a server its vote, and that a
+    // later sample of the chosen server must still meet.
     bool admits(const NtpReply& sample) const;
 };
 

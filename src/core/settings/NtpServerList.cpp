@@ -36,16 +36,18 @@ void NtpServerList::build(AppSettings& settings)
                 entries_.push_back(userServer(rest.substr(0, end)));
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
-        int& index = settings.serverIndex;
-        if (index >= count())
-            index = -1;
-        else if (addresses(index))
-            currentServer_ = entries_[index].server;
     } else {
         const auto table = defaultServerTable();
         entries_.assign(table.begin(), table.end());
         settings.defaultServers = true;
     }
+    // The index names the server to ask on either list; past the end it names none, and the
+    // next update chooses.
+    int& index = settings.serverIndex;
+    if (index >= count())
+        index = -1;
+    else if (addresses(index))
+        currentServer_ = entries_[index].server;
 }
 
 void NtpServerList::selectServerByIndex(AppSettings& settings)

@@ -16,8 +16,9 @@ class NtpServerList {
 public:
     explicit NtpServerList(const ISystemZone& zone = defaultSystemZone()) : zone_(zone) {}
 
-    // Empties the list and fills it from the user's list text or from the default table.
-    // May change settings.serverIndex and settings.defaultServers, and the current name.
+    // Empties the list and fills it from the user's list text or from the default table. The
+    // current name becomes the entry settings.serverIndex names; an index past the end becomes
+    // -1 and leaves the name. May set settings.defaultServers.
     void build(AppSettings& settings);
 
     // Current server from settings.serverIndex, else the fallback server (index -1).

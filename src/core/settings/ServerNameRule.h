@@ -1,13 +1,15 @@
 #pragma once
 // Which host names the server list can hold: a server record keeps at most 31 bytes of name,
 // and the stored list text separates names with ";", which a name therefore cannot contain.
+// Nor can it hold a line break, since the profile keeps a value to its first line; host names
+// have no blanks or control characters at all.
 #include <string_view>
 
 namespace velunor {
 
 constexpr size_t kMaxServerNameBytes = 31;
 
-enum class ServerNameProblem { None, Empty, TooLong, HasSeparator };
+enum class ServerNameProblem { None, Empty, TooLong, HasSeparator, HasSpaceOrControl };
 
 ServerNameProblem checkServerName(std::string_view utf8Name);
 

@@ -46,6 +46,8 @@ QString hintFor(ServerNameProblem problem, bool chinese)
         return chinese ? QStringLiteral("名称最多31个字符。") : QStringLiteral("A name has at most 31 characters.");
     case ServerNameProblem::HasSeparator:
         return chinese ? QStringLiteral("名称不能包含\";\"。") : QStringLiteral("A name cannot contain \";\".");
+    case ServerNameProblem::HasSpaceOrControl:
+        return chinese ? QStringLiteral("名称不能包含空格或换行。") : QStringLiteral("No spaces or line breaks in a name.");
     case ServerNameProblem::None:
     case ServerNameProblem::Empty:
         break;
@@ -120,7 +122,8 @@ QPushButton* AddServerDialog::buttonById(int id) const
 
 void AddServerDialog::accept()
 {
-    const std::string name = nameEdit_->text().toStdString();
+    // A pasted name often brings a blank or a line break at one end.
+    const std::string name = nameEdit_->text().trimmed().toStdString();
     const ServerNameProblem problem = checkServerName(name);
     if (problem == ServerNameProblem::Empty)
         return;

@@ -24,7 +24,8 @@ public:
     Language language = Language::English;
 
     // Runs the editor; QDialog::Accepted when *pServerName now holds a new, non-empty name that
-    // the server list can store. Without pServerName the editor is not shown: Rejected.
+    // the server list can store, as typed but for blanks at either end. Without pServerName the
+    // editor is not shown: Rejected.
     int doModal();
 
     void accept() override;
