@@ -95,6 +95,21 @@ TEST_F(MainWindowOnWayland, HelpPanelIsAttachedAtTheRightAndTheShadowIsPaintedBe
     harness.waitForUpdate();
 }
 
+// The attached panel is part of the window, yet its keys are its own: Escape closes the panel,
+// as it does where the panel is a window of its own, and not the program.
+TEST_F(MainWindowOnWayland, EscapeInTheAttachedHelpPanelClosesThePanelNotTheProgram)
+{
+    MainWindow& window = open();
+    QTest::mouseClick(button(window, "help"), Qt::LeftButton);
+    auto* panel = window.findChild<HelpPanel*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(window.isVisible());
+    harness.waitForUpdate();
+}
+
 TEST_F(MainWindowOnWayland, DialogsAreTransientForTheMainWindow)
 {
     MainWindow& window = open();

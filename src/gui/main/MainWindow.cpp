@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -569,12 +570,28 @@ void MainWindow::showPendingSaveNotice()
 
 // ---- keys -------------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the widget lies in a dialog within `window` (the help panel where it is part of the
+// window's surface).
+bool isInADialogWithin(const QWidget* widget, const QWidget* window)
+{
+    for (; widget && widget != window; widget = widget->parentWidget()) {
+        if (qobject_cast<const QDialog*>(widget))
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        // Keys typed into another window (the settings dialog, a prompt) are theirs.
-        if (widget && widget->window() == this && !QApplication::activeModalWidget())
+        // Keys typed into a dialog (the settings dialog, a prompt, the help panel even where it is
+        // part of this window) are the dialog's: Escape there closes the dialog, not the program.
+        if (widget && widget->window() == this && !isInADialogWithin(widget, this) && !QApplication::activeModalWidget())
             return handleKey(static_cast<QKeyEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
