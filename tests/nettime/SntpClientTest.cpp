@@ -148,7 +148,6 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplyCase{"LeapAlarm", [](std::vector<uint8_t>& r) { r[0] |= 0xC0; }},
         BadReplyCase{"KissOfDeath", [](std::vector<uint8_t>& r) { r[1] = 0; }},
         BadReplyCase{"Stratum16", [](std::vector<uint8_t>& r) { r[1] = 16; }},
-        BadReplyCase{"OriginateNotOurs", [](std::vector<uint8_t>& r) { r[kNtpOriginateOffset + 6] ^= 0x40; }},
         BadReplyCase{"ReceiveZero",
                      [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpReceiveOffset], 8, uint8_t{0}); }},
         BadReplyCase{"TransmitZero",
@@ -190,6 +189,21 @@ TEST_F(SntpClientTest, ReplyFromAnotherPortDoesNotCount)
     NtpReply reply;
     ASSERT_TRUE(Query(reply)) << SntpClient::getLastError();
     EXPECT_NEAR(reply.offset, 0.0, 0.01);
+}
+
+// A datagram that answers another request, even from the server's own address, is not the
+// answer: it is dropped and the real one still counts; without the real one the query times out.
+TEST_F(SntpClientTest, AReplyToAnotherRequestIsDroppedAndTheAnswerWaitedFor)
+{
+    responder_.setStrayReplyFirst(true);
+    NtpReply reply;
+    ASSERT_TRUE(Query(reply)) << SntpClient::getLastError();
+    EXPECT_NEAR(reply.offset, 0.0, 0.01);
+
+    responder_.setStrayReplyFirst(false);
+    responder_.setMutation([](std::vector<uint8_t>& r) { r[kNtpOriginateOffset + 6] ^= 0x40; });
+    EXPECT_FALSE(Query(reply));
+    EXPECT_EQ(SntpClient::getLastError(), ETIMEDOUT);
 }
 
 TEST_F(SntpClientTest, SilentServerFailsWithTheTimeoutCodeAfterTheTimeout)

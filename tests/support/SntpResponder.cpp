@@ -115,6 +115,12 @@ void SntpResponder::setForgeFromOtherPort(bool forge)
     behaviour_.forge = forge;
 }
 
+void SntpResponder::setStrayReplyFirst(bool stray)
+{
+    std::lock_guard lock(mutex_);
+    behaviour_.stray = stray;
+}
+
 std::vector<uint8_t> SntpResponder::reply(const uint8_t* request, const Behaviour& behaviour, int64_t waitedNs) const
 {
     const int64_t shift = behaviour.shift;
@@ -166,6 +172,13 @@ void SntpResponder::serve()
             Behaviour forged;
             forged.shift = behaviour.shift + 3600 * kTicksPerSecond;
             sendFrom(forger_, reply(request, forged, waitedNs));
+        }
+        if (behaviour.stray) {
+            Behaviour shifted;
+            shifted.shift = behaviour.shift + 3600 * kTicksPerSecond;
+            std::vector<uint8_t> stray = reply(request, shifted, waitedNs);
+            stray[kNtpOriginateOffset + 7] ^= 0x01;
+            sendFrom(socket_, stray);
         }
         std::vector<uint8_t> answer = reply(request, behaviour, waitedNs);
         if (behaviour.mutation)

@@ -37,6 +37,10 @@ public:
     void setRootDistance(double rootDelaySeconds, double rootDispersionSeconds);
     // Before each real reply, a reply shifted by an hour arrives from another port.
     void setForgeFromOtherPort(bool forge);
+    // Before each real reply, one shifted by an hour that answers another request arrives from
+    // the server's own port (a late answer to an earlier query, or a forgery that got the
+    // address right).
+    void setStrayReplyFirst(bool stray);
 
 private:
     struct Behaviour {
@@ -45,6 +49,7 @@ private:
         bool silent = false;
         Mutation mutation;
         bool forge = false;
+        bool stray = false;
         std::string kiss;
         int pollExponent = 0;
         double rootDelay = 0;

@@ -86,7 +86,7 @@ ssize_t NtpSocket::receive(uint8_t* buffer, size_t size, int64_t& waitedNs)
     message.msg_controllen = sizeof control;
     ssize_t received;
     do {
-        received = recvmsg(fd_, &message, 0);
+        received = recvmsg(fd_, &message, MSG_DONTWAIT);
     } while (received < 0 && errno == EINTR);
     if (received >= 0)
         waitedNs = kernelWaitNs(message);

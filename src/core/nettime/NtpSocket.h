@@ -30,7 +30,7 @@ public:
     // Readable also when an error (connection refused) is waiting to be received. A readable
     // cancelFd (see Cancellation) ends the wait as TimedOut.
     WaitResult waitReadable(unsigned timeoutMs, int cancelFd = -1);
-    // The datagram's length, or -1 with errno. waitedNs: how long the datagram had been waiting
+    // The datagram's length, or -1 with errno (EAGAIN when none is waiting: it never blocks). waitedNs: how long the datagram had been waiting
     // in the kernel (from its receive time stamp) when it was read; 0 when unknown.
     ssize_t receive(uint8_t* buffer, size_t size, int64_t& waitedNs);
 

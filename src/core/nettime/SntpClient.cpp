@@ -49,19 +49,30 @@ bool SntpClient::queryServer(const std::string& host, NtpReply& reply, uint16_t 
     const NtpPacket request = buildNtpRequest(t1);
     if (!socket.send(request.data(), request.size()))
         return fail(errno);
-    if (socket.waitReadable(timeoutMs, cancel ? cancel->fd() : -1) != NtpSocket::WaitResult::Readable)
-        return fail(cancel && cancel->isCancelled() ? ECANCELED : ETIMEDOUT);
-
+    // A datagram that is not the answer to this request (a late answer to an earlier one, a
+    // forgery) is dropped and the answer waited for until the time-out, so that it cannot spoil
+    // the exchange.
+    const int64_t deadlineNs = clock_.monotonicNs() + static_cast<int64_t>(timeoutMs) * 1'000'000;
     uint8_t buffer[kNtpReplyBufferSize] = {};
     int64_t waitedNs = 0;
-    const ssize_t length = socket.receive(buffer, sizeof buffer, waitedNs);
-    if (length < 0)
-        return fail(errno);
+    ssize_t length = -1;
+    NtpReplyFault fault = NtpReplyFault::OriginateMismatch;
+    while (fault == NtpReplyFault::OriginateMismatch) {
+        const int64_t leftNs = std::max<int64_t>(deadlineNs - clock_.monotonicNs(), 0);
+        const auto leftMs = static_cast<unsigned>((leftNs + 999'999) / 1'000'000);
+        if (leftNs == 0 || socket.waitReadable(leftMs, cancel ? cancel->fd() : -1) != NtpSocket::WaitResult::Readable)
+            return fail(cancel && cancel->isCancelled() ? ECANCELED : ETIMEDOUT);
+        length = socket.receive(buffer, sizeof buffer, waitedNs);
+        if (length < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            continue;  // readable, yet nothing to read (a datagram dropped for its checksum)
+        if (length < 0)
+            return fail(errno);
+        // RFC 4330 section 5: a client must not use a reply that fails these checks.
+        fault = checkNtpReply(buffer, static_cast<size_t>(length), &request[kNtpTransmitOffset]);
+    }
     // T4 is when the reply arrived, not when this thread got round to reading it: the kernel's
     // receive stamp takes the wake-up delay of a busy machine out of the offset.
     const NtpStamp t4 = stampFromTicks(clock_.utcNow() - waitedNs / 100);
-    // RFC 4330 section 5: a client must not use a reply that fails these checks.
-    const NtpReplyFault fault = checkNtpReply(buffer, static_cast<size_t>(length), &request[kNtpTransmitOffset]);
     if (fault == NtpReplyFault::KissOfDeath) {
         reply.kiss = ntpKissCode(buffer);
         reply.poll = static_cast<int8_t>(buffer[kNtpPollOffset]);
