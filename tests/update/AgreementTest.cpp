@@ -115,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
         AgreementCase{"OnlyOneOfThreeAnswers", {honest, silent, silent}, std::nullopt, {}}),
     [](const testing::TestParamInfo<AgreementCase>& info) { return info.param.name; });
 
-// RFC 4330 section 8: after a kiss-o'-death the server hears nothing more from this update.
+// RFC 4330 section 8: after a kiss-o'-death the server hears nothing more from this update, nor
+// from the next one (RATE: not within its poll interval, of 16 s at the least).
 TEST(AgreementKissTest, KissedServerIsAskedOnce)
 {
     for (const char* code : {"DENY", "RSTR", "RATE"}) {
@@ -124,6 +125,8 @@ TEST(AgreementKissTest, KissedServerIsAskedOnce)
         kiss(code)(net.server(0));
         LoopbackUpdate run(net);
         EXPECT_TRUE(run.update.run()) << code;
+        NetworkUpdate next(run.progress, run.servers, run.settings, run.backoff, net.query(run.client));
+        EXPECT_TRUE(next.run()) << code;
         EXPECT_EQ(net.server(0).requests(), 1) << code;
     }
 }

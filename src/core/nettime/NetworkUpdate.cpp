@@ -65,13 +65,14 @@ bool NetworkUpdate::switchServer(bool comparing)
     return false;
 }
 
-// RFC 4330 section 8: DENY and RSTR mean this server is not to be asked again; RATE means not
-// sooner than its minimum poll interval.
+// RFC 4330 section 8: DENY and RSTR mean this server is not to be asked again, by this update
+// nor a later one; RATE means not sooner than its minimum poll interval.
 void NetworkUpdate::heedKissOfDeath(const std::string& server, const NtpReply& reply)
 {
-    if (reply.kiss == NtpKiss::Deny || reply.kiss == NtpKiss::Restrict)
+    if (reply.kiss == NtpKiss::Deny || reply.kiss == NtpKiss::Restrict) {
         book_.retire(server);
-    else if (reply.kiss == NtpKiss::Rate)
+        backoff_.refused(server);
+    } else if (reply.kiss == NtpKiss::Rate)
         backoff_.rateLimited(server, reply.poll);
 }
 

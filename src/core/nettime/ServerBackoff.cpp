@@ -1,6 +1,7 @@
 #include "core/nettime/ServerBackoff.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velunor {
 
@@ -10,6 +11,12 @@ void ServerBackoff::rateLimited(const std::string& server, int pollExponent)
     const int64_t quietNs = (int64_t{1} << exponent) * 1'000'000'000;
     std::lock_guard lock(mutex_);
     quietUntilNs_[server] = clock_.monotonicNs() + quietNs;
+}
+
+void ServerBackoff::refused(const std::string& server)
+{
+    std::lock_guard lock(mutex_);
+    quietUntilNs_[server] = std::numeric_limits<int64_t>::max();
 }
 
 bool ServerBackoff::mayAsk(const std::string& server) const

@@ -1,6 +1,7 @@
 #pragma once
-// Servers that told us to slow down (kiss-o'-death RATE), and until when we keep quiet towards
-// them. Kept across updates, so that pressing Update again does not ask them sooner.
+// Servers that told us to slow down (kiss-o'-death RATE) or to go away (DENY, RSTR), and until
+// when we keep quiet towards them. Kept across updates, so that pressing Update again does not
+// ask them sooner.
 #include "platform/Clock.h"
 
 #include <cstdint>
@@ -21,6 +22,8 @@ public:
     // The server sent RATE with this poll exponent: no request to it within 2^poll seconds
     // (within the limits above).
     void rateLimited(const std::string& server, int pollExponent);
+    // The server refused us: no request to it while the program runs.
+    void refused(const std::string& server);
     bool mayAsk(const std::string& server) const;
 
 private:
