@@ -115,6 +115,30 @@ TEST(SettingsStore, AZoneChosenWhileNoneWasStoredIsKeptOverTheDetectedOne)
     EXPECT_EQ(detecting.values().zoneRow, 5);
 }
 
+// A dialog opened before an update saved its findings: what the user changed there is taken,
+// and the update's server choice stays where the user left the servers alone.
+TEST(SettingsStore, ADialogsChoicesAreTakenOverWhatAnUpdateFoundMeanwhile)
+{
+    TempFolder folder;
+    writeFile(folder.profile(), "[Velunor]\nnSelTimeZoneIndex=56\nnSelNTPServerIndex=0\n");
+    for (const bool serverPicked : {false, true}) {
+        SettingsStore store(folder.profile());
+        store.load();
+        const AppSettings opened = store.values();
+        ASSERT_TRUE(store.mergeUpdateFindings({4, true, std::nullopt, 56}));
+        AppSettings accepted = opened;
+        accepted.dst = true;
+        if (serverPicked)
+            accepted.serverIndex = 2;
+        ASSERT_TRUE(store.acceptDialog(opened, accepted));
+        EXPECT_TRUE(store.values().dst);
+        EXPECT_EQ(store.values().serverIndex, serverPicked ? 2 : 4);
+        AppSettings stored;
+        loadSettings(stored, folder.profile());
+        EXPECT_EQ(stored, store.values());
+    }
+}
+
 // A profile that could not be read at start is not replaced by the reset values that stood in
 // for it, not even once it can be read again.
 TEST(SettingsStore, AProfileUnreadableAtStartIsNeverReplaced)

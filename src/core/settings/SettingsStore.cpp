@@ -30,6 +30,26 @@ SaveResult SettingsStore::replace(const AppSettings& settings, bool resetServerI
     return saved;
 }
 
+SaveResult SettingsStore::acceptDialog(const AppSettings& opened, const AppSettings& accepted, bool resetServerIndex)
+{
+    AppSettings merged = values_;
+    const auto takeChanged = [&](auto field) {
+        if (accepted.*field != opened.*field)
+            merged.*field = accepted.*field;
+    };
+    takeChanged(&AppSettings::showWelcome);
+    takeChanged(&AppSettings::dst);
+    takeChanged(&AppSettings::language);
+    takeChanged(&AppSettings::zoneRow);
+    if (resetServerIndex || accepted.defaultServers != opened.defaultServers ||
+        accepted.userServers != opened.userServers || accepted.serverIndex != opened.serverIndex) {
+        merged.defaultServers = accepted.defaultServers;
+        merged.userServers = accepted.userServers;
+        merged.serverIndex = accepted.serverIndex;
+    }
+    return replace(merged, resetServerIndex);
+}
+
 SaveResult SettingsStore::mergeUpdateFindings(const UpdateFindings& findings)
 {
     if (values_.defaultServers == findings.defaultServers && values_.userServers == findings.userServers)

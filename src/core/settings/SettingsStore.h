@@ -38,6 +38,10 @@ public:
     // restored the stored index is "none chosen", so the next update picks the nearest again.
     // A failed save keeps the values all the same; see saveFailed().
     SaveResult replace(const AppSettings& settings, bool resetServerIndex = false);
+    // What the user accepted in a dialog opened on `opened`: what the user changed there, over
+    // what changed meanwhile (an update's findings) where the user changed nothing. The server
+    // list, its flag and the chosen server go together. Then as replace().
+    SaveResult acceptDialog(const AppSettings& opened, const AppSettings& accepted, bool resetServerIndex = false);
     // Keeps the server choice when the server list is still the one the update ran with, and the
     // zone row while the user has not chosen one; then saves.
     SaveResult mergeUpdateFindings(const UpdateFindings& findings);

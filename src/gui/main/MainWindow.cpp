@@ -421,10 +421,12 @@ void MainWindow::adjustHands(HandPositions hands)
 
 void MainWindow::showSettingsDialog()
 {
-    SettingsDialog dialog(settingsStore_.values(), this, services_.zone);
+    // A copy: an update may save its findings while the dialog is open.
+    const AppSettings opened = settingsStore_.values();
+    SettingsDialog dialog(opened, this, services_.zone);
     connect(&dialog, &SettingsDialog::handFrameRequested, this, &MainWindow::adjustHands);
     if (dialog.exec() == QDialog::Accepted) {
-        settingsStore_.replace(dialog.settings(), dialog.serversRestored());
+        settingsStore_.acceptDialog(opened, dialog.settings(), dialog.serversRestored());
         applySettings();
     }
     showPendingPrompt();
