@@ -6,18 +6,22 @@
 
 namespace velunor {
 
+bool reachesTheNetwork(unsigned interfaceFlags, int addressFamily)
+{
+    // IFF_RUNNING: a cable in, a wireless network joined; an interface merely switched on has an
+    // IPv6 link-local address all the same.
+    const unsigned needed = IFF_UP | IFF_RUNNING;
+    return (interfaceFlags & needed) == needed && !(interfaceFlags & IFF_LOOPBACK) && addressFamily == AF_INET;
+}
+
 bool internetGetConnectedState()
 {
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0)
         return false;
     bool connected = false;
-    for (const ifaddrs* entry = list; entry && !connected; entry = entry->ifa_next) {
-        if (!entry->ifa_addr || (entry->ifa_flags & IFF_LOOPBACK) || !(entry->ifa_flags & IFF_UP))
-            continue;
-        const int family = entry->ifa_addr->sa_family;
-        connected = family == AF_INET || family == AF_INET6;
-    }
+    for (const ifaddrs* entry = list; entry && !connected; entry = entry->ifa_next)
+        connected = entry->ifa_addr && reachesTheNetwork(entry->ifa_flags, entry->ifa_addr->sa_family);
     freeifaddrs(list);
     return connected;
 }
