@@ -417,23 +417,35 @@ TEST_F(SignalEmitterTest, StartDuringAnEmissionIsRefused)
     EXPECT_EQ(timeline.count("ended"), 1u);
 }
 
-TEST_F(SignalEmitterTest, MissedDeadlinesCountAsOneStep)
+// Held up past a whole step, the frame could only go on a step late, and the watch would set
+// itself late by its last edge: it ends where it stood instead. One deadline passing while a step
+// is painted is no delay: the frame goes on, on its grid.
+class HeldUpStepTest : public SignalEmitterTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HeldUpStepTest, AFrameHeldUpPastAWholeStepEnds)
 {
+    const int deadlinesWhileHeld = GetParam();
     ASSERT_TRUE(startTimeFrame());
     waitForTimer();
     timeline.holdAtStep(1);
     step(1);
     ASSERT_TRUE(timeline.waitFor("show 1=1"));
-    // The emission thread is held inside the paint of step 1 while two deadlines pass.
-    timers.fireDue(timers.firstDeadlineNs() + timers.periodNs());
-    timers.fireDue(timers.firstDeadlineNs() + 2 * timers.periodNs());
+    for (int deadline = 1; deadline <= deadlinesWhileHeld; ++deadline)
+        timers.fireDue(timers.firstDeadlineNs() + deadline * timers.periodNs());
     timeline.release();
-    ASSERT_TRUE(waitUntil([&] { return emitter->stepIndex() == 2; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(emitter->stepIndex(), 2);
-    // The rest of the frame runs one period behind its schedule: step 3 at the fourth deadline.
-    step(3);
+    if (deadlinesWhileHeld > 1) {
+        ASSERT_TRUE(timeline.waitFor("ended"));
+        EXPECT_EQ(emitter->stepIndex(), 1);
+        EXPECT_EQ(timeline.events(), (std::vector<std::string>{"started", "show 1=1", "ended"}));
+        EXPECT_EQ(timers.activeCount(), 0u);
+    } else {
+        ASSERT_TRUE(waitUntil([&] { return emitter->stepIndex() == 2; }));
+        step(3);
+        EXPECT_EQ(timeline.count("ended"), 0u);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(DeadlinesWhileHeld, HeldUpStepTest, testing::Values(1, 2, 3));
 
 TEST_F(SignalEmitterTest, DestroyingStopsAndJoinsARunningEmission)
 {

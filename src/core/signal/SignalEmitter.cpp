@@ -95,7 +95,11 @@ void SignalEmitter::runEmission()
     // A stop asked for meanwhile ends the frame before its first step.
     if (aimed)
         sleepUntil(firstStepNs - kLeadSettleNs);
-    const auto setStepEvent = [this] { stepEvent_.set(); };
+    deadlinesPassed_ = 0;
+    const auto setStepEvent = [this] {
+        ++deadlinesPassed_;
+        stepEvent_.set();
+    };
     // Unaimed, one grid of deadlines; aimed, one deadline at a time, each from the freshest aim.
     const int64_t firstDeadlineNs = aimed ? aimedDeadlineNs(firstStepNs, 1) : firstStepNs;
     ITimerService::TimerId timer = aimed ? timers_.startOneShot(firstDeadlineNs, setStepEvent)
@@ -104,11 +108,15 @@ void SignalEmitter::runEmission()
     const int64_t waitedFromNs = aimed ? clock_.monotonicNs() : t0MonotonicNs;
     int timeoutMs = static_cast<int>(std::max<int64_t>(firstDeadlineNs - waitedFromNs, 0) / 1'000'000) + kStepTimeoutMs;
     while (!stopRequested_) {
-        // Deadlines that pass while this thread is held up count as one step.
         if (!stepEvent_.wait(timeoutMs))
             break;
         timeoutMs = kStepTimeoutMs;
         stepEvent_.reset();
+        // On one grid of deadlines, a thread held up past a whole step could only show the rest
+        // of the frame a step late, and the watch would set itself that much late by its last
+        // edge. The frame ends instead: the watch sets nothing and the user calibrates again.
+        if (!aimed && deadlinesPassed_ > stepIndex_ + 1)
+            break;
         if (stopRequested_ || advanceStep())
             break;
         if (aimed) {
