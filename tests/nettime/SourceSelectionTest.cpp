@@ -77,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<size_t>{0, 1, 2}},
         SelectionCase{"SameOffsetWithAQuickRoundTripDoesNot", {sample(0), sample(0.3), sample(-6)}, 2,
                       std::vector<size_t>{0, 1}},
+        // The same held-back reply beside a liar: the two honest servers are still a majority.
+        SelectionCase{"HeldBackReplyAndALiar", {sample(0), sample(5 * kYearMs), sample(-5, 10.1)}, 2,
+                      std::vector<size_t>{0, 2}},
         // A LAN server and two internet servers whose paths are a few ms lopsided.
         SelectionCase{"TightAndWideServersAgree", {sample(0, 0.4), sample(4, 40), sample(3, 44)}, 2,
                       std::vector<size_t>{0, 1, 2}},

@@ -9,43 +9,45 @@ bool contains(CorrectnessInterval interval, double point) { return interval.low 
 
 struct Endpoint {
     double at;
-    int type;  // -1 the low end of an interval, 0 its offset, +1 its high end
+    int type;  // -1 the low end of an interval, +1 its high end
 };
 
 // RFC 5905's intersection algorithm: the smallest number of false tickers, fewer than half,
-// for which the other intervals share a region that holds all their offsets. None when even
-// allowing all but a majority to be false leaves no such region.
-std::optional<CorrectnessInterval> intersect(const std::vector<CorrectnessInterval>& intervals,
-                                             const std::vector<double>& offsets)
+// for which the other intervals share a region that holds all their offsets. An offset counts
+// as held up to half its round trip beyond the region: a reply held back on one leg of its trip
+// (a busy machine, a lopsided path) moves its offset by half the hold-up. None when even allowing
+// all but a majority to be false leaves no such region.
+std::optional<CorrectnessInterval> intersect(const std::vector<NtpReply>& samples)
 {
     std::vector<Endpoint> endpoints;
-    for (size_t i = 0; i < intervals.size(); ++i) {
-        endpoints.push_back({intervals[i].low, -1});
-        endpoints.push_back({offsets[i], 0});
-        endpoints.push_back({intervals[i].high, +1});
+    for (const NtpReply& sample : samples) {
+        const CorrectnessInterval interval = correctnessInterval(sample);
+        endpoints.push_back({interval.low, -1});
+        endpoints.push_back({interval.high, +1});
     }
     std::sort(endpoints.begin(), endpoints.end(),
               [](const Endpoint& a, const Endpoint& b) { return a.at < b.at || (a.at == b.at && a.type < b.type); });
-    const int n = static_cast<int>(intervals.size());
+    const int n = static_cast<int>(samples.size());
     for (int allow = 0; 2 * allow < n; ++allow) {
-        int found = 0, chime = 0;
+        int chime = 0;
         std::optional<double> low, high;
         for (auto it = endpoints.begin(); it != endpoints.end() && !low; ++it) {
             chime -= it->type;
             if (chime >= n - allow)
                 low = it->at;
-            else if (it->type == 0)
-                ++found;
         }
         chime = 0;
         for (auto it = endpoints.rbegin(); it != endpoints.rend() && !high; ++it) {
             chime += it->type;
             if (chime >= n - allow)
                 high = it->at;
-            else if (it->type == 0)
-                ++found;
         }
-        if (low && high && found <= allow && *low <= *high)
+        if (!low || !high || *low > *high)
+            continue;
+        const auto outside = std::count_if(samples.begin(), samples.end(), [&](const NtpReply& sample) {
+            return !contains({*low - sample.delay / 2, *high + sample.delay / 2}, sample.offset);
+        });
+        if (outside <= allow)
             return CorrectnessInterval{*low, *high};
     }
     return std::nullopt;
@@ -72,13 +74,7 @@ bool Agreement::admits(const NtpReply& sample) const
 
 std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates, size_t minimumAgreeing)
 {
-    std::vector<CorrectnessInterval> intervals;
-    std::vector<double> offsets;
-    for (const NtpReply& sample : candidates) {
-        intervals.push_back(correctnessInterval(sample));
-        offsets.push_back(sample.offset);
-    }
-    const std::optional<CorrectnessInterval> region = intersect(intervals, offsets);
+    const std::optional<CorrectnessInterval> region = intersect(candidates);
     if (!region)
         return std::nullopt;
     Agreement agreement;
