@@ -430,6 +430,9 @@ TEST_P(HeldUpStepTest, AFrameHeldUpPastAWholeStepEnds)
     timeline.holdAtStep(1);
     step(1);
     ASSERT_TRUE(timeline.waitFor("show 1=1"));
+    // Time goes on to the last of those deadlines, and the timer calls each.
+    const int64_t heldUntilNs = timers.firstDeadlineNs() + deadlinesWhileHeld * timers.periodNs();
+    clock.advance((heldUntilNs - clock.monotonicNs()) / 100);
     for (int deadline = 1; deadline <= deadlinesWhileHeld; ++deadline)
         timers.fireDue(timers.firstDeadlineNs() + deadline * timers.periodNs());
     timeline.release();

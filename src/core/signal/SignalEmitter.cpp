@@ -95,11 +95,7 @@ void SignalEmitter::runEmission()
     // A stop asked for meanwhile ends the frame before its first step.
     if (aimed)
         sleepUntil(firstStepNs - kLeadSettleNs);
-    deadlinesPassed_ = 0;
-    const auto setStepEvent = [this] {
-        ++deadlinesPassed_;
-        stepEvent_.set();
-    };
+    const auto setStepEvent = [this] { stepEvent_.set(); };
     // Unaimed, one grid of deadlines; aimed, one deadline at a time, each from the freshest aim.
     const int64_t firstDeadlineNs = aimed ? aimedDeadlineNs(firstStepNs, 1) : firstStepNs;
     ITimerService::TimerId timer = aimed ? timers_.startOneShot(firstDeadlineNs, setStepEvent)
@@ -115,7 +111,8 @@ void SignalEmitter::runEmission()
         // On one grid of deadlines, a thread held up past a whole step could only show the rest
         // of the frame a step late, and the watch would set itself that much late by its last
         // edge. The frame ends instead: the watch sets nothing and the user calibrates again.
-        if (!aimed && deadlinesPassed_ > stepIndex_ + 1)
+        const int64_t stepDeadlineNs = firstStepNs + static_cast<int64_t>(stepIndex_) * kBitPeriodNs;
+        if (!aimed && clock_.monotonicNs() - stepDeadlineNs >= kBitPeriodNs)
             break;
         if (stopRequested_ || advanceStep())
             break;

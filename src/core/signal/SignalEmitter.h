@@ -105,7 +105,6 @@ private:
     std::atomic<bool> emitting_{false};
     std::atomic<bool> stopRequested_{false};
     ManualResetEvent stepEvent_;  // set by the step timer, reset by the emission thread
-    std::atomic<int> deadlinesPassed_{0};  // of the frame's step grid, counted by the step timer
     std::atomic<uint8_t> stepIndex_{0};
     std::array<std::atomic<uint8_t>, std::tuple_size_v<DisplaySequence>> sequence_{};
     std::atomic<Ticks> encodedTicks_{0};
