@@ -44,8 +44,9 @@ protected:
     }
     std::vector<std::string> posted() { return recorder.events(); }
 
-    ParentWindow parent;
+    // Outlives the window: a field that loses the focus as the window goes may still signal.
     SignalRecorder recorder;
+    ParentWindow parent;
     NumberEdit* hours = nullptr;
     QLineEdit* other = nullptr;
 };
