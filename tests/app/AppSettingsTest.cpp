@@ -265,10 +265,7 @@ TEST(saveSettings, UnreadableProfileIsLeftAlone)
     ::chmod(folder.profile().c_str(), 0);
     ::chmod(folder.Path().c_str(), 0777);
 
-    const int result = runInChild([&] {
-        // Root reads anything: take an ordinary user's identity in the child.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return 9;
+    const int result = runAsOrdinaryUser([&] {
         AppSettings settings;
         loadSettings(settings, folder.profile());
         if (!(settings == AppSettings{}))

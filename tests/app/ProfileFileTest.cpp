@@ -196,9 +196,7 @@ TEST(ProfileFile, ProfileTheUserMayNotWriteIsNotReplaced)
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to act as another user";
 
-    const int result = runInChild([&] {
-        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
-            return 9;
+    const int result = runAsOrdinaryUser([&] {
         ProfileFile profile = ProfileFile::load(folder.profile()).value();
         profile.set("Velunor", "bDST", "1");
         const SaveResult saved = profile.save(folder.profile());

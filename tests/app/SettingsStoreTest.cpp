@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -148,17 +149,19 @@ TEST(SettingsStore, AProfileUnreadableAtStartIsNeverReplaced)
     writeFile(folder.profile(), old);
     ::chmod(folder.profile().c_str(), 0);
     ::chmod(folder.Path().c_str(), 0777);
+    // The child's own file, so that it may make it readable again.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(folder.profile().c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+    }
 
-    const int result = runInChild([&] {
-        // Root reads anything: take an ordinary user's identity in the child.
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
-            return 9;
+    const int result = runAsOrdinaryUser([&] {
         SettingsStore store(folder.profile());
         store.load();
         std::vector<SaveError> reported;
         QObject::connect(&store, &SettingsStore::saveFailed, [&](SaveError reason) { reported.push_back(reason); });
-        // The owner (the same user) makes it readable again while the program runs.
-        ::chmod(folder.profile().c_str(), 0644);
+        // The owner makes it readable again while the program runs.
+        if (::chmod(folder.profile().c_str(), 0644) != 0)
+            return 3;
         const SaveResult merged = store.mergeUpdateFindings({3, true, std::nullopt, 5});
         const SaveResult replaced = store.replace(store.values());
         if (merged || replaced)

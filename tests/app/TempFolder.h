@@ -59,4 +59,18 @@ inline int runInChild(const std::function<int()>& work)
     return WEXITSTATUS(status);
 }
 
+// The identity runAsOrdinaryUser takes: nobody.
+inline constexpr uid_t kOrdinaryUser = 65534;
+
+// Runs work as runInChild does, as an ordinary user when the test runs as root, who reads and
+// writes anything; 9 when that identity cannot be taken.
+inline int runAsOrdinaryUser(const std::function<int()>& work)
+{
+    return runInChild([&] {
+        if (::geteuid() == 0 && (::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0))
+            return 9;
+        return work();
+    });
+}
+
 }  // namespace velunor::test
