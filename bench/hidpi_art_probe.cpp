@@ -75,7 +75,7 @@ void pictureMainWindow(const QString& folder, Language language, const Keep& kee
     writeProfile(folder, language);
     SettingsStore settings(QDir(folder).filePath(QStringLiteral("Setting.ini")).toStdString());
     settings.load();
-    MainWindowServices services;
+    TimeServices services;
     services.ntpPort = silent.port();
     MainWindow window(settings, services);
     window.show();

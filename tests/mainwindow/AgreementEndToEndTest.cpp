@@ -53,15 +53,17 @@ TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHo
     MainWindow& window = harness.open();
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_EQ(harness.promptsAnswered(), 0);
-    EXPECT_TRUE(window.announcedValidity());  // "Internet Time"
-    EXPECT_LT(std::abs(window.timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
-    EXPECT_EQ(window.statusToolTip().toStdString(),
+    EXPECT_TRUE(window.readout().showsNetworkTime());  // "Internet Time"
+    EXPECT_LT(std::abs(window.session().timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
+    EXPECT_EQ(window.readout().statusToolTip().toStdString(),
               "2 of 3 servers agree within 1 ms: 127.0.0.1, 127.0.0.13\nFalse ticker: 127.0.0.12");
     // Resting the mouse on the status label shows it.
     const QPoint onLabel(380, 58);
-    QHelpEvent rest(QEvent::ToolTip, onLabel, window.mapToGlobal(onLabel));
-    QApplication::sendEvent(&window, &rest);
-    EXPECT_EQ(QToolTip::text(), window.statusToolTip());
+    QWidget* label = window.childAt(onLabel);
+    ASSERT_NE(label, nullptr);
+    QHelpEvent rest(QEvent::ToolTip, label->mapFrom(&window, onLabel), window.mapToGlobal(onLabel));
+    QApplication::sendEvent(label, &rest);
+    EXPECT_EQ(QToolTip::text(), window.readout().statusToolTip());
     // The next update starts with a server that agreed.
     EXPECT_NE(harness.readProfile().find("nSelNTPServerIndex=2"), std::string::npos);
 
@@ -88,8 +90,8 @@ TEST_F(AgreementEndToEndTest, TwoLiarsOfThreeFallBackToThePrompt)
     MainWindow& window = harness.open();
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_EQ(harness.promptsAnswered(), 1);
-    EXPECT_FALSE(window.timeKeeper().isOffsetValid());
-    EXPECT_FALSE(window.announcedValidity());  // "Computer Time"
-    EXPECT_EQ(window.statusToolTip().toStdString(),
+    EXPECT_FALSE(window.session().timeKeeper().isOffsetValid());
+    EXPECT_FALSE(window.readout().showsNetworkTime());  // "Computer Time"
+    EXPECT_EQ(window.readout().statusToolTip().toStdString(),
               "No majority of the 3 servers that answered agree: 127.0.0.12, 127.0.0.13, 127.0.0.1");
 }

@@ -29,10 +29,10 @@ TEST_F(EndToEndTest, UpdateGivesInternetTimeAndCalibrateSendsTheCorrectedFrame)
     MainWindow& window = harness.open();
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_EQ(harness.promptsAnswered(), 0);
-    EXPECT_TRUE(window.timeKeeper().isOffsetValid());
-    EXPECT_TRUE(window.announcedValidity());  // the label reads "Internet Time"
+    EXPECT_TRUE(window.session().timeKeeper().isOffsetValid());
+    EXPECT_TRUE(window.readout().showsNetworkTime());  // the label reads "Internet Time"
     // chronyd serves this machine's own clock: the measured offset is a few ms at most.
-    EXPECT_LT(std::abs(window.timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
+    EXPECT_LT(std::abs(window.session().timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
     auto* calibrate = window.findChild<SkinnedButton*>(QStringLiteral("calibrate"));
     ASSERT_TRUE(calibrate->isEnabled());
 

@@ -95,17 +95,20 @@ std::string MainWindowHarness::readProfile() const
     return text.str();
 }
 
-MainWindow& MainWindowHarness::open(MainWindowServices services)
+MainWindow& MainWindowHarness::open(TimeServices services)
 {
     updateEnded_ = false;
     settings_ = std::make_unique<SettingsStore>(folder_.filePath("Setting.ini").toStdString());
     settings_->load();
     services.clockSet = &clockSet_;
     window_ = std::make_unique<MainWindow>(*settings_, std::move(services));
-    QObject::connect(window_.get(), &MainWindow::updateFinished, [this] { updateEnded_ = true; });
+    QObject::connect(&window_->session(), &TimeSession::updateFinished, [this] { updateEnded_ = true; });
     QObject::connect(window_.get(), &MainWindow::promptShown, window_.get(),
                      [this](CalibrationPrompt* prompt) { onPromptShown(prompt); });
     window_->show();
+    // The window's keys are shortcuts of its window: as on a desktop, the shown window is active.
+    window_->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     return *window_;
 }
 
@@ -131,9 +134,12 @@ void MainWindowHarness::onPromptShown(CalibrationPrompt* prompt)
     promptAnswer_.reset();
     ++promptsAnswered_;
     // Clicked once it is on the screen, as a user would.
-    QTimer::singleShot(0, prompt, [prompt, ok] {
+    QTimer::singleShot(0, prompt, [this, prompt, ok] {
         SkinnedButton& button = ok ? prompt->okButton() : prompt->cancelButton();
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+        // As a window manager does when a dialog closes (the offscreen platform does not).
+        if (window_)
+            window_->activateWindow();
     });
 }
 

@@ -4,6 +4,7 @@
 #include "core/settings/SettingsStore.h"
 #include "core/signal/FrameParams.h"
 #include "gui/main/MainWindow.h"
+#include "gui/main/TimeReadout.h"
 #include "platform/SystemTime.h"
 #include "support/FakePlatform.h"
 
@@ -43,7 +44,7 @@ public:
     std::string profilePath() const;
     // Opens the window (which starts its first update at once) on the profile, with a clock-change
     // notice that only fireClockSet() gives.
-    MainWindow& open(MainWindowServices services = {});
+    MainWindow& open(TimeServices services = {});
     void close();
     SettingsStore& settings() { return *settings_; }
     // The system clock was set, as the window learns it.

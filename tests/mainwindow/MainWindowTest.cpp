@@ -36,9 +36,9 @@ using namespace velunor::test;
 namespace {
 
 // No connection: the update fails at once and asks the prompt.
-MainWindowServices offline()
+TimeServices offline()
 {
-    MainWindowServices services;
+    TimeServices services;
     services.isConnected = [] { return false; };
     return services;
 }
@@ -105,7 +105,7 @@ struct MainWindowTest : testing::Test {
         harness.answerPrompt(true);
         MainWindow& window = harness.open(offline());
         EXPECT_TRUE(harness.waitForUpdate());
-        EXPECT_TRUE(window.timeKeeper().isRunning());
+        EXPECT_TRUE(window.session().timeKeeper().isRunning());
         return window;
     }
 };
@@ -116,18 +116,18 @@ TEST_F(MainWindowTest, StartsWithDashesComputerTimeAndCalibrateDisabled)
 {
     harness.answerPrompt(false);
     MainWindow& window = harness.open(offline());
-    EXPECT_EQ(window.timeText(), "--:--:--");
-    EXPECT_EQ(window.dateText(), "----------");
+    EXPECT_EQ(window.readout().timeText(), "--:--:--");
+    EXPECT_EQ(window.readout().dateText(), "----------");
     EXPECT_EQ(window.backgroundId(), 129);
-    EXPECT_FALSE(window.announcedValidity());
+    EXPECT_FALSE(window.readout().showsNetworkTime());
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_EQ(window.windowTitle(), "ORVEL");
 
     // Cancel leaves the clock stopped, the dashes shown and calibrate disabled.
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_EQ(harness.promptsAnswered(), 1);
-    EXPECT_FALSE(window.timeKeeper().isRunning());
-    EXPECT_EQ(window.timeText(), "--:--:--");
+    EXPECT_FALSE(window.session().timeKeeper().isRunning());
+    EXPECT_EQ(window.readout().timeText(), "--:--:--");
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_TRUE(button(window, "update")->isEnabled());
     // Every update ends by saving the profile.
@@ -137,11 +137,11 @@ TEST_F(MainWindowTest, StartsWithDashesComputerTimeAndCalibrateDisabled)
 TEST_F(MainWindowTest, PromptOkRunsTheClockOnPcTimeAndCalibrateSendsAnUncorrectedFrame)
 {
     MainWindow& window = openOnPcTime();
-    EXPECT_FALSE(window.timeKeeper().isOffsetValid());
+    EXPECT_FALSE(window.session().timeKeeper().isOffsetValid());
     EXPECT_TRUE(button(window, "calibrate")->isEnabled());
     MainWindowHarness::pump(1200);
-    EXPECT_NE(window.timeText(), "--:--:--");
-    EXPECT_EQ(window.dateText().size(), 10u);
+    EXPECT_NE(window.readout().timeText(), "--:--:--");
+    EXPECT_EQ(window.readout().dateText().size(), 10u);
 
     QSignalSpy started(&window, &MainWindow::emissionStarted);
     QTest::mouseClick(button(window, "calibrate"), Qt::LeftButton);
@@ -189,7 +189,7 @@ TEST_F(MainWindowTest, LanguageSwitchReskinsTheWindow)
 
     harness.writeProfile({"bWelcomeScreen=0", "nSelTimeZoneIndex=56", "nSelLanguageIndex=1"});
     harness.settings().load();
-    window.applySettings();
+    window.session().applySettings();
     EXPECT_EQ(window.language(), Language::Chinese);
     EXPECT_EQ(window.backgroundId(), 143);
     const QImage chinese = window.grab().toImage();
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, CalibrateTellsWhenTheLastEdgeShowedInTheWindowsLanguage)
     EXPECT_EQ(calibrate->toolTip(), QStringLiteral("Last edge +0.4 ms"));
     harness.writeProfile({"bWelcomeScreen=0", "nSelTimeZoneIndex=56", "nSelLanguageIndex=1"});
     harness.settings().load();
-    window.applySettings();
+    window.session().applySettings();
     EXPECT_EQ(calibrate->toolTip(), QStringLiteral("上次末沿 +0.4 毫秒"));
     emit window.signalPanel().lastEdgePresented(-1'260'000);
     EXPECT_EQ(calibrate->toolTip(), QStringLiteral("上次末沿 -1.3 毫秒"));
@@ -241,11 +241,11 @@ TEST_F(MainWindowTest, ClosingDuringAnUpdateAndDuringAnEmissionIsClean)
     // A server that never answers keeps the update busy for seconds.
     harness.writeProfile({"bWelcomeScreen=0", "bDefualtServers=0", "strServers=127.0.0.1", "nSelNTPServerIndex=0"});
     SilentUdpPort silentServer;
-    MainWindowServices silent;
+    TimeServices silent;
     silent.ntpPort = silentServer.port();
     MainWindow& window = harness.open(silent);
     MainWindowHarness::pump(300);
-    ASSERT_TRUE(window.isUpdating());
+    ASSERT_TRUE(window.session().isUpdating());
     harness.close();
 
     MainWindow& again = openOnPcTime();
@@ -274,10 +274,10 @@ TEST_F(MainWindowTest, SettingsAcceptedDuringAnUpdateAreNotRevertedByIt)
     harness.writeProfile({"bWelcomeScreen=0", "nSelTimeZoneIndex=56", "bDST=0", "bDefualtServers=0",
                           "strServers=127.0.0.1", "nSelNTPServerIndex=0"});
     SilentUdpPort silentServer;
-    MainWindowServices silent;
+    TimeServices silent;
     silent.ntpPort = silentServer.port();
     MainWindow& window = harness.open(silent);
-    ASSERT_TRUE(window.isUpdating());
+    ASSERT_TRUE(window.session().isUpdating());
 
     bool accepted = false;
     QTimer::singleShot(0, [&accepted] {
@@ -289,12 +289,12 @@ TEST_F(MainWindowTest, SettingsAcceptedDuringAnUpdateAreNotRevertedByIt)
     });
     QTest::mouseClick(button(window, "setting"), Qt::LeftButton);
     ASSERT_TRUE(accepted);
-    ASSERT_TRUE(window.isUpdating()) << "the update should still run";
+    ASSERT_TRUE(window.session().isUpdating()) << "the update should still run";
     EXPECT_NE(harness.readProfile().find("bDST=1"), std::string::npos);
 
     harness.answerPrompt(false);
     ASSERT_TRUE(harness.waitForUpdate());
-    EXPECT_TRUE(window.settings().dst);
+    EXPECT_TRUE(window.session().settings().dst);
     const std::string profile = harness.readProfile();
     EXPECT_NE(profile.find("bDST=1"), std::string::npos) << profile;
     EXPECT_NE(profile.find("nSelTimeZoneIndex=56"), std::string::npos) << profile;
@@ -314,15 +314,15 @@ TEST_F(MainWindowTest, EscapeClosesTheWindowAndAFreePointDragsIt)
 
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
-    EXPECT_FALSE(window.isUpdating());
+    EXPECT_FALSE(window.session().isUpdating());
 }
 
 TEST_F(MainWindowTest, EveryWeekdayFitsItsPlaceWhole)
 {
     harness.answerPrompt(false);
     MainWindow& window = harness.open(offline());
-    const QFontMetrics metrics(window.weekdayFont());
-    const QRect area = MainWindow::weekdayArea();
+    const QFontMetrics metrics(window.readout().weekdayFont());
+    const QRect area = TimeReadout::weekdayArea();
     for (const char* day : {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"}) {
         const QRect text = metrics.boundingRect(area, Qt::AlignCenter | Qt::TextSingleLine, QString::fromLatin1(day));
         EXPECT_TRUE(area.contains(text)) << day << ": " << text.width() << "x" << text.height();
@@ -349,7 +349,7 @@ TEST_F(MainWindowTest, ThePromptWaitsForAnOpenSettingsDialog)
         auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(harness.fireClockSet());  // starts an update, which fails at once (offline)
-        askedWhileOpen = processEventsUntil([&] { return window.isUpdating() && !window.timeKeeper().isRunning(); }, 5000);
+        askedWhileOpen = processEventsUntil([&] { return window.session().isUpdating() && !window.session().timeKeeper().isRunning(); }, 5000);
         processEventsFor(100);
         order.push_back("dialog closed");
         dialog->reject();
@@ -420,15 +420,15 @@ TEST_F(MainWindowTest, ReadOnlyProfileIsToldOnceAndTheWindowGoesOn)
 
     // Later saves are refused as well, without a word more.
     harness.answerPrompt(false);
-    window.updateCommand();
+    window.session().updateNow();
     ASSERT_TRUE(harness.waitForUpdate());
     AppSettings chosen = harness.settings().values();
     chosen.dst = true;
     EXPECT_EQ(harness.settings().replace(chosen).error, SaveError::ReadOnly);
-    window.applySettings();
+    window.session().applySettings();
     MainWindowHarness::pump(300);
     EXPECT_EQ(boxes.texts.size(), 1u);
-    EXPECT_TRUE(window.settings().dst);
+    EXPECT_TRUE(window.session().settings().dst);
     EXPECT_TRUE(button(window, "update")->isEnabled());
     EXPECT_EQ(harness.readProfile(), before);
 }
@@ -491,7 +491,7 @@ TEST_F(MainWindowTest, APromptAskedForWhileTheSaveNoticeIsOpenShowsWhenItCloses)
     MessageBoxAnswerer boxes;
     boxes.whileOpen = [&] {
         harness.answerPrompt(false);
-        window.updateCommand();
+        window.session().updateNow();
         MainWindowHarness::pump(1000);  // the offline update fails at once and asks
     };
     AppSettings changed = harness.settings().values();
@@ -529,8 +529,8 @@ TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
     harness.answerPrompt(true);
     MainWindow& window = harness.open({.clock = pcClock, .zone = pcZone, .isConnected = [] { return false; }});
     ASSERT_TRUE(harness.waitForUpdate());
-    ASSERT_TRUE(window.timeKeeper().isRunning());
-    ASSERT_FALSE(window.timeKeeper().isOffsetValid());
+    ASSERT_TRUE(window.session().timeKeeper().isRunning());
+    ASSERT_FALSE(window.session().timeKeeper().isOffsetValid());
     constexpr int64_t kSecond = kTicksPerSecond;
 
     struct Command {
@@ -545,7 +545,7 @@ TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
         {"hand frame", [&] { window.adjustHands({10, 8, 37}); }, 82, 10 * kSecond},
     };
     for (const Command& command : commands) {
-        const std::optional<CivilDateTime> shownTime = window.timeKeeper().correctedLocalTime();
+        const std::optional<CivilDateTime> shownTime = window.session().timeKeeper().correctedLocalTime();
         ASSERT_TRUE(shownTime);
         const Ticks shown = ticks(*shownTime);
         // What the window shows is the chosen zone's time.

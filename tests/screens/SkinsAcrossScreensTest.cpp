@@ -120,7 +120,7 @@ TEST(TwoScreens, TheMainWindowsPictureIsDrawnAgainForTheScreenItComesTo)
     SilentUdpPort silent;
     SettingsStore settings(profile.toStdString());
     settings.load();
-    MainWindowServices services;
+    TimeServices services;
     services.ntpPort = silent.port();
     MainWindow window(settings, services);
     // The left card's lower corner.

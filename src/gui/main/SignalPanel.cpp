@@ -26,8 +26,14 @@ SignalPanel::SignalPanel(QWidget* parent, const IClock& clock, const ISystemZone
         setAttribute(Qt::WA_PaintOnScreen);
     }
     followScreenRatio(*this, [this] { redrawForScreen(); });
-    // New pictures wait for the end of a frame: loading them detaches the native painter.
-    connect(emitter_.get(), &SignalEmitter::finished, this, [this] { redrawForScreen(); }, Qt::QueuedConnection);
+    connect(emitter_.get(), &SignalEmitter::started, this, &SignalPanel::frameStarted);
+    // The emitter is the receiver of its own finished(): a report still queued when the panel
+    // goes with it is dropped. New pictures wait for the end of a frame: loading them detaches the
+    // native painter.
+    connect(emitter_.get(), &SignalEmitter::finished, emitter_.get(), [this] {
+        redrawForScreen();
+        emit frameFinished();
+    }, Qt::QueuedConnection);
 }
 
 SignalPanel::~SignalPanel()

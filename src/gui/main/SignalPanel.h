@@ -51,6 +51,9 @@ public:
     bool paintsNatively() const { return painter_.isAttached(); }
 
 signals:
+    // A frame began (before startEmission returns), and ended: its last step passed or it stalled.
+    void frameStarted();
+    void frameFinished();
     // Through a compositor that tells: the frame's last edge reached the screen this long after
     // its whole second.
     void lastEdgePresented(int64_t latenessNs);

@@ -6,6 +6,7 @@
 #include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -228,6 +229,13 @@ void SkinnedButton::focusOutEvent(QFocusEvent* event)
         mouse_.spaceReleased();
     update();
     QWidget::focusOutEvent(event);
+}
+
+void SkinnedButton::setAction(QAction* action)
+{
+    connect(this, &SkinnedButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::enabledChanged, this, &QWidget::setEnabled);
+    setEnabled(action->isEnabled());
 }
 
 void SkinnedButton::changeEvent(QEvent* event)

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QWidget>
 
+class QAction;
+
 namespace velunor {
 
 class SkinnedButton : public QWidget {
@@ -38,6 +40,8 @@ public:
 
     // Clicks as the keyboard does: the owner's handler runs over the pressed frame.
     void click();
+    // Binds the button to a command: a click triggers it, and the button is enabled with it.
+    void setAction(QAction* action);
 
 signals:
     // Emitted before the face leaves its pressed frame, so a modal handler runs over it.
