@@ -44,16 +44,26 @@ public:
         changed_.notify_all();
     }
 
-    void showStep() override
+    void showStep(const ShownStep& shown) override
     {
-        const int step = emitter_->stepIndex();
-        record("show " + std::to_string(step) + "=" + std::to_string(emitter_->shownEntry()));
-        if (step == holdAt_) {
+        record("show " + std::to_string(shown.step) + "=" + std::to_string(shown.entry));
+        {
+            std::lock_guard lock(mutex_);
+            steps_[shown.step] = shown;
+        }
+        if (shown.step == holdAt_) {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [this] { return released_; });
         }
     }
-    void invalidate() override { record("invalidate " + std::to_string(emitter_->stepIndex())); }
+    void frameEnded() override { record("invalidate " + std::to_string(emitter_->stepIndex())); }
+    // The step as the panel was told it; a default one when it was not.
+    ShownStep shown(int step) const
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = steps_.find(step);
+        return found == steps_.end() ? ShownStep{} : found->second;
+    }
 
     std::vector<std::string> events() const { return recorder_.events(); }
     size_t count(const std::string& event) const { return recorder_.count(event); }
@@ -68,7 +78,8 @@ private:
     const SignalEmitter* emitter_ = nullptr;
     int holdAt_ = -1;
     bool released_ = false;
-    std::mutex mutex_;  // the hold at a step
+    std::map<int, ShownStep> steps_;
+    mutable std::mutex mutex_;  // the hold at a step, and the steps told
     std::condition_variable changed_;
     SignalRecorder recorder_;
 };
@@ -241,7 +252,7 @@ TEST_F(SignalEmitterTest, FirstDeadlineFollowsTheMillisecondOfT0)
         EXPECT_EQ(stepped.fired(), 1);
         ASSERT_TRUE(waitUntil([&] { return e.stepIndex() == 1; }));
         // The step shows the start mark, whose whole second is S + 2 s.
-        EXPECT_EQ(e.shownEntry(), 1);
+        EXPECT_EQ(e.entry(1), 1);
     }
 }
 
@@ -551,7 +562,12 @@ TEST_F(SignalEmitterTest, AnAimedFrameAsksForEachStepByTheFreshestAim)
         }
     }
     ASSERT_TRUE(timeline.waitFor("ended"));
-    EXPECT_EQ(emitter->stepRequestedNs(61), startNs) << "the emitter's clock stands still";
+    const ShownStep lastEdge = timeline.shown(61);
+    EXPECT_EQ(lastEdge.requestedNs, startNs) << "the emitter's clock stands still";
+    EXPECT_EQ(lastEdge.dueNs, emitter->finalEdgeNs());
+    EXPECT_TRUE(lastEdge.finalEdge);
+    EXPECT_EQ(lastEdge.entry, 0) << "the light-to-dark edge";
+    EXPECT_FALSE(timeline.shown(60).finalEdge);
 }
 
 // Up to 1 ms from request to commit, varying from change to change.

@@ -2,6 +2,7 @@
 // commit asked about: what it learns reaches the emitter, and the last edge is told as the
 // display saw it; times the display does not vouch for are neither aimed by nor told.
 #include "gui/main/PresentationAim.h"
+#include "core/signal/SignalEmitter.h"
 
 #include "support/EventLoop.h"
 #include "support/FakePlatform.h"
@@ -64,16 +65,33 @@ class Panel final : public QWidget, public ISignalDisplay {
 public:
     PresentationAim* aim = nullptr;
 
-    void showStep() override { QMetaObject::invokeMethod(this, [this] { repaint(); }, Qt::QueuedConnection); }
-    void invalidate() override { showStep(); }
+    void showStep(const ShownStep& step) override
+    {
+        QMetaObject::invokeMethod(this, [this, step] {
+            shown_ = step;
+            repaint();
+        }, Qt::QueuedConnection);
+    }
+    void frameEnded() override
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            shown_ = {};
+            if (aim)
+                aim->frameEnded();
+            repaint();
+        }, Qt::QueuedConnection);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         if (aim)
-            aim->painting();
+            aim->painting(shown_);
         QPainter(this).fillRect(rect(), Qt::black);
     }
+
+private:
+    ShownStep shown_;
 };
 
 class PresentationAimTest : public ::testing::Test {
@@ -88,7 +106,10 @@ protected:
     {
         auto model = std::make_unique<ModelFeedback>(fromHardware);
         feedback = model.get();
-        panel.aim = new PresentationAim(panel, emitter, std::move(model));
+        panel.aim = new PresentationAim(panel, defaultClock(), std::move(model));
+        emitter.setAimedAhead(true);
+        QObject::connect(panel.aim, &PresentationAim::aimChanged, &panel,
+                         [this](const ChangeAim& aim) { emitter.setAim(aim); });
         QObject::connect(panel.aim, &PresentationAim::lastEdgePresented, &panel,
                          [this](int64_t latenessNs) { lastEdges.push_back(latenessNs); });
         panel.resize(60, 40);

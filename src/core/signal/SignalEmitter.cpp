@@ -114,7 +114,7 @@ void SignalEmitter::runEmission()
         const int64_t stepDeadlineNs = firstStepNs + static_cast<int64_t>(stepIndex_) * kBitPeriodNs;
         if (!aimed && clock_.monotonicNs() - stepDeadlineNs >= kBitPeriodNs)
             break;
-        if (stopRequested_ || advanceStep())
+        if (stopRequested_ || advanceStep(firstStepNs))
             break;
         if (aimed) {
             timers_.kill(timer);
@@ -154,7 +154,7 @@ void SignalEmitter::sleepUntil(int64_t deadlineNs)
     stepEvent_.reset();
 }
 
-bool SignalEmitter::advanceStep()
+bool SignalEmitter::advanceStep(int64_t firstStepNs)
 {
     const int step = stepIndex_ + 1;
     if (step == 1) {
@@ -166,13 +166,16 @@ bool SignalEmitter::advanceStep()
     }
     if (step > lastStep_) {
         stepIndex_ = 0;
-        display_.invalidate();
+        display_.frameEnded();
         return true;
     }
     stepIndex_ = static_cast<uint8_t>(step);
     if (entry(step - 1) != entry(step)) {
-        stepRequestedNs_[step].store(clock_.monotonicNs(), std::memory_order_relaxed);
-        display_.showStep();
+        display_.showStep({.step = step,
+                           .entry = entry(step),
+                           .dueNs = firstStepNs + static_cast<int64_t>(step - 1) * kBitPeriodNs,
+                           .requestedNs = clock_.monotonicNs(),
+                           .finalEdge = step == lastStep_});
     }
     return false;
 }

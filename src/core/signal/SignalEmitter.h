@@ -57,8 +57,6 @@ public:
     bool isEmitting() const { return emitting_.load(); }
     // 0 when idle; during an emission the number of the step being shown.
     int stepIndex() const { return stepIndex_.load(); }
-    // The entry to show now: display sequence[step index].
-    int shownEntry() const { return sequence_[stepIndex_.load()].load(std::memory_order_relaxed); }
     int entry(int index) const { return sequence_[index].load(std::memory_order_relaxed); }
     // The time the last frame announces (its whole second is the frame's final edge).
     CivilDateTime encodedTime() const;
@@ -74,8 +72,6 @@ public:
     int lastStep() const { return lastStep_; }
     // When the frame's last edge is due (steady clock); 0 before the first emission.
     int64_t finalEdgeNs() const { return finalEdgeNs_.load(); }
-    // When the emission thread asked the display for step `step`'s change (steady clock).
-    int64_t stepRequestedNs(int step) const { return stepRequestedNs_[step].load(std::memory_order_relaxed); }
 
 signals:
     void started();
@@ -86,8 +82,8 @@ private:
     void runEmission();
     // Waits for the steady clock to reach deadlineNs, or for a stop.
     void sleepUntil(int64_t deadlineNs);
-    // One step; true when the emission is over.
-    bool advanceStep();
+    // One step of the frame whose first step is due at firstStepNs; true when the frame is over.
+    bool advanceStep(int64_t firstStepNs);
     // When to take step `step` of an aimed frame whose first step is due at firstStepNs.
     int64_t aimedDeadlineNs(int64_t firstStepNs, int step) const;
     void storeSequence(const DisplaySequence& sequence);
@@ -112,7 +108,6 @@ private:
     mutable std::mutex aimMutex_;
     ChangeAim aim_;
     std::atomic<int64_t> finalEdgeNs_{0};
-    std::array<std::atomic<int64_t>, std::tuple_size_v<DisplaySequence>> stepRequestedNs_{};
 
     std::thread thread_;
 };

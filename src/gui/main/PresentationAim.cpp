@@ -21,10 +21,9 @@ constexpr int kCollectionsAfterFrame = 100;
 
 }  // namespace
 
-PresentationAim::PresentationAim(QWidget& panel, SignalEmitter& emitter, std::unique_ptr<IPresentationFeedback> feedback)
-    : QObject(&panel), panel_(panel), emitter_(emitter), feedback_(std::move(feedback))
+PresentationAim::PresentationAim(QWidget& panel, const IClock& clock, std::unique_ptr<IPresentationFeedback> feedback)
+    : QObject(&panel), panel_(panel), clock_(clock), feedback_(std::move(feedback))
 {
-    emitter_.setAimedAhead(true);
     rehearsal_.setInterval(kRehearsalMs);
     connect(&rehearsal_, &QTimer::timeout, this, &PresentationAim::rehearse);
     collection_.setInterval(kCollectionMs);
@@ -35,30 +34,34 @@ void PresentationAim::frameStarted()
 {
     // Rehearsals whose answers were discarded are never answered.
     rehearsalRequestedNs_.clear();
-    askedStep_ = 0;
+    askedSteps_.clear();
+    frameRunning_ = true;
     idleCollections_ = 0;
     rehearsal_.start();
     collection_.start();
 }
 
+void PresentationAim::frameEnded()
+{
+    rehearsal_.stop();
+    frameRunning_ = false;
+}
+
 void PresentationAim::rehearse()
 {
-    if (emitter_.stepIndex() > 0 || !emitter_.isEmitting()) {
-        rehearsal_.stop();
-        return;
-    }
     // The unchanged panel, committed as a change would be: nothing shows, the delay is learnt.
-    rehearsalRequestedNs_[kRehearsalTag + nextRehearsal_] = defaultClock().monotonicNs();
+    rehearsalRequestedNs_[kRehearsalTag + nextRehearsal_] = clock_.monotonicNs();
     rehearsalPending_ = true;
     panel_.update();
 }
 
-void PresentationAim::painting()
+void PresentationAim::painting(const ShownStep& shown)
 {
-    const int step = emitter_.stepIndex();
-    if (step > 0 && step != askedStep_ && emitter_.entry(step) != emitter_.entry(step - 1)) {
-        askedStep_ = step;
-        feedback_->requestForNextCommit(static_cast<uint64_t>(step));
+    if (shown.step > 0 && !askedSteps_.contains(shown.step)) {
+        rehearsal_.stop();
+        rehearsalPending_ = false;
+        askedSteps_[shown.step] = shown;
+        feedback_->requestForNextCommit(static_cast<uint64_t>(shown.step));
     } else if (rehearsalPending_) {
         rehearsalPending_ = false;
         feedback_->requestForNextCommit(kRehearsalTag + nextRehearsal_++);
@@ -68,7 +71,7 @@ void PresentationAim::painting()
 void PresentationAim::collect()
 {
     feedback_->collect([this](const PresentationReport& report) { received(report); });
-    if (emitter_.isEmitting())
+    if (frameRunning_)
         idleCollections_ = 0;
     else if (++idleCollections_ > kCollectionsAfterFrame)
         collection_.stop();
@@ -92,17 +95,17 @@ void PresentationAim::received(const PresentationReport& report)
     if (report.tag >= kRehearsalTag) {
         if (rehearsedAtNs)
             delay_.addSample(*rehearsedAtNs, report.presentedNs, report.refreshNs);
-    } else {
-        const int step = static_cast<int>(report.tag);
-        delay_.addSample(emitter_.stepRequestedNs(step), report.presentedNs, report.refreshNs);
-        if (step == emitter_.lastStep()) {
-            const int64_t lateness = report.presentedNs - emitter_.finalEdgeNs();
+    } else if (const auto asked = askedSteps_.find(static_cast<int>(report.tag)); asked != askedSteps_.end()) {
+        const ShownStep& step = asked->second;
+        delay_.addSample(step.requestedNs, report.presentedNs, report.refreshNs);
+        if (step.finalEdge) {
+            const int64_t lateness = report.presentedNs - step.dueNs;
             qInfo("Velunor: the frame's last edge reached the screen %+.2f ms from its second (lead %.2f ms)",
                   lateness / 1e6, delay_.aim().leadNs / 1e6);
             emit lastEdgePresented(lateness);
         }
     }
-    emitter_.setAim(delay_.aim());
+    emit aimChanged(delay_.aim());
 }
 
 }  // namespace velunor

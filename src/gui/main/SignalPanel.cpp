@@ -15,6 +15,7 @@ SignalPanel::SignalPanel(QWidget* parent, const IClock& clock, const ISystemZone
                          PanelPath path)
     : QWidget(parent),
       nativePath_(path == PanelPath::NativeX11 || (path == PanelPath::Automatic && X11PanelPainter::available())),
+      clock_(clock),
       emitter_(std::make_unique<SignalEmitter>(static_cast<ISignalDisplay&>(*this), clock, zone, timers))
 {
     // Every paint covers the whole area; nothing needs erasing first.
@@ -65,7 +66,9 @@ void SignalPanel::prepareAim()
     auto feedback = std::make_unique<PresentationFeedback>(*window);
     if (!feedback->available())
         return;
-    aim_ = new PresentationAim(*this, *emitter_, std::move(feedback));
+    aim_ = new PresentationAim(*this, clock_, std::move(feedback));
+    emitter_->setAimedAhead(true);
+    connect(aim_, &PresentationAim::aimChanged, this, [this](const ChangeAim& aim) { emitter_->setAim(aim); });
     connect(aim_, &PresentationAim::lastEdgePresented, this, &SignalPanel::lastEdgePresented);
 }
 
@@ -102,7 +105,7 @@ bool SignalPanel::loadPanelImages(const QImage& dark, const QImage& light)
 
 const QImage& SignalPanel::currentPanel() const
 {
-    return emitter_->shownEntry() ? lightPanel_ : darkPanel_;
+    return shownStep().entry != 0 ? lightPanel_ : darkPanel_;
 }
 
 void SignalPanel::attachNativePainter()
@@ -127,7 +130,7 @@ void SignalPanel::paintEvent(QPaintEvent*)
         return;
     }
     if (aim_)
-        aim_->painting();
+        aim_->painting(shownStep());
     // Never smoothed, not even between two drawn sets: the watch sees two flat panels, and a
     // blend of their lines would put new greys on them.
     QPainter painter(this);
@@ -154,11 +157,21 @@ QPaintEngine* SignalPanel::paintEngine() const
 // is read as the panel is painted, so a repaint can never put back the panel a step replaced.
 void SignalPanel::paintNatively()
 {
-    painter_.paint([this] { return emitter_->shownEntry() != 0; });
+    painter_.paint([this] { return shownStep().entry != 0; });
 }
 
-void SignalPanel::showStep()
+ShownStep SignalPanel::shownStep() const
 {
+    std::lock_guard lock(shownMutex_);
+    return shown_;
+}
+
+void SignalPanel::showStep(const ShownStep& step)
+{
+    {
+        std::lock_guard lock(shownMutex_);
+        shown_ = step;
+    }
     if (painter_.isAttached()) {
         paintNatively();
         return;
@@ -168,9 +181,17 @@ void SignalPanel::showStep()
     QMetaObject::invokeMethod(this, [this] { repaint(); }, Qt::QueuedConnection);
 }
 
-void SignalPanel::invalidate()
+void SignalPanel::frameEnded()
 {
-    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::QueuedConnection);
+    {
+        std::lock_guard lock(shownMutex_);
+        shown_ = {};
+    }
+    QMetaObject::invokeMethod(this, [this] {
+        if (aim_)
+            aim_->frameEnded();
+        update();
+    }, Qt::QueuedConnection);
 }
 
 }  // namespace velunor

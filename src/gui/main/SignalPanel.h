@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <mutex>
 #include <utility>
 
 namespace velunor {
@@ -64,8 +65,8 @@ protected:
     QPaintEngine* paintEngine() const override;
 
 private:
-    void showStep() override;
-    void invalidate() override;
+    void showStep(const ShownStep& step) override;
+    void frameEnded() override;
     const QImage& currentPanel() const;
     void paintNatively();
     void attachNativePainter();
@@ -78,6 +79,12 @@ private:
     std::pair<int, int> panelIds_{0, 0};  // where the panels came from; 0: given as pictures
     bool nativePath_ = false;
     X11PanelPainter painter_;
+    // The step the panel shows (entry 0 at rest): written by the emission thread, read by every
+    // paint.
+    ShownStep shownStep() const;
+    mutable std::mutex shownMutex_;
+    ShownStep shown_;
+    const IClock& clock_;
     std::unique_ptr<SignalEmitter> emitter_;
     PresentationAim* aim_ = nullptr;
     bool aimPrepared_ = false;
