@@ -8,6 +8,7 @@
 
 #include "support/ChronydServer.h"
 #include "support/TestAuthority.h"
+#include "support/TlsServerWithoutNts.h"
 #include "support/UdpRelay.h"
 
 #include <arpa/inet.h>
@@ -133,13 +134,21 @@ TEST_F(NtsChronydTest, ServersThatCannotBeTrustedAreRefusedWithTheirReason)
     }
 }
 
-TEST_F(NtsChronydTest, AServerWithoutNtsIsRefused)
+// A server without NTS (as chronyd without its NTS settings) listens at no key-establishment port;
+// a TLS server for something else agrees on no "ntske/1".
+TEST_F(NtsChronydTest, ServersWithoutNtsAreRefused)
 {
-    ChronydServer plain(ChronydServer::freeUdpPort());
-    ASSERT_TRUE(plain.isServing()) << plain.problem();
-    NtsSource server = source("127.0.0.1");
-    NtpReply reply;
-    EXPECT_EQ(server.query(loopbackAddress(ChronydServer::freeTcpPort()), reply), NtsFailure::Refused);
+    const IssuedCertificate certificate = authority_->issue("tls", {"localhost"}, {"127.0.0.1"});
+    test::TlsServerWithoutNts otherTls(certificate.certificateFile, certificate.keyFile);
+    ASSERT_NE(otherTls.port(), 0);
+    const std::pair<uint16_t, NtsFailure> cases[] = {{ChronydServer::freeTcpPort(), NtsFailure::Refused},
+                                                     {otherTls.port(), NtsFailure::NoNtsOffered}};
+    for (const auto& [port, expected] : cases) {
+        NtsSource server = source("127.0.0.1");
+        NtpReply reply;
+        const NtsFailure failure = server.query(loopbackAddress(port), reply);
+        EXPECT_EQ(failure, expected) << "port " << port << ": " << ntsFailureName(failure);
+    }
 }
 
 // The fields of a reply up to its authenticator.

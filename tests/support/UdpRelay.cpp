@@ -32,36 +32,29 @@ UdpRelay::UdpRelay(const std::string& address, uint16_t port, const std::string&
         fd_ = -1;
     }
     if (fd_ >= 0)
-        thread_ = std::thread([this] { serve(); });
+        thread_ = std::make_unique<ServingThread>(fd_, [this] { relayOne(); });
 }
 
 UdpRelay::~UdpRelay()
 {
-    stop_.cancel();
-    if (thread_.joinable())
-        thread_.join();
+    thread_.reset();
     if (fd_ >= 0)
         close(fd_);
 }
 
-void UdpRelay::serve()
+void UdpRelay::relayOne()
 {
-    for (int index = 0;; ++index) {
-        pollfd watched[2] = {{fd_, POLLIN, 0}, {stop_.fd(), POLLIN, 0}};
-        if (poll(watched, 2, -1) < 0 || watched[1].revents)
-            return;
-        Datagram request(4096);
-        sockaddr_in client{};
-        socklen_t clientLength = sizeof client;
-        const ssize_t length =
-            recvfrom(fd_, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &clientLength);
-        if (length < 0)
-            continue;
-        request.resize(static_cast<size_t>(length));
-        const Datagram answer = tamper_(index, request, forward(request));
-        if (!answer.empty())
-            sendto(fd_, answer.data(), answer.size(), 0, reinterpret_cast<const sockaddr*>(&client), clientLength);
-    }
+    Datagram request(4096);
+    sockaddr_in client{};
+    socklen_t clientLength = sizeof client;
+    const ssize_t length =
+        recvfrom(fd_, request.data(), request.size(), 0, reinterpret_cast<sockaddr*>(&client), &clientLength);
+    if (length < 0)
+        return;
+    request.resize(static_cast<size_t>(length));
+    const Datagram answer = tamper_(requests_++, request, forward(request));
+    if (!answer.empty())
+        sendto(fd_, answer.data(), answer.size(), 0, reinterpret_cast<const sockaddr*>(&client), clientLength);
 }
 
 UdpRelay::Datagram UdpRelay::forward(const Datagram& request) const

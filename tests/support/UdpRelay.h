@@ -3,14 +3,14 @@
 // forwards it to the server, and sends back what its tamper function makes of the server's reply
 // (the reply itself, a changed one, an old one, or an answer of its own). No reply is sent when
 // the function returns nothing.
-#include "platform/Cancellation.h"
+#include "support/ServingThread.h"
 
 #include <netinet/in.h>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace velunor::test {
@@ -30,14 +30,14 @@ public:
     bool isServing() const { return fd_ >= 0; }
 
 private:
-    void serve();
+    void relayOne();
     Datagram forward(const Datagram& request) const;
 
     int fd_ = -1;
     sockaddr_in server_{};
     Tamper tamper_;
-    Cancellation stop_;
-    std::thread thread_;
+    int requests_ = 0;
+    std::unique_ptr<ServingThread> thread_;  // last: it goes first
 };
 
 }  // namespace velunor::test
