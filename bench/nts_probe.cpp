@@ -58,7 +58,7 @@ void print(const char* who, const Figures& f, int queries)
     const bench::Summary offset = bench::summarize(f.offsetMs);
     std::printf("%-5s offset error: mean %+.4f ms, std dev %.4f ms, max |error| %.4f ms (%zu queries, %d failed)\n",
                 who, offset.mean, offset.stddev, bench::summarize(absolute).max, f.offsetMs.size(), f.failures);
-    bench::printSummary(std::string(who) + " first query (NTS: with key establishment)", f.firstQueryMs);
+    bench::printSummary(std::string(who) + " first query", f.firstQueryMs);
     bench::printSummary(std::string(who) + " later query", f.laterQueryMs);
     bench::printSummary(std::string(who) + " whole round of " + std::to_string(queries) + " queries", f.roundMs);
 }
@@ -102,7 +102,9 @@ int main(int argc, char** argv)
         runRound(queries, [&](NtpReply& reply) { return client.queryServer("127.0.0.1", reply, chronyd.port()); },
                  sntp);
     }
-    std::printf("%d rounds of %d queries against chronyd on 127.0.0.1 (NTS-KE on TCP %u)\n", rounds, queries, kePort);
+    std::printf("%d rounds of %d queries against chronyd on 127.0.0.1 (NTS key establishment on TCP %u, part of\n"
+                "each round's first NTS query)\n",
+                rounds, queries, kePort);
     print("NTS", nts, queries);
     print("SNTP", sntp, queries);
     return 0;

@@ -63,7 +63,7 @@ TEST(AddServerDialog, TitlesAndCaptionsFollowModeAndLanguage)
         QString title, ok, cancel, nts;
     };
     const QString ntsEnglish = "Authenticated (NTS) time only";
-    const QString ntsChinese = "使用NTS认证（仅接受经认证的时间）";
+    const QString ntsChinese = "仅接受经NTS认证的时间";
     const Case cases[] = {
         {false, kEnglish, "Add NTP Server", "OK", "Cancel", ntsEnglish},
         {true, kEnglish, "Edit NTP Server", "OK", "Cancel", ntsEnglish},

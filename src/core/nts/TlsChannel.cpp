@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gnutls/gnutls.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -123,6 +124,10 @@ NtsFailure TlsChannel::connect(const sockaddr_storage& address, Deadline deadlin
     fd_ = socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
         return NtsFailure::NetworkError;
+    // The exchange is a few small records each way: waiting to fill a segment (Nagle) against the
+    // server's delayed acknowledgement would add some 40 ms to every key establishment.
+    const int on = 1;
+    setsockopt(fd_, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     const socklen_t length = address.ss_family == AF_INET6 ? sizeof(sockaddr_in6) : sizeof(sockaddr_in);
     if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), length) != 0 && errno != EINPROGRESS)
         return errno == ECONNREFUSED ? NtsFailure::Refused : NtsFailure::NetworkError;

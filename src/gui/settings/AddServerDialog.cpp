@@ -44,7 +44,7 @@ QString title(bool editMode, bool chinese)
 
 QString ntsCaption(bool chinese)
 {
-    return chinese ? QStringLiteral("使用NTS认证（仅接受经认证的时间）") : QStringLiteral("Authenticated (NTS) time only");
+    return chinese ? QStringLiteral("仅接受经NTS认证的时间") : QStringLiteral("Authenticated (NTS) time only");
 }
 
 QString hintFor(ServerNameProblem problem, bool chinese)
