@@ -27,8 +27,7 @@ public:
     explicit NtsSource(std::string name, TlsTrust trust = {}, const IClock& clock = defaultClock(),
                        HostResolver resolver = resolveHostIPv4);
 
-    // keAddress: where the name led, with the key-establishment port (kNtsKePort unless the
-    // server's entry names another). None and the reply when an authentic reply passed the
+    // keAddress: where the name led, with the key-establishment port (kNtsKePort). None and the reply when an authentic reply passed the
     // ordinary checks; otherwise only the reply's kiss and poll are to be used (BadReply). A
     // cancellation ends key establishment or the wait for the reply at once.
     NtsFailure query(const sockaddr_storage& keAddress, NtpReply& reply, const Cancellation* cancel = nullptr);
