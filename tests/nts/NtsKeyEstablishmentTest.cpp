@@ -53,8 +53,9 @@ TEST(NtsKeyEstablishment, EndsAtItsDeadlineOrWhenCancelled)
                 cancellation.cancel();
             }
         });
-        const NtsKeyEstablishment result = establishNtsKeys("127.0.0.1", server.address(), TlsTrust{},
-                                                            std::chrono::steady_clock::now() + c.deadline, &cancellation);
+        const Deadline deadline = std::chrono::steady_clock::now() + c.deadline;
+        const NtsKeyEstablishment result =
+            establishNtsKeys("127.0.0.1", server.address(), TlsTrust{}, deadline, &cancellation);
         canceller.join();
         EXPECT_EQ(result.failure, c.failure) << c.what << ": " << ntsFailureName(result.failure);
     }
