@@ -1,6 +1,7 @@
 # The Debian package, made by `./scripts/package` (cpack on a Release build installed to /usr).
 # dpkg-shlibdeps finds the libraries the program links; the fonts the skin is drawn with and the
-# Wayland platform plugin are loaded at run time, so they are named here.
+# Wayland platform plugin are loaded at run time, so they are named here, as are GnuTLS and the
+# system's certificate authorities, which authenticated network time checks servers against.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velunor)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -20,6 +21,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${VELUNOR_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-noto-cjk, qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-noto-cjk, qt6-wayland, libgnutls30, ca-certificates")
 
 include(CPack)

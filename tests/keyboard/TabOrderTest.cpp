@@ -101,7 +101,7 @@ TEST_F(TabOrder, MessageBoxAndServerEditor)
     AddServerDialog editor;
     editor.pServerName = &name;
     test::answerNextModalWithKeys([](QWidget&) {
-        expectRound({"nameEdit", "okButton", "cancelButton"});
+        expectRound({"nameEdit", "ntsBox", "okButton", "cancelButton"});
         type(Qt::Key_Escape);
     });
     EXPECT_EQ(editor.doModal(), QDialog::Rejected);

@@ -2,6 +2,7 @@
 #include "SettingsTestSupport.h"
 #include "gui/settings/AddServerDialog.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@ struct Observed {
     QString okText;
     QString cancelText;
     QString shownName;
+    QString ntsText;
 };
 
 // Opens the editor, notes what it shows, types `typed` and presses OK, then Cancel if still open.
@@ -40,7 +42,8 @@ EditorRun runEditor(std::string& name, bool editMode, Language language, const Q
     answerNextModal([&](QWidget* modal) {
         auto* edit = modal->findChild<QLineEdit*>("nameEdit");
         run.seen = {modal->windowTitle(), modal->findChild<QPushButton*>("okButton")->text(),
-                    modal->findChild<QPushButton*>("cancelButton")->text(), edit->text()};
+                    modal->findChild<QPushButton*>("cancelButton")->text(), edit->text(),
+                    modal->findChild<QCheckBox*>("ntsBox")->text()};
         edit->setText(typed);
         click(modal->findChild<QPushButton*>("okButton"));
         run.stayedOpenAfterOk = modal->isVisible();
@@ -57,13 +60,15 @@ TEST(AddServerDialog, TitlesAndCaptionsFollowModeAndLanguage)
     struct Case {
         bool editMode;
         Language language;
-        QString title, ok, cancel;
+        QString title, ok, cancel, nts;
     };
+    const QString ntsEnglish = "Authenticated (NTS) time only";
+    const QString ntsChinese = "仅接受经NTS认证的时间";
     const Case cases[] = {
-        {false, kEnglish, "Add NTP Server", "OK", "Cancel"},
-        {true, kEnglish, "Edit NTP Server", "OK", "Cancel"},
-        {false, kChinese, "添加NTP服务器地址", "确定", "取消"},
-        {true, kChinese, "编辑NTP服务器地址", "确定", "取消"},
+        {false, kEnglish, "Add NTP Server", "OK", "Cancel", ntsEnglish},
+        {true, kEnglish, "Edit NTP Server", "OK", "Cancel", ntsEnglish},
+        {false, kChinese, "添加NTP服务器地址", "确定", "取消", ntsChinese},
+        {true, kChinese, "编辑NTP服务器地址", "确定", "取消", ntsChinese},
     };
     for (const Case& c : cases) {
         std::string name = "time.example";
@@ -71,6 +76,7 @@ TEST(AddServerDialog, TitlesAndCaptionsFollowModeAndLanguage)
         EXPECT_EQ(run.seen.title, c.title);
         EXPECT_EQ(run.seen.okText, c.ok);
         EXPECT_EQ(run.seen.cancelText, c.cancel);
+        EXPECT_EQ(run.seen.ntsText, c.nts);
         EXPECT_EQ(run.seen.shownName, c.editMode ? QString("time.example") : QString());
         EXPECT_EQ(run.result, QDialog::Accepted);
         EXPECT_EQ(name, "other.example");

@@ -73,6 +73,21 @@ TEST(ServerListEditor, EditToOwnNameInOtherCaseReplacesTheLine)
     EXPECT_EQ(editor.selected(), 1);
 }
 
+// Marking a line NTS, or taking the mark away, is an edit of that line, never another host.
+TEST(ServerListEditor, TheNtsMarkIsPartOfTheLineNotOfTheName)
+{
+    ServerListEditor editor = threeLines(0);
+    EXPECT_EQ(editor.add("nts B.example"), ServerListEditor::Outcome::SelectedExisting);
+    EXPECT_EQ(editor.selected(), 1);
+    EXPECT_EQ(editor.editSelected("nts b.example"), ServerListEditor::Outcome::Changed);
+    EXPECT_EQ(editor.joinedText(), "a.example;nts b.example;c.example");
+    editor.select(2);
+    EXPECT_EQ(editor.editSelected("b.example"), ServerListEditor::Outcome::SelectedExisting);
+    EXPECT_EQ(editor.selected(), 1);
+    EXPECT_EQ(editor.editSelected("b.example"), ServerListEditor::Outcome::Changed);
+    EXPECT_EQ(editor.joinedText(), "a.example;b.example;c.example");
+}
+
 TEST(ServerListEditor, EditWithoutSelectionChangesNothing)
 {
     ServerListEditor editor = threeLines(-1);

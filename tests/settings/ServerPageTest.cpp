@@ -6,6 +6,7 @@
 #include "gui/skin/SkinnedListBox.h"
 #include "gui/settings/ServerPage.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -165,6 +166,35 @@ TEST_F(ServerPageTest, EditingReplacesTheLineInPlace)
     EXPECT_EQ(shown(), expected);
     EXPECT_EQ(selectedLine(), 1);
     EXPECT_FALSE(settings_.defaultServers);
+}
+
+// The editor shows a line's NTS mark and sets or clears it; the list shows it after the name,
+// and the profile keeps it through a save and a read.
+TEST_F(ServerPageTest, TheNtsMarkIsShownEditedAndStored)
+{
+    openUserList("a.example;nts b.example", 1);
+    EXPECT_EQ(shown(), (Lines{"a.example", "b.example  (NTS)"}));
+    const auto editMark = [this](int line, bool nts) {
+        selectLine(line);
+        bool shownChecked = false;
+        answerNextModal([&](QWidget* editor) {
+            auto* box = editor->findChild<QCheckBox*>("ntsBox");
+            shownChecked = box->isChecked();
+            box->setChecked(nts);
+            click(editor->findChild<QPushButton*>("okButton"));
+        });
+        click(page_.findChild<SkinnedButton*>("editButton"));
+        return shownChecked;
+    };
+    EXPECT_TRUE(editMark(1, false));
+    EXPECT_FALSE(editMark(0, true));
+    EXPECT_EQ(shown(), (Lines{"a.example  (NTS)", "b.example"}));
+
+    page_.collectSettings();
+    EXPECT_EQ(settings_.userServers, "nts a.example;b.example");
+    SettingsStore store(iniPath());
+    store.replace(settings_, page_.restored());
+    EXPECT_EQ(storedSettings().userServers, "nts a.example;b.example");
 }
 
 TEST_F(ServerPageTest, EditWithoutSelectionOpensNothing)

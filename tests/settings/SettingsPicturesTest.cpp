@@ -47,7 +47,7 @@ TEST_F(SettingsPicturesTest, EveryTabAndDialogLooksDifferentInEachLanguage)
         AppSettings stored;
         stored.language = language;
         stored.defaultServers = false;
-        stored.userServers = "pool.ntp.example;time.example;clock.example";
+        stored.userServers = "pool.ntp.example;nts time.example;clock.example";
         stored.serverIndex = 1;
         store(stored);
 
@@ -71,6 +71,7 @@ TEST_F(SettingsPicturesTest, EveryTabAndDialogLooksDifferentInEachLanguage)
         AddServerDialog editor;
         editor.pServerName = &name;
         editor.editMode = true;
+        editor.nts = true;
         editor.language = language;
         answerNextModal([&](QWidget* modal) {
             modal->findChild<QLineEdit*>("nameEdit")->setText("a;b");

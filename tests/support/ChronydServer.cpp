@@ -26,10 +26,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class UdpSocket {
+class Socket {
 public:
-    UdpSocket() : fd_(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0)) {}
-    ~UdpSocket()
+    explicit Socket(int type = SOCK_DGRAM) : fd_(socket(AF_INET, type | SOCK_CLOEXEC, 0)) {}
+    ~Socket()
     {
         if (fd_ >= 0)
             close(fd_);
@@ -52,7 +52,7 @@ sockaddr_in loopback(uint16_t port)
 // One client-mode request; true when a reply of a synchronised server comes back in time.
 bool answersAsServer(uint16_t port)
 {
-    UdpSocket probe;
+    Socket probe;
     const sockaddr_in server = loopback(port);
     timeval wait{0, 100'000};
     setsockopt(probe.fd(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
@@ -67,6 +67,24 @@ bool answersAsServer(uint16_t port)
     return length >= 48 && mode == 4 && leap != 3 && stratum >= 1 && stratum <= 15;
 }
 
+bool acceptsConnections(uint16_t port)
+{
+    Socket probe(SOCK_STREAM);
+    const sockaddr_in server = loopback(port);
+    return connect(probe.fd(), reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
+}
+
+uint16_t freePort(int type)
+{
+    Socket holder(type);
+    sockaddr_in address = loopback(0);
+    socklen_t length = sizeof address;
+    if (bind(holder.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        getsockname(holder.fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return 0;
+    return ntohs(address.sin_port);
+}
+
 std::string userName()
 {
     const passwd* user = getpwuid(geteuid());
@@ -77,18 +95,12 @@ std::string userName()
 
 bool ChronydServer::isInstalled() { return access(kExecutable, X_OK) == 0; }
 
-uint16_t ChronydServer::freeUdpPort()
-{
-    UdpSocket holder;
-    sockaddr_in address = loopback(0);
-    socklen_t length = sizeof address;
-    if (bind(holder.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
-        getsockname(holder.fd(), reinterpret_cast<sockaddr*>(&address), &length) != 0)
-        return 0;
-    return ntohs(address.sin_port);
-}
+uint16_t ChronydServer::freeUdpPort() { return freePort(SOCK_DGRAM); }
 
-ChronydServer::ChronydServer(uint16_t port, int startTimeoutMs) : port_(port)
+uint16_t ChronydServer::freeTcpPort() { return freePort(SOCK_STREAM); }
+
+ChronydServer::ChronydServer(uint16_t port, int startTimeoutMs, std::optional<NtsService> nts)
+    : port_(port), nts_(std::move(nts))
 {
     // mkdtemp makes the folder private (0700), which chronyd asks of its socket's folder.
     std::string pattern = (std::filesystem::temp_directory_path() / "velunor-chronyd-XXXXXX").string();
@@ -133,6 +145,13 @@ bool ChronydServer::writeConfig()
            << "dumpdir " << folder_ << "\n"
            << "ntsdumpdir " << folder_ << "\n"
            << "logdir " << folder_ << "\n";
+    if (nts_) {
+        config << "ntsserverkey " << nts_->keyFile << "\n"
+               << "ntsservercert " << nts_->certificateFile << "\n"
+               << "ntsport " << nts_->kePort << "\n";
+        if (!nts_->ntpServer.empty())
+            config << "ntsntpserver " << nts_->ntpServer << "\n";
+    }
     if (!config.good())
         fail("cannot write " + folder_ + "/chrony.conf");
     return config.good();
@@ -174,7 +193,7 @@ bool ChronydServer::waitUntilServing(int timeoutMs)
             fail("chronyd ended right after its start");
             return false;
         }
-        if (answersAsServer(port_))
+        if (answersAsServer(port_) && (!nts_ || acceptsConnections(nts_->kePort)))
             return true;
         std::this_thread::sleep_for(20ms);
     }

@@ -9,12 +9,24 @@
 //   ChronydServer chronyd(port);
 //   ASSERT_TRUE(chronyd.isServing()) << chronyd.problem();
 // or derive the test fixture from ChronydTest (ChronydTest.h).
+//
+// Given NtsService, it serves Network Time Security as well: key establishment on a TCP port of
+// 127.0.0.1 with the given certificate, and NTP authenticated with the cookies it hands out.
 #include <sys/types.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace velunor::test {
+
+struct NtsService {
+    std::string certificateFile;  // PEM, the server's certificate (and any chain above it)
+    std::string keyFile;
+    uint16_t kePort = 0;
+    // Where key establishment sends clients for NTP (an address or name); empty: chronyd itself.
+    std::string ntpServer;
+};
 
 class ChronydServer {
 public:
@@ -23,11 +35,13 @@ public:
         "chronyd is not installed (Debian package chrony); skipping the tests against a real NTP server";
 
     static bool isInstalled();
-    // A UDP port on 127.0.0.1 that nothing is bound to at this moment.
+    // A UDP or TCP port on 127.0.0.1 that nothing is bound to at this moment.
     static uint16_t freeUdpPort();
+    static uint16_t freeTcpPort();
 
-    // Starts chronyd on 127.0.0.1:port and waits up to startTimeoutMs for its first good reply.
-    explicit ChronydServer(uint16_t port, int startTimeoutMs = 10'000);
+    // Starts chronyd on 127.0.0.1:port and waits up to startTimeoutMs for its first good reply
+    // (and, with NTS, until key establishment takes connections).
+    explicit ChronydServer(uint16_t port, int startTimeoutMs = 10'000, std::optional<NtsService> nts = std::nullopt);
     ~ChronydServer();
     ChronydServer(const ChronydServer&) = delete;
     ChronydServer& operator=(const ChronydServer&) = delete;
@@ -46,6 +60,7 @@ private:
     void fail(const std::string& what);
 
     uint16_t port_;
+    std::optional<NtsService> nts_;
     std::string folder_;
     pid_t pid_ = -1;
     bool serving_ = false;

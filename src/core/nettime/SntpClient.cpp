@@ -16,6 +16,18 @@ thread_local int t_lastError = 0;
 
 }  // namespace
 
+void readNtpReplyTimes(const uint8_t* packet, NtpStamp t1, NtpStamp t4, NtpReply& reply)
+{
+    reply.originate = t1;
+    reply.receive = stampFromWireNear(readWireStamp(&packet[kNtpReceiveOffset]), t1);
+    reply.transmit = stampFromWireNear(readWireStamp(&packet[kNtpTransmitOffset]), t1);
+    reply.destination = t4;
+    reply.offset = (stampDiff(reply.receive, t1) + stampDiff(reply.transmit, t4)) * 0.5;
+    reply.delay = std::max(0.0, stampDiff(t4, t1) - stampDiff(reply.transmit, reply.receive));
+    reply.rootDelay = readShortSeconds(&packet[kNtpRootDelayOffset]);
+    reply.rootDispersion = readShortSeconds(&packet[kNtpRootDispersionOffset]);
+}
+
 SntpClient::SntpClient(const IClock& clock, HostResolver resolver) : clock_(clock), resolver_(std::move(resolver)) {}
 
 int SntpClient::getLastError() { return t_lastError; }
@@ -80,14 +92,7 @@ bool SntpClient::queryServer(const std::string& host, NtpReply& reply, uint16_t 
     if (fault != NtpReplyFault::None)
         return fail(EBADMSG);
 
-    reply.originate = t1;
-    reply.receive = stampFromWireNear(readWireStamp(&buffer[kNtpReceiveOffset]), t1);
-    reply.transmit = stampFromWireNear(readWireStamp(&buffer[kNtpTransmitOffset]), t1);
-    reply.destination = t4;
-    reply.offset = (stampDiff(reply.receive, t1) + stampDiff(reply.transmit, t4)) * 0.5;
-    reply.delay = std::max(0.0, stampDiff(t4, t1) - stampDiff(reply.transmit, reply.receive));
-    reply.rootDelay = readShortSeconds(&buffer[kNtpRootDelayOffset]);
-    reply.rootDispersion = readShortSeconds(&buffer[kNtpRootDispersionOffset]);
+    readNtpReplyTimes(buffer, t1, t4, reply);
     return true;
 }
 

@@ -28,6 +28,10 @@ struct NtpReply {
     int poll = 0;
 };
 
+// The reply's four times, offset, delay and root figures, from a reply that passed checkNtpReply;
+// t1: when our request went, t4: when the reply arrived.
+void readNtpReplyTimes(const uint8_t* packet, NtpStamp t1, NtpStamp t4, NtpReply& reply);
+
 class SntpClient {
 public:
     explicit SntpClient(const IClock& clock = defaultClock(), HostResolver resolver = resolveHostIPv4);

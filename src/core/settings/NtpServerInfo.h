@@ -9,8 +9,9 @@ struct NtpServerInfo {
     // The region's UTC offset in whole hours plus 12 (UTC+8 is 20); 0 for the user's servers.
     int32_t zoneNumber = 0;
     char server[32] = {};  // host name, at most 31 characters
+    // Asked with Network Time Security only (see ServerEntryText for how the profile marks it).
+    bool nts = false;
 };
-static_assert(sizeof(NtpServerInfo) == 36);
 
 inline constexpr int kDefaultServerCount = 30;
 

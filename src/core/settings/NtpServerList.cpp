@@ -1,24 +1,12 @@
 #include "core/settings/NtpServerList.h"
 
+#include "core/settings/ServerEntryText.h"
+
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
 
 namespace velunor {
-namespace {
-
-NtpServerInfo userServer(std::string_view name)
-{
-    // A name longer than the record holds is cut, so that list positions still match the
-    // lines of the server page.
-    NtpServerInfo server;
-    const size_t length = std::min(name.size(), sizeof(server.server) - 1);
-    std::memcpy(server.server, name.data(), length);
-    return server;
-}
-
-}  // namespace
 
 int getLocalZoneNumber(const ISystemZone& zone)
 {
@@ -33,7 +21,7 @@ void NtpServerList::build(AppSettings& settings)
         while (!rest.empty()) {
             const size_t end = std::min(rest.find(';'), rest.size());
             if (end > 0)
-                entries_.push_back(userServer(rest.substr(0, end)));
+                entries_.push_back(parseServerEntry(rest.substr(0, end)));
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
     } else {

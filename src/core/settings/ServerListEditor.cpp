@@ -1,15 +1,22 @@
 #include "core/settings/ServerListEditor.h"
 
+#include "core/settings/ServerEntryText.h"
+
 #include <QString>
 
 namespace velunor {
 
 namespace {
 
+// The same host whether or not one of the two lines carries the NTS mark.
 bool sameName(const std::string& a, const std::string& b)
 {
     // Host names may hold non-ASCII letters; compare them as text, not as bytes.
-    return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
+    const auto text = [](const std::string& line) {
+        const std::string_view name = splitServerEntry(line).name;
+        return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    };
+    return text(a).compare(text(b), Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace

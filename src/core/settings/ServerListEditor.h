@@ -1,7 +1,8 @@
 #pragma once
 // The server page's list of host names and its selected line, with the rules for adding,
-// editing, deleting and restoring names. names are compared without regard to case, so the
-// list never holds the same host twice through an edit.
+// editing, deleting and restoring names. A line is a list entry as the profile spells it (a name,
+// or a name with the NTS mark, see ServerEntryText). Names are compared without regard to case
+// or mark, so the list never holds the same host twice through an edit.
 #include <string>
 #include <vector>
 

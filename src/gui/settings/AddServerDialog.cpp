@@ -2,6 +2,7 @@
 
 #include "core/settings/ServerNameRule.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,12 +12,14 @@ namespace velunor {
 namespace {
 
 // Places and sizes in pixels: the editor's layout in dialog units converted with the base
-// units (6 x 13) of its 8-point template font, plus one line for the hint below the buttons.
-constexpr QSize kDialogSize(281, 94);
+// units (6 x 13) of its 8-point template font, with a line for the NTS box below the name and
+// one for the hint below the buttons.
+constexpr QSize kDialogSize(281, 120);
 constexpr QRect kNameEditRect(11, 11, 260, 23);
-constexpr QRect kOkRect(44, 42, 75, 23);
-constexpr QRect kCancelRect(150, 42, 75, 23);
-constexpr QRect kHintRect(11, 70, 260, 18);
+constexpr QRect kNtsBoxRect(11, 41, 260, 20);
+constexpr QRect kOkRect(44, 68, 75, 23);
+constexpr QRect kCancelRect(150, 68, 75, 23);
+constexpr QRect kHintRect(11, 96, 260, 18);
 
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
@@ -37,6 +40,11 @@ QString title(bool editMode, bool chinese)
     if (editMode)
         return chinese ? QStringLiteral("编辑NTP服务器地址") : QStringLiteral("Edit NTP Server");
     return chinese ? QStringLiteral("添加NTP服务器地址") : QStringLiteral("Add NTP Server");
+}
+
+QString ntsCaption(bool chinese)
+{
+    return chinese ? QStringLiteral("仅接受经NTS认证的时间") : QStringLiteral("Authenticated (NTS) time only");
 }
 
 QString hintFor(ServerNameProblem problem, bool chinese)
@@ -60,6 +68,7 @@ QString hintFor(ServerNameProblem problem, bool chinese)
 AddServerDialog::AddServerDialog(QWidget* parent)
     : QDialog(parent),
       nameEdit_(new QLineEdit(this)),
+      ntsBox_(new QCheckBox(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)),
       cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
       hint_(new QLabel(this))
@@ -68,6 +77,8 @@ AddServerDialog::AddServerDialog(QWidget* parent)
     setFixedSize(kDialogSize);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
     nameEdit_->setGeometry(kNameEditRect);
+    ntsBox_->setObjectName(QStringLiteral("ntsBox"));
+    ntsBox_->setGeometry(kNtsBoxRect);
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(kOkRect);
     okButton_->setDefault(true);
@@ -95,6 +106,8 @@ void AddServerDialog::initDialog()
         applyCaptionTable();
     if (editMode)
         nameEdit_->setText(QString::fromStdString(*pServerName));
+    ntsBox_->setText(ntsCaption(chinese));
+    ntsBox_->setChecked(editMode && nts);
     setWindowTitle(title(editMode, chinese));
     hint_->clear();
     nameEdit_->setFocus();
@@ -133,6 +146,7 @@ void AddServerDialog::accept()
     }
     if (pServerName)
         *pServerName = name;
+    nts = ntsBox_->isChecked();
     QDialog::accept();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// The small editor that asks for one NTP host name, to add a server or to edit one.
-// An ordinary dialog with a caption, not skinned.
+// The small editor that asks for one NTP host name, to add a server or to edit one, and whether
+// the server is to be asked with Network Time Security only. An ordinary dialog with a caption,
+// not skinned.
 #include "core/settings/Language.h"
 
 #include <QDialog>
 
 #include <string>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -22,6 +24,8 @@ public:
     std::string* pServerName = nullptr;
     bool editMode = false;
     Language language = Language::English;
+    // Shown in edit mode, and on OK what the user chose: the server is asked with NTS only.
+    bool nts = false;
 
     // Runs the editor; QDialog::Accepted when *pServerName now holds a new, non-empty name that
     // the server list can store, as typed but for blanks at either end. Without pServerName the
@@ -38,6 +42,7 @@ private:
     void showHint(const QString& text);
 
     QLineEdit* nameEdit_;
+    QCheckBox* ntsBox_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
     QLabel* hint_;

@@ -1,6 +1,7 @@
 #include "gui/settings/ServerPage.h"
 
 #include "core/settings/NtpServerInfo.h"
+#include "core/settings/ServerEntryText.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedListBox.h"
@@ -36,6 +37,16 @@ std::vector<std::string> defaultServerNames()
         names.emplace_back(row.server);
     }
     return names;
+}
+
+// A server asked with NTS only shows its name with the mark after it.
+QString shownLine(const std::string& line, Language language)
+{
+    const ServerEntryParts entry = splitServerEntry(line);
+    QString shown = QString::fromUtf8(entry.name.data(), static_cast<qsizetype>(entry.name.size()));
+    if (entry.nts)
+        shown += language == Language::Chinese ? QStringLiteral("（NTS认证）") : QStringLiteral("  (NTS)");
+    return shown;
 }
 
 void setButtonSkin(SkinnedButton& button, const ButtonSkin& skin, Language language)
@@ -128,7 +139,7 @@ void ServerPage::addServer()
     if (editor.doModal() != QDialog::Accepted)
         return;
     takeSelectionFromList();
-    if (editor_.add(name) == ServerListEditor::Outcome::Changed)
+    if (editor_.add(formatServerEntry(name, editor.nts)) == ServerListEditor::Outcome::Changed)
         markUserList();
     showLines();
 }
@@ -138,14 +149,16 @@ void ServerPage::editServer()
     takeSelectionFromList();
     if (editor_.selected() < 0)
         return;
-    std::string name = editor_.Lines()[editor_.selected()];
+    const ServerEntryParts entry = splitServerEntry(editor_.Lines()[editor_.selected()]);
+    std::string name(entry.name);
     AddServerDialog editor(this);
     editor.pServerName = &name;
     editor.editMode = true;
+    editor.nts = entry.nts;
     editor.language = language();
     if (editor.doModal() != QDialog::Accepted)
         return;
-    if (editor_.editSelected(name) == ServerListEditor::Outcome::Changed)
+    if (editor_.editSelected(formatServerEntry(name, editor.nts)) == ServerListEditor::Outcome::Changed)
         markUserList();
     showLines();
 }
@@ -182,7 +195,7 @@ void ServerPage::showLines()
 {
     serverList_->clear();
     for (const std::string& line : editor_.Lines())
-        serverList_->addItem(QString::fromStdString(line));
+        serverList_->addItem(shownLine(line, language()));
     serverList_->setCurrentRow(editor_.selected());
     serverList_->update();
 }
