@@ -1,6 +1,7 @@
 #include "platform/TimerService.h"
 
 #include "platform/RealTimePriority.h"
+#include "platform/ThreadName.h"
 
 #include <cerrno>
 #include <condition_variable>
@@ -71,6 +72,7 @@ bool TimerService::Impl::waitUntil(std::unique_lock<std::mutex>& lock, int64_t d
 
 void TimerService::Impl::run()
 {
+    nameCurrentThread("timer service");
     // The wake-ups are what the watch's timing rests on.
     raiseToRealTimePriority();
     std::unique_lock lock(mutex);

@@ -1,8 +1,8 @@
 #pragma once
-// A real chronyd serving NTP on 127.0.0.1 for the tests: its own configuration, pid, drift and
-// socket files in a temporary folder, started with -x so that it never touches the system
-// clock, and with no sources, so it serves the PC clock itself (local stratum 10). The
-// constructor returns once it answers; the destructor stops it.
+// A real chronyd serving NTP on a loopback address (127.0.0.1 unless told) for the tests: its own
+// configuration, pid, drift and socket files in a temporary folder, started with -x so that it
+// never touches the system clock, and with no sources, so it serves the PC clock itself (local
+// stratum 10). The constructor returns once it answers; the destructor stops it.
 //
 // In a test:
 //   if (!ChronydServer::isInstalled()) GTEST_SKIP() << ChronydServer::kNotInstalled;
@@ -26,8 +26,9 @@ public:
     // A UDP port on 127.0.0.1 that nothing is bound to at this moment.
     static uint16_t freeUdpPort();
 
-    // Starts chronyd on 127.0.0.1:port and waits up to startTimeoutMs for its first good reply.
-    explicit ChronydServer(uint16_t port, int startTimeoutMs = 10'000);
+    // Starts chronyd on address:port (a loopback address) and waits up to startTimeoutMs for its
+    // first good reply. Another loopback address than 127.0.0.1 keeps port 123 free for the tests.
+    explicit ChronydServer(uint16_t port, int startTimeoutMs = 10'000, const std::string& address = "127.0.0.1");
     ~ChronydServer();
     ChronydServer(const ChronydServer&) = delete;
     ChronydServer& operator=(const ChronydServer&) = delete;
@@ -46,6 +47,7 @@ private:
     void fail(const std::string& what);
 
     uint16_t port_;
+    std::string address_;
     std::string folder_;
     pid_t pid_ = -1;
     bool serving_ = false;

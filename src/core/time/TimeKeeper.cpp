@@ -1,6 +1,7 @@
 #include "core/time/TimeKeeper.h"
 
 #include "core/time/AlignedTicker.h"
+#include "platform/ThreadName.h"
 
 #include <system_error>
 
@@ -110,6 +111,7 @@ void TimeKeeper::endTickThread()
 
 void TimeKeeper::tickThread()
 {
+    nameCurrentThread("time tick");
     AlignedTicker ticker(timers_, clock_, [this] { return correctedTicks(); }, [this] { wake_.set(); });
     ticker.start();
     while (!stopRequested_) {
