@@ -300,7 +300,8 @@ bool MainWindow::setBackground(int bitmapId)
     QImage picture = loadBitmapResource(bitmapId, devicePixelRatioF());
     if (picture.isNull())
         return false;
-    background_ = std::move(picture);
+    // In the backing store's own kind of pixels, so that a repaint copies instead of converting.
+    background_ = picture.convertToFormat(QImage::Format_RGB32);
     backgroundId_ = bitmapId;
     announcedValid_ = timeKeeper_.isOffsetValid();
     drawStatusLabel(announcedValid_);

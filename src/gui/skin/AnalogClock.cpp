@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velunor {
@@ -14,6 +15,9 @@ namespace {
 
 // The colour that the screen copy leaves out, so that the window behind shows through.
 constexpr QRgb kTransparentKey = 0xFF0000FF;  // pure blue
+constexpr Rgb kTransparentKeyRgb{0, 0, 255};
+// Changed pixels are gathered in bands of this many rows, each as one span.
+constexpr int kBandRows = 8;
 
 RgbImage toRgbImage(const QImage& image)
 {
@@ -40,7 +44,7 @@ AnalogClock::AnalogClock(QWidget* parent, DialLoader loadDial)
         if (!initialised_)
             return;
         composeHands(angles);
-        update();
+        present();
     });
 }
 
@@ -66,6 +70,12 @@ void AnalogClock::initBuffers()
     resize(logicalSize(dial));
     show();
     backBuffer_ = dial_;
+    // See-through everywhere; the first composition copies every pixel that shows.
+    shownBuffer_ = RgbImage(dial_.width(), dial_.height(), kTransparentKeyRgb);
+    screenImage_ = QImage(dial_.width(), dial_.height(), QImage::Format_ARGB32_Premultiplied);
+    screenImage_.fill(Qt::transparent);
+    screenImage_.setDevicePixelRatio(dialRatio_);
+    changed_ = rect();
     face_.emplace(style_, dialRatio_);
     initialised_ = true;
     drawTime(nullptr);
@@ -85,11 +95,49 @@ void AnalogClock::composeHands(const HandAngles& angles)
 {
     angles_ = angles;
     face_->compose(dial_, angles, backBuffer_);
+    refreshScreenImage();
 }
 
+void AnalogClock::refreshScreenImage()
+{
+    const int width = backBuffer_.width();
+    for (int top = 0; top < backBuffer_.height(); top += kBandRows) {
+        int left = width, right = -1;
+        const int bottom = std::min(top + kBandRows, backBuffer_.height());
+        for (int y = top; y < bottom; ++y) {
+            const uint8_t* source = backBuffer_.Row(y);
+            uint8_t* shown = shownBuffer_.Row(y);
+            if (std::memcmp(source, shown, size_t(backBuffer_.bytesPerLine())) == 0)
+                continue;
+            int first = 0, last = width - 1;
+            while (std::memcmp(source + 3 * first, shown + 3 * first, 3) == 0)
+                ++first;
+            while (std::memcmp(source + 3 * last, shown + 3 * last, 3) == 0)
+                --last;
+            std::memcpy(shown + 3 * first, source + 3 * first, size_t(3 * (last + 1 - first)));
+            auto* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
+            for (int x = first; x <= last; ++x) {
+                const QRgb pixel = qRgb(source[3 * x], source[3 * x + 1], source[3 * x + 2]);
+                line[x] = pixel == kTransparentKey ? 0 : pixel;
+            }
+            left = std::min(left, first);
+            right = std::max(right, last);
+        }
+        if (right < 0)
+            continue;
+        // Device pixels to the control's own, rounded outward.
+        const QRectF band(left / dialRatio_, top / dialRatio_, (right + 1 - left) / dialRatio_,
+                          (bottom - top) / dialRatio_);
+        changed_ += band.toAlignedRect();
+    }
+}
+
+// One rectangle: under a clip of many, Qt blends the dial and the window behind it span by span
+// on its pool of threads, which would wake them on every second.
 void AnalogClock::present()
 {
-    update();
+    update(changed_.boundingRect());
+    changed_ = QRegion();
 }
 
 void AnalogClock::park()
@@ -107,21 +155,6 @@ bool AnalogClock::resume()
     return true;
 }
 
-QImage AnalogClock::screenImage() const
-{
-    QImage image(backBuffer_.width(), backBuffer_.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < backBuffer_.height(); ++y) {
-        const uint8_t* source = backBuffer_.Row(y);
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < backBuffer_.width(); ++x, source += 3) {
-            const QRgb pixel = qRgb(source[0], source[1], source[2]);
-            line[x] = pixel == kTransparentKey ? 0 : pixel;
-        }
-    }
-    image.setDevicePixelRatio(dialRatio_);
-    return image;
-}
-
 void AnalogClock::paintEvent(QPaintEvent* event)
 {
     if (!initialised_)
@@ -130,10 +163,9 @@ void AnalogClock::paintEvent(QPaintEvent* event)
         QWidget::paintEvent(event);
         return;
     }
-    const QImage image = screenImage();
     QPainter painter(this);
-    smoothWhenResampled(painter, image);
-    painter.drawImage(0, 0, image);
+    smoothWhenResampled(painter, screenImage_);
+    painter.drawImage(0, 0, screenImage_);
 }
 
 }  // namespace velunor
