@@ -5,6 +5,7 @@
 // Needs a display (xvfb-run -a) and chronyd, run by a user that may bind port 123.
 // Usage: idle_probe PATH/TO/velunor [seconds, default 30]
 #include "support/ChronydServer.h"
+#include "support/ProbeProfile.h"
 #include "support/ThreadActivity.h"
 
 #include <QCoreApplication>
@@ -28,21 +29,10 @@ namespace {
 // Not 127.0.0.1, so that the end-to-end tests can hold port 123 there meanwhile.
 constexpr const char* kServerAddress = "127.0.0.29";
 constexpr const char* kUpdateThread = "NTP update";
+constexpr const char* kClockSetThread = "clock-set watch";
 constexpr int kUpdateTimeoutMs = 30'000;
 // The program is asked to be idle within a second of an update's end.
 constexpr unsigned long kSettleMs = 1000;
-
-bool writeProfile(const QString& folder)
-{
-    QFile profile(folder + QStringLiteral("/Setting.ini"));
-    if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    profile.write(QStringLiteral("[Velunor]\nbWelcomeScreen=0\nbDefualtServers=0\nstrServers=%1\n"
-                                 "nSelNTPServerIndex=0\nnSelTimeZoneIndex=56\n")
-                      .arg(QLatin1String(kServerAddress))
-                      .toUtf8());
-    return true;
-}
 
 bool hasThread(pid_t pid, const std::string& name)
 {
@@ -83,6 +73,7 @@ void printFigures(const std::map<pid_t, bench::ThreadActivity>& before,
 {
     std::printf("%-16s %7s %10s %12s %9s %8s\n", "thread", "tid", "wake-ups/s", "involunt./s", "CPU ms", "% core");
     int64_t wakeUps = 0, involuntary = 0, cpuNs = 0;
+    bool clockSet = false;
     for (const auto& [tid, now] : after) {
         const auto earlier = before.find(tid);
         const bench::ThreadActivity start = earlier != before.end() ? earlier->second : bench::ThreadActivity{};
@@ -90,6 +81,7 @@ void printFigures(const std::map<pid_t, bench::ThreadActivity>& before,
         const int64_t threadInvoluntary = now.involuntarySwitches - start.involuntarySwitches;
         const int64_t threadCpuNs = now.cpuNs - start.cpuNs;
         wakeUps += threadWakeUps;
+        clockSet = clockSet || (now.name == kClockSetThread && threadWakeUps > 0);
         involuntary += threadInvoluntary;
         cpuNs += threadCpuNs;
         std::printf("%-16s %7d %10.2f %12.2f %9.2f %8.4f%s\n", now.name.c_str(), tid, threadWakeUps / seconds,
@@ -103,6 +95,9 @@ void printFigures(const std::map<pid_t, bench::ThreadActivity>& before,
         ended += after.count(tid) == 0 ? 1 : 0;
     if (ended > 0)
         std::printf("%d thread(s) ended meanwhile, not counted\n", ended);
+    // Some tests set the system clock; the program then updates, which is no longer idle.
+    if (clockSet)
+        std::printf("the system clock was set meanwhile: an update ran, so the figures are not idle ones\n");
 }
 
 }  // namespace
@@ -124,7 +119,7 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("velunor"));
     QFile original(QString::fromLocal8Bit(argv[1]));
-    if (!original.copy(program) || !writeProfile(folder.path())) {
+    if (!original.copy(program) || !bench::writeProbeProfile(folder.path(), kServerAddress)) {
         std::fprintf(stderr, "cannot set up %s in %s\n", argv[1], qPrintable(folder.path()));
         return 1;
     }

@@ -16,8 +16,6 @@ namespace {
 // The colour that the screen copy leaves out, so that the window behind shows through.
 constexpr QRgb kTransparentKey = 0xFF0000FF;  // pure blue
 constexpr Rgb kTransparentKeyRgb{0, 0, 255};
-// Changed pixels are gathered in bands of this many rows, each as one span.
-constexpr int kBandRows = 8;
 
 RgbImage toRgbImage(const QImage& image)
 {
@@ -98,46 +96,45 @@ void AnalogClock::composeHands(const HandAngles& angles)
     refreshScreenImage();
 }
 
+// The changes are kept as one box around them: under a clip of many rectangles Qt blends the dial
+// and the window behind it span by span on its pool of threads, which would wake every second.
 void AnalogClock::refreshScreenImage()
 {
     const int width = backBuffer_.width();
-    for (int top = 0; top < backBuffer_.height(); top += kBandRows) {
-        int left = width, right = -1;
-        const int bottom = std::min(top + kBandRows, backBuffer_.height());
-        for (int y = top; y < bottom; ++y) {
-            const uint8_t* source = backBuffer_.Row(y);
-            uint8_t* shown = shownBuffer_.Row(y);
-            if (std::memcmp(source, shown, size_t(backBuffer_.bytesPerLine())) == 0)
-                continue;
-            int first = 0, last = width - 1;
-            while (std::memcmp(source + 3 * first, shown + 3 * first, 3) == 0)
-                ++first;
-            while (std::memcmp(source + 3 * last, shown + 3 * last, 3) == 0)
-                --last;
-            std::memcpy(shown + 3 * first, source + 3 * first, size_t(3 * (last + 1 - first)));
-            auto* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
-            for (int x = first; x <= last; ++x) {
-                const QRgb pixel = qRgb(source[3 * x], source[3 * x + 1], source[3 * x + 2]);
-                line[x] = pixel == kTransparentKey ? 0 : pixel;
-            }
-            left = std::min(left, first);
-            right = std::max(right, last);
-        }
-        if (right < 0)
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < backBuffer_.height(); ++y) {
+        const uint8_t* source = backBuffer_.Row(y);
+        uint8_t* shown = shownBuffer_.Row(y);
+        if (std::memcmp(source, shown, size_t(backBuffer_.bytesPerLine())) == 0)
             continue;
-        // Device pixels to the control's own, rounded outward.
-        const QRectF band(left / dialRatio_, top / dialRatio_, (right + 1 - left) / dialRatio_,
-                          (bottom - top) / dialRatio_);
-        changed_ += band.toAlignedRect();
+        int first = 0, last = width - 1;
+        while (std::memcmp(source + 3 * first, shown + 3 * first, 3) == 0)
+            ++first;
+        while (std::memcmp(source + 3 * last, shown + 3 * last, 3) == 0)
+            --last;
+        std::memcpy(shown + 3 * first, source + 3 * first, size_t(3 * (last + 1 - first)));
+        auto* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
+        for (int x = first; x <= last; ++x) {
+            const QRgb pixel = qRgb(source[3 * x], source[3 * x + 1], source[3 * x + 2]);
+            line[x] = pixel == kTransparentKey ? 0 : pixel;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
     }
+    if (right < 0)
+        return;
+    // Device pixels to the control's own, rounded outward.
+    const QRectF box(left / dialRatio_, top / dialRatio_, (right + 1 - left) / dialRatio_,
+                     (bottom + 1 - top) / dialRatio_);
+    changed_ |= box.toAlignedRect();
 }
 
-// One rectangle: under a clip of many, Qt blends the dial and the window behind it span by span
-// on its pool of threads, which would wake them on every second.
 void AnalogClock::present()
 {
-    update(changed_.boundingRect());
-    changed_ = QRegion();
+    update(changed_);
+    changed_ = QRect();
 }
 
 void AnalogClock::park()

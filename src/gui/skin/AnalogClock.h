@@ -8,7 +8,7 @@
 #include "core/clockface/RgbImage.h"
 
 #include <QImage>
-#include <QRegion>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -29,7 +29,8 @@ public:
     // Composes dial and hands for the time into the back buffer; a null time, or a parked
     // clock, shows 12:00:00. Does nothing before the buffers exist. Shows nothing by itself.
     void drawTime(const CivilDateTime* time);
-    // Puts what changed in the back buffer on screen: where the hands were and where they are.
+    // Puts what changed in the back buffer on screen: the box around where the hands were and
+    // where they are.
     void present();
     // Shows 12:00:00 and keeps showing it whatever drawTime is given, until resume.
     void park();
@@ -64,7 +65,7 @@ private:
     // The back buffer as it goes on screen, pure blue see-through, premultiplied so that it is
     // blended without a conversion.
     QImage screenImage_;
-    QRegion changed_;      // in the control's own coordinates, not yet presented
+    QRect changed_;        // around what changed, in the control's own coordinates, not yet presented
     qreal dialRatio_ = 1;  // the dial picture's device pixel ratio
     HandAngles angles_;    // as last composed
 };
