@@ -4,6 +4,7 @@
 // closing took. Needs a display (xvfb-run -a), chronyd, xdotool and the right to bind port 123.
 // Usage: start_close_probe PATH/TO/velunor [runs per state, default 50]
 #include "support/ChronydServer.h"
+#include "support/ProbeProfile.h"
 #include "support/ProbeStats.h"
 #include "support/SilentUdpPort.h"
 
@@ -48,20 +49,6 @@ const State kStates[] = {
 
 // The signal panel's middle within the main window.
 const QPoint kPanelCentre(32 + 124, 154 + 180);
-
-bool writeProfile(const QString& folder, const char* server)
-{
-    QFile profile(folder + QStringLiteral("/Setting.ini"));
-    if (!server)
-        return !profile.exists() || profile.remove();
-    if (!profile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    profile.write(QStringLiteral("[Velunor]\nbWelcomeScreen=0\nbDefualtServers=0\nstrServers=%1\n"
-                                 "nSelNTPServerIndex=0\nnSelTimeZoneIndex=56\n")
-                      .arg(QLatin1String(server))
-                      .toUtf8());
-    return true;
-}
 
 // What xdotool printed; none when it failed.
 std::optional<QString> xdotool(const QStringList& arguments)
@@ -125,7 +112,7 @@ int main(int argc, char** argv)
         std::map<std::string, int> outcomes;
         std::vector<double> closeMs;
         for (int i = 0; i < runs; ++i) {
-            writeProfile(folder.path(), state.server);
+            bench::writeProbeProfile(folder.path(), state.server);
             QProcess velunor;
             velunor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
             velunor.start(program, {});

@@ -1,5 +1,5 @@
-// How late the time keeper's ticks come after the corrected second: at the tick thread's send and
-// where the window handles it (a Qt message target on the main thread), idle and with the other
+// How late the time keeper's ticks come after the corrected second: where the keeper signals it
+// (on the timer service's thread) and where the window handles it (a Qt message target on the main thread), idle and with the other
 // core busy. Usage: tick_alignment_probe [seconds per run, default 60]
 #include "core/time/TimeKeeper.h"
 #include "platform/Clock.h"
@@ -39,7 +39,7 @@ void measure(const char* label, int seconds)
     std::mutex mutex;
     std::vector<double> signalled, handled;
     TimeKeeper keeper(clock, defaultSystemZone(), timers);
-    // Noted where the tick thread signals, and again where the window thread receives it.
+    // Noted where the keeper signals, and again where the window thread receives it.
     QObject::connect(&keeper, &TimeKeeper::timeChanged, &keeper, [&](const std::optional<CivilDateTime>& time) {
         if (time && clock.monotonicNs() >= countFrom) {
             std::lock_guard lock(mutex);
@@ -58,7 +58,7 @@ void measure(const char* label, int seconds)
     keeper.stop();
     std::printf("%s, %d s:\n", label, seconds);
     std::lock_guard lock(mutex);
-    bench::printSummary("  tick thread signals the time", signalled);
+    bench::printSummary("  keeper signals the time     ", signalled);
     bench::printSummary("  window thread receives it   ", handled);
 }
 

@@ -7,7 +7,7 @@ VELUNOR_PACKAGES=(
   g++ cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-svg-dev libgl-dev
   libwayland-dev wayland-protocols
-  libicu-dev libx11-dev libgnutls28-dev
+  libicu-dev libx11-dev libxfixes-dev libgnutls28-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-noto-cjk
   chrony ntpsec-ntpdig gnutls-bin

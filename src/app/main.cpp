@@ -14,6 +14,10 @@ int main(int argc, char* argv[])
     }
     if (const auto platform = velunor::preferredDisplayPlatform(qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY")))
         qputenv("QT_QPA_PLATFORM", *platform);
+    // Repaints reach an X server through its socket: with shared memory Qt waits for a round trip
+    // before it repaints a place it has shown, which would wake its event reader every second.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     // The signal area alone gets a native window; its siblings stay plain widgets.
     QApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QApplication app(argc, argv);

@@ -1,5 +1,7 @@
 #include "platform/TimeChangeWatcher.h"
 
+#include "platform/ThreadName.h"
+
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/timerfd.h>
@@ -57,6 +59,7 @@ void TimeChangeWatcher::stop()
 
 void TimeChangeWatcher::run()
 {
+    nameCurrentThread("clock-set watch");
     for (;;) {
         pollfd fds[2] = {{timerFd_, POLLIN, 0}, {wakeFd_, POLLIN, 0}};
         if (poll(fds, 2, -1) < 0) {

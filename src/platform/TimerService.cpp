@@ -1,13 +1,19 @@
 #include "platform/TimerService.h"
 
 #include "platform/RealTimePriority.h"
+#include "platform/ThreadName.h"
 
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <ctime>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 namespace velunor {
@@ -28,90 +34,122 @@ struct Timer {
 
 }  // namespace
 
+// The thread sleeps in a read of a timerfd that is armed for the earliest deadline, and is not
+// armed at all while no timer runs: it wakes only when a callback is due (or to end).
 struct TimerService::Impl {
     std::mutex mutex;
-    std::condition_variable changed;
+    std::condition_variable callbackEnded;
     std::map<TimerId, Timer> timers;
     TimerId nextId = 1;
-    uint64_t generation = 0;       // bumped by every change of the timer set
     TimerId running = 0;           // the timer whose callback runs now
     std::thread::id serviceThread;
     bool stopping = false;
+    int timerFd = -1;
     std::thread thread;
 
     void run();
-    bool waitUntil(std::unique_lock<std::mutex>& lock, int64_t deadlineNs);
+    void runDueCallbacks(std::unique_lock<std::mutex>& lock);
+    void armForEarliestDeadline();
+    void armAt(int64_t deadlineNs);
+    TimerId add(Timer timer);
 };
 
-// Sleeps to the deadline without holding the lock; a change of the timer set wakes it early.
-// clock_nanosleep to an absolute deadline is far more punctual than a condition variable's
-// timed wait, so the last stretch is slept that way.
-bool TimerService::Impl::waitUntil(std::unique_lock<std::mutex>& lock, int64_t deadlineNs)
+// A deadline already past fires at once.
+void TimerService::Impl::armAt(int64_t deadlineNs)
 {
-    const uint64_t seen = generation;
-    constexpr int64_t kSpinWindowNs = 2'000'000;
-    while (!stopping && generation == seen) {
-        const int64_t now = monotonicNow();
-        if (now >= deadlineNs)
-            return true;
-        if (deadlineNs - now > kSpinWindowNs) {
-            changed.wait_for(lock, std::chrono::nanoseconds(deadlineNs - now - kSpinWindowNs));
-            continue;
-        }
-        lock.unlock();
-        timespec ts{static_cast<time_t>(deadlineNs / 1'000'000'000),
-                    static_cast<long>(deadlineNs % 1'000'000'000)};
-        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
-        }
-        lock.lock();
-        return true;
-    }
-    return false;
+    // A zero time would disarm; 1 ns after boot is long past.
+    deadlineNs = std::max<int64_t>(deadlineNs, 1);
+    itimerspec when{};
+    when.it_value.tv_sec = static_cast<time_t>(deadlineNs / 1'000'000'000);
+    when.it_value.tv_nsec = static_cast<long>(deadlineNs % 1'000'000'000);
+    timerfd_settime(timerFd, TFD_TIMER_ABSTIME, &when, nullptr);
 }
 
-void TimerService::Impl::run()
+// Under the lock.
+void TimerService::Impl::armForEarliestDeadline()
 {
-    // The wake-ups are what the watch's timing rests on.
-    raiseToRealTimePriority();
-    std::unique_lock lock(mutex);
-    while (!stopping) {
-        if (timers.empty()) {
-            changed.wait(lock);
-            continue;
-        }
+    if (stopping) {
+        armAt(0);
+        return;
+    }
+    if (timers.empty()) {
+        const itimerspec disarmed{};
+        timerfd_settime(timerFd, 0, &disarmed, nullptr);
+        return;
+    }
+    int64_t earliest = timers.begin()->second.deadlineNs;
+    for (const auto& [id, timer] : timers)
+        earliest = std::min(earliest, timer.deadlineNs);
+    armAt(earliest);
+}
+
+// Runs every callback whose deadline has come, earliest first, the lock released around each.
+void TimerService::Impl::runDueCallbacks(std::unique_lock<std::mutex>& lock)
+{
+    while (!stopping && !timers.empty()) {
         auto next = timers.begin();
         for (auto it = timers.begin(); it != timers.end(); ++it)
             if (it->second.deadlineNs < next->second.deadlineNs)
                 next = it;
-        const TimerId id = next->first;
+        const int64_t now = monotonicNow();
         const int64_t deadline = next->second.deadlineNs;
-        if (!waitUntil(lock, deadline))
-            continue;
-        auto it = timers.find(id);
-        if (it == timers.end() || it->second.deadlineNs != deadline)
-            continue;
-        auto callback = it->second.callback;
-        if (it->second.periodNs > 0) {
-            const int64_t now = monotonicNow();
-            const int64_t period = it->second.periodNs;
+        if (deadline > now)
+            return;
+        const TimerId id = next->first;
+        auto callback = next->second.callback;
+        if (const int64_t period = next->second.periodNs; period > 0) {
             int64_t following = deadline + period;
             if (following <= now)
                 following += ((now - following) / period + 1) * period;
-            it->second.deadlineNs = following;
+            next->second.deadlineNs = following;
         } else {
-            timers.erase(it);
+            timers.erase(next);
         }
         running = id;
         lock.unlock();
         (*callback)();
         lock.lock();
         running = 0;
-        changed.notify_all();
+        callbackEnded.notify_all();
     }
+}
+
+void TimerService::Impl::run()
+{
+    nameCurrentThread("timer service");
+    // The wake-ups are what the watch's timing rests on.
+    raiseToRealTimePriority();
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        lock.unlock();
+        uint64_t expirations = 0;
+        // A timerfd's expiry carries no timer slack, so the deadline is met as closely as an
+        // absolute clock_nanosleep would meet it.
+        while (read(timerFd, &expirations, sizeof expirations) < 0 && errno == EINTR) {
+        }
+        lock.lock();
+        runDueCallbacks(lock);
+        armForEarliestDeadline();
+    }
+}
+
+ITimerService::TimerId TimerService::Impl::add(Timer timer)
+{
+    std::lock_guard lock(mutex);
+    const TimerId id = nextId++;
+    timers[id] = std::move(timer);
+    armForEarliestDeadline();
+    return id;
 }
 
 TimerService::TimerService() : impl_(new Impl)
 {
+    impl_->timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
+    if (impl_->timerFd < 0) {
+        const int error = errno;
+        delete impl_;
+        throw std::system_error(error, std::generic_category(), "timerfd_create");
+    }
     impl_->thread = std::thread([this] { impl_->run(); });
     impl_->serviceThread = impl_->thread.get_id();
 }
@@ -121,9 +159,10 @@ TimerService::~TimerService()
     {
         std::lock_guard lock(impl_->mutex);
         impl_->stopping = true;
+        impl_->armForEarliestDeadline();
     }
-    impl_->changed.notify_all();
     impl_->thread.join();
+    close(impl_->timerFd);
     delete impl_;
 }
 
@@ -131,35 +170,26 @@ ITimerService::TimerId TimerService::startPeriodic(int64_t firstDeadlineNs, int6
 {
     if (periodNs <= 0 || !callback)
         return 0;
-    std::lock_guard lock(impl_->mutex);
-    const TimerId id = impl_->nextId++;
-    impl_->timers[id] = Timer{firstDeadlineNs, periodNs, std::make_shared<Callback>(std::move(callback))};
-    ++impl_->generation;
-    impl_->changed.notify_all();
-    return id;
+    return impl_->add(Timer{firstDeadlineNs, periodNs, std::make_shared<Callback>(std::move(callback))});
 }
 
 ITimerService::TimerId TimerService::startOneShot(int64_t deadlineNs, Callback callback)
 {
     if (!callback)
         return 0;
-    std::lock_guard lock(impl_->mutex);
-    const TimerId id = impl_->nextId++;
-    impl_->timers[id] = Timer{deadlineNs, 0, std::make_shared<Callback>(std::move(callback))};
-    ++impl_->generation;
-    impl_->changed.notify_all();
-    return id;
+    return impl_->add(Timer{deadlineNs, 0, std::make_shared<Callback>(std::move(callback))});
 }
 
 void TimerService::kill(TimerId id)
 {
     std::unique_lock lock(impl_->mutex);
     impl_->timers.erase(id);
-    ++impl_->generation;
-    impl_->changed.notify_all();
+    // From another thread the service may sleep toward this timer's deadline; from its own it
+    // arms again once the callback returns.
     if (std::this_thread::get_id() == impl_->serviceThread)
         return;
-    impl_->changed.wait(lock, [&] { return impl_->running != id; });
+    impl_->armForEarliestDeadline();
+    impl_->callbackEnded.wait(lock, [&] { return impl_->running != id; });
 }
 
 ITimerService& defaultTimerService()

@@ -21,7 +21,8 @@ public:
     virtual void kill(TimerId id) = 0;
 };
 
-// One thread sleeping to the nearest deadline with clock_nanosleep(TIMER_ABSTIME) on CLOCK_MONOTONIC.
+// One thread asleep in a CLOCK_MONOTONIC timerfd armed for the nearest absolute deadline, and not
+// armed at all while no timer runs.
 class TimerService final : public ITimerService {
 public:
     TimerService();

@@ -1,7 +1,9 @@
 // The clock control on a real (offscreen) window: buffers, parking, and what reaches the screen.
 #include "gui/skin/AnalogClock.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPalette>
 #include <QWidget>
 
@@ -218,6 +220,71 @@ INSTANTIATE_TEST_SUITE_P(Dials, AnalogClockMissingDialTest,
                          testing::Values(MissingDialCase{"NoDial", 0, false},
                                          MissingDialCase{"UnknownDial", kUnknownDialId, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the clock is asked to paint, gathered over its paint events.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
+    ~PaintedRegion() override { widget_.removeEventFilter(this); }
+    QRegion region;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+};
+
+// A new second repaints the box around where the hands were and where they are, not the whole
+// dial; every pixel that changed lies in what was repainted.
+TEST_F(AnalogClockTest, PresentRepaintsOnlyWhereTheHandsChanged)
+{
+    clock->setClockStyle(&kMainClockStyle);
+    clock->resume();
+    window.show();
+    // Hands together, apart, and the second hand across the minute hand.
+    const CivilDateTime seconds[][2] = {{Time(10, 8, 10), Time(10, 8, 11)},
+                                        {Time(10, 8, 30), Time(10, 8, 31)},
+                                        {Time(3, 45, 15), Time(3, 45, 16)},
+                                        {Time(7, 20, 3), Time(7, 20, 4)}};
+    for (const auto& [first, next] : seconds) {
+        SCOPED_TRACE(testing::Message() << first.hour << ":" << first.minute << ":" << first.second);
+        clock->drawTime(&first);
+        clock->present();
+        QCoreApplication::processEvents();
+        const QImage before = clock->grab().toImage();
+
+        QRegion repainted;
+        {
+            PaintedRegion painted(*clock);
+            clock->drawTime(&next);
+            clock->present();
+            QCoreApplication::processEvents();
+            repainted = painted.region;
+        }
+        const QImage after = clock->grab().toImage();
+
+        ASSERT_EQ(before.size(), after.size());
+        int changedPixels = 0, unpainted = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                if (before.pixel(x, y) != after.pixel(x, y)) {
+                    ++changedPixels;
+                    unpainted += repainted.contains(QPoint(x, y)) ? 0 : 1;
+                }
+        EXPECT_GT(changedPixels, 0);
+        EXPECT_EQ(unpainted, 0) << "changed pixels left unpainted";
+        int paintedArea = 0;
+        for (const QRect& rect : repainted)
+            paintedArea += rect.width() * rect.height();
+        EXPECT_LT(paintedArea, clock->width() * clock->height() / 2) << "repainted most of the dial";
+    }
+}
 
 TEST_F(AnalogClockTest, PureBlueDialPixelsAreSeeThrough)
 {

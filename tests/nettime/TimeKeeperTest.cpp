@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include <chrono>
-#include <thread>
+#include <filesystem>
+#include <iterator>
 
 namespace velunor {
 namespace {
@@ -182,20 +182,12 @@ TEST(TimeKeeperNoZoneTest, WithoutAChosenZoneThePCsOwnLocalTimeIsCorrected)
     EXPECT_EQ(keeper.correctedLocalTime(), expected);
 }
 
-// The tick thread, driven by a timer service that fires when the test says so.
-class TimeKeeperThreadTest : public testing::Test {
+// The ticks, driven by a timer service that fires when the test says so, on the test's thread.
+class TimeKeeperTickTest : public testing::Test {
 protected:
-    TimeKeeperThreadTest() : clock_(test::FixedClock::utc(2025, 5, 5, 9, 0, 0, 250)), zone_(0, "UTC")
+    TimeKeeperTickTest() : clock_(test::FixedClock::utc(2025, 5, 5, 9, 0, 0, 250)), zone_(0, "UTC")
     {
         recordAnnouncements(keeper_, recorder_);
-    }
-
-    // Waits until the tick thread has set up its timer.
-    bool waitForTimers(size_t count)
-    {
-        for (int i = 0; i < 500 && timers_.activeCount() != count; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        return timers_.activeCount() == count;
     }
 
     void advanceAndFire(int64_t ticks)
@@ -211,62 +203,66 @@ protected:
     TimeKeeper keeper_{clock_, zone_, timers_};
 };
 
-TEST_F(TimeKeeperThreadTest, TickThreadAnnouncesOnEveryTimerAndStopEndsIt)
+size_t threadCount() { return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {})); }
+
+TEST_F(TimeKeeperTickTest, AnnouncesOnEveryTimerAndStopEndsTheTicks)
 {
     keeper_.setNetworkOffset(0);
     ASSERT_TRUE(keeper_.start());
     EXPECT_TRUE(keeper_.isRunning());
-    ASSERT_TRUE(waitForTimers(1));
+    ASSERT_EQ(timers_.activeCount(), 1u);
     recorder_.clear();
     advanceAndFire(100 * kTicksPerMillisecond);
-    ASSERT_TRUE(recorder_.waitFor("time 09:00:00", 5000));
     EXPECT_EQ(recorder_.events(), (Events{"date 2025-05-05 (1)", "time 09:00:00"}));
 
     keeper_.stop();
-    EXPECT_EQ(timers_.activeCount(), 0u) << "the tick thread ended and released its timers";
+    EXPECT_EQ(timers_.activeCount(), 0u) << "the ticks ended and released their timers";
     const Events events = recorder_.events();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(Events(events.end() - 2, events.end()), (Events{"time none", "date none"}));
 }
 
-TEST_F(TimeKeeperThreadTest, StartOnARunningClockStartsNoSecondThread)
+// Between the seconds nothing of the keeper's is awake: the timer service's thread does the ticks.
+TEST_F(TimeKeeperTickTest, StartsNoThreadOfItsOwn)
+{
+    const size_t before = threadCount();
+    ASSERT_TRUE(keeper_.start());
+    EXPECT_EQ(threadCount(), before);
+    keeper_.stop();
+}
+
+TEST_F(TimeKeeperTickTest, StartOnARunningClockStartsNoSecondTicker)
 {
     ASSERT_TRUE(keeper_.start());
-    ASSERT_TRUE(waitForTimers(1));
     EXPECT_TRUE(keeper_.start());
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    EXPECT_EQ(timers_.activeCount(), 1u) << "a second tick thread would have started its own timer";
+    EXPECT_EQ(timers_.activeCount(), 1u) << "a second ticker would have started its own timer";
     keeper_.stop();
     EXPECT_EQ(timers_.activeCount(), 0u);
 }
 
-TEST_F(TimeKeeperThreadTest, StartAfterStopStartsAFreshThread)
+TEST_F(TimeKeeperTickTest, StartAfterStopTicksAgain)
 {
     ASSERT_TRUE(keeper_.start());
-    ASSERT_TRUE(waitForTimers(1));
     keeper_.stop();
     ASSERT_EQ(timers_.activeCount(), 0u);
     keeper_.setNetworkOffset(0);
     ASSERT_TRUE(keeper_.start());
-    ASSERT_TRUE(waitForTimers(1));
+    ASSERT_EQ(timers_.activeCount(), 1u);
     recorder_.clear();
     advanceAndFire(100 * kTicksPerMillisecond);
-    EXPECT_TRUE(recorder_.waitFor("time 09:00:00", 5000));
+    EXPECT_EQ(recorder_.events(), (Events{"date 2025-05-05 (1)", "time 09:00:00"}));
     keeper_.stop();
 }
 
-TEST_F(TimeKeeperThreadTest, StopEndsTheTickThreadAtOnceAndSignalsNothingAfterItsDashes)
+TEST_F(TimeKeeperTickTest, StopEndsTheTicksAtOnceAndSignalsNothingAfterItsDashes)
 {
     keeper_.setNetworkOffset(0);
     ASSERT_TRUE(keeper_.start());
-    ASSERT_TRUE(waitForTimers(1));
     advanceAndFire(100 * kTicksPerMillisecond);
-    ASSERT_TRUE(recorder_.waitFor("time 09:00:00", 5000));
     keeper_.stop();
     EXPECT_EQ(recorder_.events().back(), "date none");
     EXPECT_EQ(timers_.activeCount(), 0u);
     advanceAndFire(kTicksPerSecond);
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(recorder_.events().back(), "date none") << "a stopped clock ticked";
 }
 

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <atomic>
+#include <fstream>
+#include <string>
 #include <thread>
 
 using namespace velunor;
@@ -12,6 +16,17 @@ using namespace velunor;
 namespace {
 constexpr int64_t kMs = 1'000'000;
 int64_t now() { return defaultClock().monotonicNs(); }
+
+// How often the thread has gone to sleep of its own accord: each sleep ends in a wake-up.
+int64_t sleepsOf(pid_t tid)
+{
+    std::ifstream status("/proc/self/task/" + std::to_string(tid) + "/status");
+    const std::string key = "voluntary_ctxt_switches:";
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key, 0) == 0)
+            return std::stoll(line.substr(key.size()));
+    return -1;
+}
 }  // namespace
 
 TEST(TimerService, OneShotFiresOnceNotBeforeItsDeadline)
@@ -95,6 +110,35 @@ TEST(TimerService, CallbackMayKillItself)
     ASSERT_TRUE(done.wait(5'000));
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(calls, 1);
+}
+
+// The service sleeps until a deadline, not in slices toward it: one wake-up per firing, and none
+// while the only timer is far off. The callbacks touch nothing the test thread locks.
+TEST(TimerService, WakesOnlyForItsDeadlines)
+{
+    TimerService service;
+    std::atomic<pid_t> serviceThread{0};
+    std::atomic<int> calls{0};
+    const auto periodic = service.startPeriodic(now() + 20 * kMs, 20 * kMs, [&] {
+        serviceThread = gettid();
+        ++calls;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_NE(serviceThread, 0);
+    const int callsBefore = calls;
+    const int64_t sleepsBefore = sleepsOf(serviceThread);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    const int firings = calls - callsBefore;
+    const int64_t wakeUps = sleepsOf(serviceThread) - sleepsBefore;
+    EXPECT_GE(firings, 5);
+    EXPECT_LE(wakeUps, firings + 1) << "more than one wake-up per deadline";
+
+    service.kill(periodic);
+    service.startOneShot(now() + 3'600'000 * kMs, [] {});
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int64_t sleepsIdle = sleepsOf(serviceThread);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(sleepsOf(serviceThread), sleepsIdle) << "woke with nothing due";
 }
 
 TEST(ManualResetEvent, StaysSetUntilResetAndTimesOut)

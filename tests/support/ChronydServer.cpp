@@ -40,20 +40,20 @@ private:
     int fd_;
 };
 
-sockaddr_in loopback(uint16_t port)
+sockaddr_in loopback(uint16_t port, const std::string& host = "127.0.0.1")
 {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
     return address;
 }
 
 // One client-mode request; true when a reply of a synchronised server comes back in time.
-bool answersAsServer(uint16_t port)
+bool answersAsServer(const std::string& host, uint16_t port)
 {
     Socket probe;
-    const sockaddr_in server = loopback(port);
+    const sockaddr_in server = loopback(port, host);
     timeval wait{0, 100'000};
     setsockopt(probe.fd(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
     if (connect(probe.fd(), reinterpret_cast<const sockaddr*>(&server), sizeof server) != 0)
@@ -99,8 +99,8 @@ uint16_t ChronydServer::freeUdpPort() { return freePort(SOCK_DGRAM); }
 
 uint16_t ChronydServer::freeTcpPort() { return freePort(SOCK_STREAM); }
 
-ChronydServer::ChronydServer(uint16_t port, int startTimeoutMs, std::optional<NtsService> nts)
-    : port_(port), nts_(std::move(nts))
+ChronydServer::ChronydServer(uint16_t port, int startTimeoutMs, std::optional<NtsService> nts, const std::string& address)
+    : port_(port), nts_(std::move(nts)), address_(address)
 {
     // mkdtemp makes the folder private (0700), which chronyd asks of its socket's folder.
     std::string pattern = (std::filesystem::temp_directory_path() / "velunor-chronyd-XXXXXX").string();
@@ -133,10 +133,10 @@ ChronydServer::~ChronydServer()
 bool ChronydServer::writeConfig()
 {
     std::ofstream config(folder_ + "/chrony.conf");
-    config << "# Serves the PC clock itself to 127.0.0.1 only; no sources, no command port.\n"
+    config << "# Serves the PC clock itself to the loopback network only; no sources, no command port.\n"
            << "port " << port_ << "\n"
-           << "bindaddress 127.0.0.1\n"
-           << "allow 127.0.0.1\n"
+           << "bindaddress " << address_ << "\n"
+           << "allow 127.0.0.0/8\n"
            << "local stratum 10\n"
            << "cmdport 0\n"
            << "bindcmdaddress " << folder_ << "/chronyd.sock\n"
@@ -193,11 +193,11 @@ bool ChronydServer::waitUntilServing(int timeoutMs)
             fail("chronyd ended right after its start");
             return false;
         }
-        if (answersAsServer(port_) && (!nts_ || acceptsConnections(nts_->kePort)))
+        if (answersAsServer(address_, port_) && (!nts_ || acceptsConnections(nts_->kePort)))
             return true;
         std::this_thread::sleep_for(20ms);
     }
-    fail("chronyd did not answer on 127.0.0.1:" + std::to_string(port_) + " within " + std::to_string(timeoutMs) +
+    fail("chronyd did not answer on " + address_ + ":" + std::to_string(port_) + " within " + std::to_string(timeoutMs) +
          " ms");
     return false;
 }

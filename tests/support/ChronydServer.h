@@ -1,8 +1,8 @@
 #pragma once
-// A real chronyd serving NTP on 127.0.0.1 for the tests: its own configuration, pid, drift and
-// socket files in a temporary folder, started with -x so that it never touches the system
-// clock, and with no sources, so it serves the PC clock itself (local stratum 10). The
-// constructor returns once it answers; the destructor stops it.
+// A real chronyd serving NTP on a loopback address (127.0.0.1 unless told) for the tests: its own
+// configuration, pid, drift and socket files in a temporary folder, started with -x so that it
+// never touches the system clock, and with no sources, so it serves the PC clock itself (local
+// stratum 10). The constructor returns once it answers; the destructor stops it.
 //
 // In a test:
 //   if (!ChronydServer::isInstalled()) GTEST_SKIP() << ChronydServer::kNotInstalled;
@@ -39,9 +39,11 @@ public:
     static uint16_t freeUdpPort();
     static uint16_t freeTcpPort();
 
-    // Starts chronyd on 127.0.0.1:port and waits up to startTimeoutMs for its first good reply
-    // (and, with NTS, until key establishment takes connections).
-    explicit ChronydServer(uint16_t port, int startTimeoutMs = 10'000, std::optional<NtsService> nts = std::nullopt);
+    // Starts chronyd on address:port (a loopback address) and waits up to startTimeoutMs for its
+    // first good reply (and, with NTS, until key establishment takes connections). Another
+    // loopback address than 127.0.0.1 keeps port 123 free for the tests.
+    explicit ChronydServer(uint16_t port, int startTimeoutMs = 10'000, std::optional<NtsService> nts = std::nullopt,
+                           const std::string& address = "127.0.0.1");
     ~ChronydServer();
     ChronydServer(const ChronydServer&) = delete;
     ChronydServer& operator=(const ChronydServer&) = delete;
@@ -61,6 +63,7 @@ private:
 
     uint16_t port_;
     std::optional<NtsService> nts_;
+    std::string address_;
     std::string folder_;
     pid_t pid_ = -1;
     bool serving_ = false;

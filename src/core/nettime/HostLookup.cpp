@@ -1,5 +1,7 @@
 #include "core/nettime/HostLookup.h"
 
+#include "platform/ThreadName.h"
+
 #include <netdb.h>
 #include <sys/socket.h>
 
@@ -44,6 +46,7 @@ int lookupHostIPv4(const std::string& host, unsigned timeoutMs, const HostResolv
     auto slot = std::make_shared<LookupSlot>();
     try {
         std::thread([slot, host, resolver] {
+            nameCurrentThread("host lookup");
             in_addr found{};
             const int result = resolver(host, found);
             std::lock_guard lock(slot->mutex);

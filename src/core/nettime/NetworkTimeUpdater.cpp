@@ -1,6 +1,7 @@
 #include "core/nettime/NetworkTimeUpdater.h"
 
 #include "platform/Connectivity.h"
+#include "platform/ThreadName.h"
 
 #include <system_error>
 
@@ -54,6 +55,7 @@ bool NetworkTimeUpdater::start()
     emit started();
     try {
         worker_ = std::thread([this, run] {
+            nameCurrentThread("NTP update");
             const std::optional<int64_t> offset = update_->run();
             QMetaObject::invokeMethod(this, [this, run, offset] { onWorkerEnded(run, offset); }, Qt::QueuedConnection);
         });

@@ -2,6 +2,7 @@
 
 #include "core/signal/EmissionPlan.h"
 #include "platform/RealTimePriority.h"
+#include "platform/ThreadName.h"
 
 #include <algorithm>
 #include <system_error>
@@ -77,6 +78,7 @@ CivilDateTime SignalEmitter::encodedTime() const
 
 void SignalEmitter::runEmission()
 {
+    nameCurrentThread("signal frame");
     // Each step is a wake-up and a paint that the watch sees; where the system allows, this
     // thread is not kept waiting behind busy ones.
     raiseToRealTimePriority();

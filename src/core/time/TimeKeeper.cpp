@@ -1,13 +1,8 @@
 #include "core/time/TimeKeeper.h"
 
-#include "core/time/AlignedTicker.h"
-
-#include <system_error>
-
 namespace velunor {
 namespace {
 
-constexpr int kTickWaitMs = 200;
 constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
 
 uint32_t packDate(const CivilDateTime& st) { return uint32_t{st.year} << 16 | uint32_t{st.month} << 8 | st.day; }
@@ -19,7 +14,8 @@ TimeKeeper::TimeKeeper(const IClock& clock, const ISystemZone& zone, ITimerServi
 {
 }
 
-TimeKeeper::~TimeKeeper() { endTickThread(); }
+// The ticks end before any member they read goes.
+TimeKeeper::~TimeKeeper() { ticker_.reset(); }
 
 void TimeKeeper::setNetworkOffset(std::optional<int64_t> offset)
 {
@@ -79,15 +75,10 @@ void TimeKeeper::tick(const CivilDateTime* time)
 bool TimeKeeper::start()
 {
     running_ = true;
-    if (thread_.joinable())
+    if (ticker_)
         return true;
-    wake_.reset();
-    stopRequested_ = false;
-    try {
-        thread_ = std::thread(&TimeKeeper::tickThread, this);
-    } catch (const std::system_error&) {
-        return false;
-    }
+    ticker_ = std::make_unique<AlignedTicker>(timers_, clock_, [this] { return correctedTicks(); }, [this] { tick(); });
+    ticker_->start();
     return true;
 }
 
@@ -95,30 +86,10 @@ void TimeKeeper::stop()
 {
     offsetValid_ = false;
     running_ = false;
-    endTickThread();
+    // Returns once no tick runs or follows.
+    ticker_.reset();
     emit timeChanged(std::nullopt);
     emit dateChanged(std::nullopt);
-}
-
-void TimeKeeper::endTickThread()
-{
-    stopRequested_ = true;
-    wake_.set();
-    if (thread_.joinable())
-        thread_.join();
-}
-
-void TimeKeeper::tickThread()
-{
-    AlignedTicker ticker(timers_, clock_, [this] { return correctedTicks(); }, [this] { wake_.set(); });
-    ticker.start();
-    while (!stopRequested_) {
-        const bool woken = wake_.wait(kTickWaitMs);
-        if (woken)
-            wake_.reset();
-        if (woken && !stopRequested_)
-            tick();
-    }
 }
 
 }  // namespace velunor

@@ -1,16 +1,17 @@
 #pragma once
 // The program's clock: the PC clock corrected by the network offset and by the zone offset,
-// announced once per corrected second by a tick thread of its own.
+// announced once per corrected second, on the boundary, from the timer service's thread. No
+// thread of its own waits between the seconds.
 //
-// Signals (from the tick thread, so queued to a receiver on the window thread):
+// Signals (from the timer service's thread, so queued to a receiver on the window thread):
 //   dateChanged(date)     the corrected date and weekday, on the first tick, on a new day and
 //                         after setNetworkOffset; none from stop()
 //   timeChanged(time)     the corrected time, every tick; none from stop()
 //   offsetStateChanged(valid)  on every setNetworkOffset
 // A tick signals the date before the time. stop() signals the time, then the date.
 #include "core/time/TimeCorrection.h"
+#include "core/time/AlignedTicker.h"
 #include "platform/Clock.h"
-#include "platform/ManualResetEvent.h"
 #include "platform/SystemTime.h"
 #include "platform/SystemZone.h"
 #include "platform/TimerService.h"
@@ -19,9 +20,8 @@
 
 #include <atomic>
 #include <cstdint>
-#include <mutex>
+#include <memory>
 #include <optional>
-#include <thread>
 
 namespace velunor {
 
@@ -30,7 +30,7 @@ class TimeKeeper : public QObject {
 public:
     explicit TimeKeeper(const IClock& clock = defaultClock(), const ISystemZone& zone = defaultSystemZone(),
                         ITimerService& timers = defaultTimerService(), QObject* parent = nullptr);
-    // Ends and joins the tick thread without announcing anything.
+    // Ends the ticks without announcing anything.
     ~TimeKeeper() override;
 
     // 100 ns units added to the PC clock; none clears it and marks it invalid. The next tick
@@ -45,9 +45,9 @@ public:
     // PC local time + network offset + zone offset; none when the sum is not a valid time.
     std::optional<CivilDateTime> correctedLocalTime() const;
 
-    // Starts the tick thread unless it runs; false when no thread could be started.
+    // Starts the ticks unless they run; true once they run.
     bool start();
-    // Ends the tick thread and announces that no time is shown.
+    // Ends the ticks and announces that no time is shown.
     void stop();
     // One display step; with a time given it is announced instead of the corrected time.
     void tick(const CivilDateTime* time = nullptr);
@@ -66,8 +66,6 @@ signals:
 private:
     TimeCorrection correction() const;
     std::optional<Ticks> correctedTicks() const;
-    void tickThread();
-    void endTickThread();
 
     const IClock& clock_;
     const ISystemZone& zone_;
@@ -83,9 +81,8 @@ private:
     // Year, month and day last announced, packed; 0 when nothing was announced.
     std::atomic<uint32_t> announcedDate_{0};
 
-    ManualResetEvent wake_;
-    std::atomic<bool> stopRequested_{false};
-    std::thread thread_;
+    // Calls tick() on each corrected second while the clock runs.
+    std::unique_ptr<AlignedTicker> ticker_;
 };
 
 }  // namespace velunor

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cstring>
 
 namespace velunor {
@@ -14,6 +15,7 @@ namespace {
 
 // The colour that the screen copy leaves out, so that the window behind shows through.
 constexpr QRgb kTransparentKey = 0xFF0000FF;  // pure blue
+constexpr Rgb kTransparentKeyRgb{0, 0, 255};
 
 RgbImage toRgbImage(const QImage& image)
 {
@@ -40,7 +42,7 @@ AnalogClock::AnalogClock(QWidget* parent, DialLoader loadDial)
         if (!initialised_)
             return;
         composeHands(angles);
-        update();
+        present();
     });
 }
 
@@ -66,6 +68,12 @@ void AnalogClock::initBuffers()
     resize(logicalSize(dial));
     show();
     backBuffer_ = dial_;
+    // See-through everywhere; the first composition copies every pixel that shows.
+    shownBuffer_ = RgbImage(dial_.width(), dial_.height(), kTransparentKeyRgb);
+    screenImage_ = QImage(dial_.width(), dial_.height(), QImage::Format_ARGB32_Premultiplied);
+    screenImage_.fill(Qt::transparent);
+    screenImage_.setDevicePixelRatio(dialRatio_);
+    changed_ = rect();
     face_.emplace(style_, dialRatio_);
     initialised_ = true;
     drawTime(nullptr);
@@ -85,11 +93,48 @@ void AnalogClock::composeHands(const HandAngles& angles)
 {
     angles_ = angles;
     face_->compose(dial_, angles, backBuffer_);
+    refreshScreenImage();
+}
+
+// The changes are kept as one box around them: under a clip of many rectangles Qt blends the dial
+// and the window behind it span by span on its pool of threads, which would wake every second.
+void AnalogClock::refreshScreenImage()
+{
+    const int width = backBuffer_.width();
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < backBuffer_.height(); ++y) {
+        const uint8_t* source = backBuffer_.Row(y);
+        uint8_t* shown = shownBuffer_.Row(y);
+        if (std::memcmp(source, shown, size_t(backBuffer_.bytesPerLine())) == 0)
+            continue;
+        int first = 0, last = width - 1;
+        while (std::memcmp(source + 3 * first, shown + 3 * first, 3) == 0)
+            ++first;
+        while (std::memcmp(source + 3 * last, shown + 3 * last, 3) == 0)
+            --last;
+        std::memcpy(shown + 3 * first, source + 3 * first, size_t(3 * (last + 1 - first)));
+        auto* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
+        for (int x = first; x <= last; ++x) {
+            const QRgb pixel = qRgb(source[3 * x], source[3 * x + 1], source[3 * x + 2]);
+            line[x] = pixel == kTransparentKey ? 0 : pixel;
+        }
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
+    }
+    if (right < 0)
+        return;
+    // Device pixels to the control's own, rounded outward.
+    const QRectF box(left / dialRatio_, top / dialRatio_, (right + 1 - left) / dialRatio_,
+                     (bottom + 1 - top) / dialRatio_);
+    changed_ |= box.toAlignedRect();
 }
 
 void AnalogClock::present()
 {
-    update();
+    update(changed_);
+    changed_ = QRect();
 }
 
 void AnalogClock::park()
@@ -107,21 +152,6 @@ bool AnalogClock::resume()
     return true;
 }
 
-QImage AnalogClock::screenImage() const
-{
-    QImage image(backBuffer_.width(), backBuffer_.height(), QImage::Format_ARGB32);
-    for (int y = 0; y < backBuffer_.height(); ++y) {
-        const uint8_t* source = backBuffer_.Row(y);
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < backBuffer_.width(); ++x, source += 3) {
-            const QRgb pixel = qRgb(source[0], source[1], source[2]);
-            line[x] = pixel == kTransparentKey ? 0 : pixel;
-        }
-    }
-    image.setDevicePixelRatio(dialRatio_);
-    return image;
-}
-
 void AnalogClock::paintEvent(QPaintEvent* event)
 {
     if (!initialised_)
@@ -130,10 +160,9 @@ void AnalogClock::paintEvent(QPaintEvent* event)
         QWidget::paintEvent(event);
         return;
     }
-    const QImage image = screenImage();
     QPainter painter(this);
-    smoothWhenResampled(painter, image);
-    painter.drawImage(0, 0, image);
+    smoothWhenResampled(painter, screenImage_);
+    painter.drawImage(0, 0, screenImage_);
 }
 
 }  // namespace velunor

@@ -8,6 +8,7 @@
 #include "core/clockface/RgbImage.h"
 
 #include <QImage>
+#include <QRect>
 #include <QWidget>
 
 #include <functional>
@@ -28,7 +29,8 @@ public:
     // Composes dial and hands for the time into the back buffer; a null time, or a parked
     // clock, shows 12:00:00. Does nothing before the buffers exist. Shows nothing by itself.
     void drawTime(const CivilDateTime* time);
-    // Puts the back buffer on screen.
+    // Puts what changed in the back buffer on screen: the box around where the hands were and
+    // where they are.
     void present();
     // Shows 12:00:00 and keeps showing it whatever drawTime is given, until resume.
     void park();
@@ -47,10 +49,10 @@ protected:
 private:
     // Loads the dial, sizes the control to it, makes the back buffer and draws 12:00:00.
     void initBuffers();
-    // The back buffer as it goes on screen: pure blue is see-through.
-    QImage screenImage() const;
-    // Dial and these hands into the back buffer.
+    // Dial and these hands into the back buffer, and what changed into the screen image.
     void composeHands(const HandAngles& angles);
+    // Copies the back buffer's changed pixels to the screen image and notes where they are.
+    void refreshScreenImage();
 
     DialLoader loadDial_;
     ClockStyle style_{};
@@ -59,6 +61,11 @@ private:
     std::optional<ClockFace> face_;  // made with the buffers, for the style of the time
     RgbImage dial_;        // in the dial picture's own pixels
     RgbImage backBuffer_;
+    RgbImage shownBuffer_;  // the back buffer as the screen image holds it
+    // The back buffer as it goes on screen, pure blue see-through, premultiplied so that it is
+    // blended without a conversion.
+    QImage screenImage_;
+    QRect changed_;        // around what changed, in the control's own coordinates, not yet presented
     qreal dialRatio_ = 1;  // the dial picture's device pixel ratio
     HandAngles angles_;    // as last composed
 };

@@ -10,13 +10,19 @@
 #include <QWidget>
 
 namespace velunor {
+namespace {
+
+// In the backing store's own kind of pixels, so that a repaint copies instead of converting.
+QImage inBackingStorePixels(const QImage& picture) { return picture.convertToFormat(QImage::Format_RGB32); }
+
+}  // namespace
 
 bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
 {
     QImage picture = loadBitmapResource(bitmapId, window.devicePixelRatioF());
     if (picture.isNull())
         return false;
-    picture_ = std::move(picture);
+    picture_ = inBackingStorePixels(picture);
     id_ = bitmapId;
     if (!sized_) {
         window.resize(logicalSize(picture_));
@@ -24,7 +30,7 @@ bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
             roundWindowCorners(window, cornerDiameter);
         sized_ = true;
         followScreenRatio(window, id_, picture_, [this, &window](const QImage& picture) {
-            picture_ = picture;
+            picture_ = inBackingStorePixels(picture);
             window.update();
         });
     }

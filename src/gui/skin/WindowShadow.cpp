@@ -1,23 +1,19 @@
 #include "gui/skin/WindowShadow.h"
 
 #include "gui/skin/ShadowPicture.h"
+#include "platform/CompositorChangeNotice.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QRegion>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace velunor {
 namespace {
-
-// How often the window system is asked whether it still blends per-pixel alpha: a compositing
-// manager may be started or stopped at any time, and X11 sends no notice that Qt passes on.
-constexpr int kWindowSystemPollMs = 2000;
 
 // The shadow's own window: paints its picture as it is, alpha included, and takes no input.
 class ShadowSurface final : public QWidget {
@@ -54,7 +50,9 @@ struct ShadowRegistry {
     bool initialized = false;
     WindowShadow::AlphaSupportProbe probe;
     std::vector<WindowShadow*> shadows;
-    QPointer<QTimer> poll;
+    // A compositing manager may be started or stopped at any time; while shadows exist, its
+    // notice makes the probe ask again.
+    std::unique_ptr<CompositorChangeNotice> notice;
     bool lastAnswer = false;
 };
 
@@ -64,7 +62,7 @@ ShadowRegistry& shadowRegistry()
     return registry;
 }
 
-void pollWindowSystem()
+void askWindowSystemAgain()
 {
     ShadowRegistry& registry = shadowRegistry();
     const bool answer = registry.probe();
@@ -74,17 +72,13 @@ void pollWindowSystem()
     WindowShadow::windowSystemChanged();
 }
 
-void startPolling()
+void watchWindowSystem()
 {
     ShadowRegistry& registry = shadowRegistry();
-    if (!registry.poll) {
-        registry.poll = new QTimer(QCoreApplication::instance());
-        QObject::connect(registry.poll, &QTimer::timeout, pollWindowSystem);
-    }
-    if (registry.poll->isActive())
+    if (registry.notice)
         return;
     registry.lastAnswer = registry.probe();
-    registry.poll->start(kWindowSystemPollMs);
+    registry.notice = std::make_unique<CompositorChangeNotice>(askWindowSystemAgain);
 }
 
 bool minimisedOrMaximised(const QWidget& window)
@@ -118,8 +112,8 @@ WindowShadow::~WindowShadow()
 {
     ShadowRegistry& registry = shadowRegistry();
     std::erase(registry.shadows, this);
-    if (registry.shadows.empty() && registry.poll)
-        registry.poll->stop();
+    if (registry.shadows.empty())
+        registry.notice.reset();
     if (parent_)
         parent_->removeEventFilter(this);
     delete shadow_;
@@ -136,7 +130,7 @@ void WindowShadow::create(QWidget* parent)
     askWindowSystem();
     show(parent);
     parent->installEventFilter(this);
-    startPolling();
+    watchWindowSystem();
 }
 
 bool WindowShadow::setPosition(int x, int y)

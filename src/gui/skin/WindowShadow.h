@@ -32,8 +32,8 @@ public:
 
     // Once per program, before the first create; false when it was done already.
     static bool initializeShadows(AlphaSupportProbe probe = perPixelAlphaWindowsAvailable);
-    // Asks the probe again and shows or hides every shadow accordingly. A poll calls it while
-    // shadows exist; it is public so that a notice of the change can call it at once.
+    // Asks the probe again and shows or hides every shadow accordingly. The window system's
+    // notice of a compositing manager starting or stopping calls it while shadows exist.
     static void windowSystemChanged();
 
     WindowShadow() = default;
