@@ -107,8 +107,11 @@ MainWindow& MainWindowHarness::open(TimeServices services)
                      [this](CalibrationPrompt* prompt) { onPromptShown(prompt); });
     window_->show();
     // The window's keys are shortcuts of its window: as on a desktop, the shown window is active.
+    // (A Wayland client cannot activate itself; the compositor does.)
     window_->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    if (QGuiApplication::platformName() != QLatin1String("wayland")) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+    }
     return *window_;
 }
 

@@ -121,7 +121,7 @@ void TimeSession::onClockSet()
 }
 
 // Every worker ends before the members it uses go: the clock watcher, the update (its query
-// interrupted) and the tick thread. What they queued before finds the session shut down.
+// interrupted) and the ticks. What they queued before finds the session shut down.
 void TimeSession::shutdown()
 {
     if (shutDown_)

@@ -45,7 +45,7 @@ class TimeSession : public QObject {
     Q_OBJECT
 public:
     TimeSession(SettingsStore& settings, TimeServices services = {}, QObject* parent = nullptr);
-    // Ends every worker it runs (update, tick thread, clock-set watcher).
+    // Ends every worker it runs (update, ticks, clock-set watcher).
     ~TimeSession() override;
 
     // Takes the settings store's current values: zone, daylight saving and servers. While an

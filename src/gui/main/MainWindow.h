@@ -31,7 +31,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     MainWindow(SettingsStore& settings, TimeServices services = {}, QWidget* parent = nullptr);
-    // Ends every worker (update, emission, tick thread) before the members go.
+    // Ends every worker (update, emission, ticks) before the members go.
     ~MainWindow() override;
 
     // The window's name in the task bar.
