@@ -17,51 +17,6 @@
 #include <sstream>
 
 namespace velunor::test {
-namespace {
-
-int field(const std::vector<int>& positions, int first, int width)
-{
-    int value = 0;
-    for (int j = 0; j < width; ++j)
-        value |= positions[first + j] << j;
-    return value;
-}
-
-}  // namespace
-
-std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions)
-{
-    const int shown = static_cast<int>(positions.size());
-    if (shown != kTimeFrameLength - 1 && shown != kHandFrameLength - 1)
-        return std::nullopt;
-    DecodedFrame frame;
-    frame.positions = positions;
-    frame.params.frameType = field(positions, 7, 2);
-    frame.params.uncorrected = positions[9];
-    frame.params.dst = positions[45];
-    frame.params.reserved = positions[46];
-    frame.params.zoneIndex = field(positions, 47, 7);
-    frame.time.second = static_cast<uint16_t>(field(positions, 12, 6));
-    frame.time.minute = static_cast<uint16_t>(field(positions, 18, 6));
-    frame.time.hour = static_cast<uint16_t>(field(positions, 24, 5));
-    frame.time.day = static_cast<uint16_t>(field(positions, 29, 5));
-    frame.time.month = static_cast<uint16_t>(field(positions, 34, 4));
-    frame.time.year = static_cast<uint16_t>(2000 + field(positions, 38, 7));
-    if (frame.params.frameType == 1) {
-        frame.params.hands.second = static_cast<uint16_t>(field(positions, 58, 6));
-        frame.params.hands.minute = static_cast<uint16_t>(field(positions, 64, 6));
-        frame.params.hands.hour = static_cast<uint16_t>(field(positions, 70, 4));
-    }
-    // The frame is ours only if building it from its fields gives every shown position back,
-    // marks and CRC included.
-    DisplaySequence rebuilt{};
-    buildFrame(frame.params, frame.time, rebuilt);
-    for (int p = 0; p < shown; ++p)
-        if (rebuilt[p + 1] != positions[p])
-            return std::nullopt;
-    return frame;
-}
-
 Ticks ticks(const CivilDateTime& time)
 {
     Ticks ticks = 0;

@@ -2,7 +2,7 @@
 // A main window on a profile of its own in a temporary folder, with helpers to answer the
 // calibration prompt, wait for updates and read a frame back from the signal area's pixels.
 #include "core/settings/SettingsStore.h"
-#include "core/signal/FrameParams.h"
+#include "support/FrameReading.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/TimeReadout.h"
 #include "platform/SystemTime.h"
@@ -16,17 +16,6 @@
 #include <vector>
 
 namespace velunor::test {
-
-// A frame as the watch would read it: the fields of the shown positions.
-struct DecodedFrame {
-    std::vector<int> positions;  // 0 dark, 1 light, position 0 first
-    FrameParams params;
-    CivilDateTime time{};
-};
-
-// Reads the fields back from the shown positions; none when the frame's length, marks or CRC
-// are not those of a frame our encoder builds.
-std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions);
 
 // 100 ns ticks since 1601 of a calendar record (0 for an invalid one), to compare frame times.
 Ticks ticks(const CivilDateTime& time);

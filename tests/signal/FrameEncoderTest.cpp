@@ -1,5 +1,5 @@
 #include "core/signal/FrameEncoder.h"
-#include "FrameTestHelpers.h"
+#include "support/FrameReading.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/signal/SignalEmitter.h"
 
-#include "FrameTestHelpers.h"
+#include "support/FrameReading.h"
 #include "core/signal/EmissionPlan.h"
 #include "core/signal/PresentationDelay.h"
 #include "support/EventLoop.h"

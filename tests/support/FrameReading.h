@@ -1,8 +1,13 @@
 #pragma once
-// Reading a built frame back: positions as a string and fields as numbers.
+// Reading a frame back as the watch would: positions as a string, fields as numbers, and a whole
+// frame decoded from the positions a panel showed.
 #include "core/signal/FrameEncoder.h"
+#include "core/signal/FrameParams.h"
+#include "platform/SystemTime.h"
 
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velunor::test {
 
@@ -32,5 +37,16 @@ inline unsigned frameCrc(const DisplaySequence& sequence)
         crc = (crc << 1) | sequence[p + 1];
     return crc;
 }
+
+// A frame as the watch would read it: the fields of the shown positions.
+struct DecodedFrame {
+    std::vector<int> positions;  // 0 dark, 1 light, position 0 first
+    FrameParams params;
+    CivilDateTime time{};
+};
+
+// Reads the fields back from the shown positions; none when the frame's length, marks or CRC
+// are not those of a frame our encoder builds.
+std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions);
 
 }  // namespace velunor::test
