@@ -48,6 +48,9 @@ QString hintFor(ServerNameProblem problem, bool chinese)
         return chinese ? QStringLiteral("名称不能包含\";\"。") : QStringLiteral("A name cannot contain \";\".");
     case ServerNameProblem::HasSpaceOrControl:
         return chinese ? QStringLiteral("名称不能包含空格或换行。") : QStringLiteral("No spaces or line breaks in a name.");
+    case ServerNameProblem::BadIPv6Address:
+        return chinese ? QStringLiteral("IPv6地址无效（不能带端口），如 2001:db8::1。")
+                       : QStringLiteral("Not an IPv6 address (no port), e.g. 2001:db8::1.");
     case ServerNameProblem::None:
     case ServerNameProblem::Empty:
         break;
