@@ -49,8 +49,7 @@ QString hintFor(ServerNameProblem problem, bool chinese)
     case ServerNameProblem::HasSpaceOrControl:
         return chinese ? QStringLiteral("名称不能包含空格或换行。") : QStringLiteral("No spaces or line breaks in a name.");
     case ServerNameProblem::BadIPv6Address:
-        return chinese ? QStringLiteral("IPv6地址无效（不能带端口），如 2001:db8::1。")
-                       : QStringLiteral("Not an IPv6 address (no port), e.g. 2001:db8::1.");
+        return chinese ? QStringLiteral("IPv6地址无效，不能带端口。") : QStringLiteral("Not an IPv6 address (no port).");
     case ServerNameProblem::None:
     case ServerNameProblem::Empty:
         break;
