@@ -5,6 +5,7 @@
 // gnutls-bin). Usage: nts_probe [rounds, default 20] [queries per round, default 12]
 #include "core/nettime/SntpClient.h"
 #include "core/nts/NtsKeyEstablishment.h"
+#include "core/nettime/NetAddress.h"
 #include "core/nts/NtsSource.h"
 #include "support/ChronydServer.h"
 #include "support/ProbeStats.h"
@@ -95,11 +96,12 @@ int main(int argc, char** argv)
     Figures nts, sntp;
     SntpClient client;
     client.timeoutMs = 1500;
+    const NetAddress loopback = *NetAddress::parse("127.0.0.1");
     for (int round = 0; round < rounds; ++round) {
         NtsSource source("127.0.0.1", TlsTrust{authority.authorityFile()});
         source.timeoutMs = 1500;
         runRound(queries, [&](NtpReply& reply) { return source.query(keAddress, reply) == NtsFailure::None; }, nts);
-        runRound(queries, [&](NtpReply& reply) { return client.queryServer("127.0.0.1", reply, chronyd.port()); },
+        runRound(queries, [&](NtpReply& reply) { return client.queryServer(loopback, reply, chronyd.port()); },
                  sntp);
     }
     std::printf("%d rounds of %d queries against chronyd on 127.0.0.1 (NTS key establishment on TCP %u, part of\n"

@@ -1,8 +1,11 @@
 // Our SNTP client beside ntpdig against a chronyd on 127.0.0.1 port 123 that serves the same
 // PC clock, so every measured offset is an error. Then whole updates against four small servers
 // on 127.0.0.2-5 port 123 serving the PC clock, the chosen one of them five years ahead: the
-// update's offset must stay the honest one. Starts its own servers (needs the right to bind
-// port 123). Usage: sntp_accuracy_probe [queries, default 100] [updates, default 10]
+// update's offset must stay the honest one. Last, a jittery network: three honest servers on
+// 127.0.0.6-8 port 123 that hold every reply back by a random 0-20 ms after stamping it; whole
+// updates beside chronyd -Q and ntpdig on the same servers. Starts its own servers (needs the
+// right to bind port 123).
+// Usage: sntp_accuracy_probe [queries, default 100] [updates, default 10] [jittery updates, default 20]
 #include "core/nettime/NetworkUpdate.h"
 #include "core/nettime/SntpClient.h"
 #include "support/ChronydServer.h"
@@ -10,10 +13,12 @@
 #include "support/ProbeStats.h"
 #include "support/RecordingProgress.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <thread>
@@ -26,6 +31,23 @@ namespace {
 struct Figures {
     std::vector<double> offsetMs, roundTripMs, callMs;
 };
+
+// Offset errors in ms: mean, standard deviation, median and largest |error|.
+void printErrors(const char* who, const std::vector<double>& errorMs, int failed)
+{
+    if (errorMs.empty()) {
+        std::printf("%-8s no result (%d failed)\n", who, failed);
+        return;
+    }
+    std::vector<double> absolute;
+    for (double e : errorMs)
+        absolute.push_back(std::fabs(e));
+    const bench::Summary error = bench::summarize(errorMs);
+    const bench::Summary size = bench::summarize(absolute);
+    std::printf("%-8s offset error: mean %+.4f ms, std dev %.4f ms, median |error| %.4f ms, max |error| %.4f ms "
+                "(%zu runs, %d failed)\n",
+                who, error.mean, error.stddev, size.p50, size.max, errorMs.size(), failed);
+}
 
 void print(const char* who, const Figures& f)
 {
@@ -51,7 +73,7 @@ bool queryOurs(SntpClient& client, Figures& f)
 {
     NtpReply reply;
     const auto start = std::chrono::steady_clock::now();
-    if (!client.queryServer("127.0.0.1", reply, kNtpPort))
+    if (!client.queryServer(NetAddress::parse("127.0.0.1").value(), reply, kNtpPort))
         return false;
     f.callMs.push_back(msSince(start));
     f.offsetMs.push_back(reply.offset * 1000);
@@ -104,14 +126,42 @@ std::optional<int64_t> updateOver(const test::LoopbackServerSet& net, SourceRepo
     client.timeoutMs = NetworkUpdate::kQueryTimeoutMs;
     test::RecordingProgress progress;
     ServerBackoff backoff;
-    NetworkUpdate update(progress, servers, settings, backoff,
-                         [&client](const std::string& host, NtpReply& reply) {
-                             return client.queryServer(host, reply, kNtpPort);
-                         });
+    NetworkUpdate update(
+        progress, servers, settings, backoff,
+        [&client](const TimeSource& source, NtpReply& reply) {
+            return client.queryServer(source.address(), reply, kNtpPort);
+        },
+        resolveHost);
     const std::optional<int64_t> offset = update.run();
     sources = update.sources();
     return offset;
 }
+
+// Whole updates over a set's servers: their offset errors (the servers serve this PC's clock),
+// durations and the last one's sources.
+struct UpdateRuns {
+    std::vector<double> errorMs, durationMs;
+    int failed = 0;
+    SourceReport sources;
+
+    void runOnce(const test::LoopbackServerSet& net)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        const std::optional<int64_t> offset = updateOver(net, sources);
+        durationMs.push_back(msSince(start));
+        if (offset)
+            errorMs.push_back(static_cast<double>(*offset) / kTicksPerMillisecond);
+        else
+            ++failed;
+    }
+    void print() const
+    {
+        printErrors("update", errorMs, failed);
+        const bench::Summary duration = bench::summarize(durationMs);
+        std::printf("update   whole update: p50 %.0f ms, max %.0f ms\n", duration.p50, duration.max);
+        std::printf("last update's sources: %s\n", sourceReportText(sources, Language::English).c_str());
+    }
+};
 
 int probeAgreement(int updates)
 {
@@ -123,36 +173,92 @@ int probeAgreement(int updates)
     net.server(0).setShift(test::LoopbackServerSet::kFiveYears);
     SntpClient client;
     NtpReply lie;
-    if (client.queryServer(net.address(0), lie, kNtpPort))
+    if (client.queryServer(NetAddress::parse(net.address(0)).value(), lie, kNtpPort))
         std::printf("\nthe chosen server %s alone says: %+.3f s\n", net.address(0).c_str(), lie.offset);
 
-    std::vector<double> errorMs, durationMs;
-    int failed = 0;
-    SourceReport sources;
+    UpdateRuns runs;
+    for (int i = 0; i < updates; ++i)
+        runs.runOnce(net);
+    std::printf("four servers on 127.0.0.2-5:123 serving the PC clock, the chosen one five years ahead; %d updates\n",
+                updates);
+    runs.print();
+    return runs.failed == 0 ? 0 : 1;
+}
+
+// Runs a one-shot measurement and reads its offset, in seconds, from the last line that gives
+// one; in ms.
+std::optional<double> lastOffsetMs(const std::string& command, double (*offsetOn)(const char* line))
+{
+    FILE* out = popen((command + " 2>&1").c_str(), "r");
+    if (!out)
+        return std::nullopt;
+    std::optional<double> offset;
+    char line[512];
+    while (std::fgets(line, sizeof line, out))
+        if (const double seconds = offsetOn(line); !std::isnan(seconds))
+            offset = seconds * 1000;
+    pclose(out);
+    return offset;
+}
+
+// chronyd -Q over all the servers: "System clock wrong by S seconds (ignored)".
+std::optional<double> chronydOneShotMs(const std::string& servers)
+{
+    std::string command = "chronyd -Q -t 20 'pidfile /tmp/velunor-probe-chronyd.pid'";
+    for (size_t start = 0; start < servers.size();) {
+        const size_t end = std::min(servers.find(';', start), servers.size());
+        command += " 'server " + servers.substr(start, end - start) + " iburst'";
+        start = end + 1;
+    }
+    return lastOffsetMs(command, [](const char* line) {
+        const char* at = std::strstr(line, "wrong by ");
+        double seconds;
+        return at && std::sscanf(at, "wrong by %lf", &seconds) == 1 ? seconds : NAN;
+    });
+}
+
+// ntpdig over all the servers: "DATE TIME (+0000) OFFSET +/- ...".
+std::optional<double> ntpdigMs(const std::string& servers)
+{
+    std::string command = "ntpdig -t 2 " + servers;
+    std::replace(command.begin(), command.end(), ';', ' ');
+    return lastOffsetMs(command, [](const char* line) {
+        double seconds;
+        char date[32], clock[32];
+        return std::sscanf(line, "%31s %31s (+0000) %lf", date, clock, &seconds) == 3 ? seconds : NAN;
+    });
+}
+
+int probeJitter(int updates)
+{
+    test::LoopbackServerSet net(defaultClock(), 3, kNtpPort, 6);
+    if (!net.allServing()) {
+        std::printf("cannot serve on 127.0.0.6-8 port 123 (taken, or no right to bind it)\n");
+        return 1;
+    }
+    for (int i = 0; i < net.count(); ++i)
+        net.server(i).setReturnHoldMs(20);
+    UpdateRuns ours;
+    std::vector<double> chronyMs, ntpdigErrorMs;
+    int chronyFailed = 0, ntpdigFailed = 0;
     for (int i = 0; i < updates; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        const std::optional<int64_t> offset = updateOver(net, sources);
-        durationMs.push_back(msSince(start));
-        if (offset)
-            errorMs.push_back(static_cast<double>(*offset) / kTicksPerMillisecond);
+        ours.runOnce(net);
+        if (const std::optional<double> chrony = chronydOneShotMs(net.serverList()))
+            chronyMs.push_back(*chrony);
         else
-            ++failed;
+            ++chronyFailed;
+        if (const std::optional<double> dig = ntpdigMs(net.serverList()))
+            ntpdigErrorMs.push_back(*dig);
+        else
+            ++ntpdigFailed;
     }
-    std::printf("four servers on 127.0.0.2-5:123 serving the PC clock, the chosen one five years ahead; %d updates, "
-                "failed %d\n",
-                updates, failed);
-    if (!errorMs.empty()) {
-        std::vector<double> absolute;
-        for (double e : errorMs)
-            absolute.push_back(std::fabs(e));
-        const bench::Summary error = bench::summarize(errorMs);
-        std::printf("update   offset error: mean %+.4f ms, std dev %.4f ms, max |error| %.4f ms\n", error.mean,
-                    error.stddev, bench::summarize(absolute).max);
-    }
-    const bench::Summary duration = bench::summarize(durationMs);
-    std::printf("update   whole update: p50 %.0f ms, max %.0f ms\n", duration.p50, duration.max);
-    std::printf("last update's sources: %s\n", sourceReportText(sources, Language::English).c_str());
-    return failed == 0 ? 0 : 1;
+    std::printf("\nthree honest servers on 127.0.0.6-8:123 holding each reply back 0-20 ms after stamping it; "
+                "%d runs each\n",
+                updates);
+    printErrors("chronyd", chronyMs, chronyFailed);
+    printErrors("ntpdig", ntpdigErrorMs, ntpdigFailed);
+    ours.print();
+    return ours.failed == 0 ? 0 : 1;
 }
 
 }  // namespace
@@ -161,6 +267,7 @@ int main(int argc, char** argv)
 {
     const int queries = argc > 1 ? std::atoi(argv[1]) : 100;
     const int updates = argc > 2 ? std::atoi(argv[2]) : 10;
+    const int jitteryUpdates = argc > 3 ? std::atoi(argv[3]) : 20;
     if (!test::ChronydServer::isInstalled()) {
         std::printf("%s\n", test::ChronydServer::kNotInstalled);
         return 1;
@@ -185,5 +292,6 @@ int main(int argc, char** argv)
     print("ours", ours);
     print("ntpdig", ntpdig);
     std::printf("(ntpdig's whole call includes starting its interpreter)\n");
-    return probeAgreement(updates);
+    const int agreement = probeAgreement(updates);
+    return probeJitter(jitteryUpdates) != 0 || agreement != 0;
 }

@@ -1,6 +1,6 @@
 // The real program against a real chronyd on 127.0.0.1 port 123 and small SNTP servers on
-// 127.0.0.12 and up, port 123, some of them lying: the time it shows and flashes is the honest
-// one, or it falls back to the prompt.
+// 127.0.0.12 and up and on ::1, port 123, some of them lying: the time it shows and flashes is
+// the honest one, or it falls back to the prompt.
 #include "mainwindow/MainWindowHarness.h"
 #include "gui/main/SignalPanel.h"
 #include "gui/skin/SkinnedButton.h"
@@ -56,7 +56,7 @@ TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHo
     EXPECT_TRUE(window.readout().showsNetworkTime());  // "Internet Time"
     EXPECT_LT(std::abs(window.session().timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
     EXPECT_EQ(window.readout().statusToolTip().toStdString(),
-              "2 of 3 servers agree within 1 ms: 127.0.0.1, 127.0.0.13\nFalse ticker: 127.0.0.12");
+              "3 of 4 servers agree within 1 ms: 127.0.0.1, 127.0.0.13, 127.0.0.14\nFalse ticker: 127.0.0.12");
     // Resting the mouse on the status label shows it.
     const QPoint onLabel(380, 58);
     QWidget* label = window.childAt(onLabel);
@@ -65,7 +65,7 @@ TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHo
     QApplication::sendEvent(label, &rest);
     EXPECT_EQ(QToolTip::text(), window.readout().statusToolTip());
     // The next update starts with a server that agreed.
-    EXPECT_NE(harness.readProfile().find("nSelNTPServerIndex=2"), std::string::npos);
+    EXPECT_NE(harness.readProfile().find("nSelNTPServerIndex=3"), std::string::npos);
 
     auto* calibrate = window.findChild<SkinnedButton*>(QStringLiteral("calibrate"));
     ASSERT_TRUE(calibrate->isEnabled());
@@ -94,4 +94,47 @@ TEST_F(AgreementEndToEndTest, TwoLiarsOfThreeFallBackToThePrompt)
     EXPECT_FALSE(window.readout().showsNetworkTime());  // "Computer Time"
     EXPECT_EQ(window.readout().statusToolTip().toStdString(),
               "No majority of the 3 servers that answered agree: 127.0.0.12, 127.0.0.13, 127.0.0.1");
+}
+
+TEST_F(AgreementEndToEndTest, TwoAgreeingLiarsListedFirstAreOutvotedByThreeHonestServers)
+{
+    const auto net = serveOnPort123(4);
+    ASSERT_TRUE(net->allServing()) << "port 123 of 127.0.0.12 to 127.0.0.15 is taken";
+    net->server(0).setShift(LoopbackServerSet::kFiveYears);
+    net->server(1).setShift(LoopbackServerSet::kFiveYears);
+    writeProfile("127.0.0.12;127.0.0.13;127.0.0.1;127.0.0.14;127.0.0.15");
+
+    MainWindow& window = harness.open();
+    ASSERT_TRUE(harness.waitForUpdate());
+    EXPECT_EQ(harness.promptsAnswered(), 0);
+    EXPECT_TRUE(window.readout().showsNetworkTime());
+    EXPECT_LT(std::abs(window.session().timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
+    EXPECT_EQ(window.readout().statusToolTip().toStdString(),
+              "3 of 5 servers agree within 1 ms: 127.0.0.1, 127.0.0.14, 127.0.0.15\n"
+              "False tickers: 127.0.0.12, 127.0.0.13");
+}
+
+TEST_F(AgreementEndToEndTest, ServerOnTheIPv6LoopbackGivesInternetTime)
+{
+    SntpResponder v6(defaultClock(), "::1", kNtpPort);
+    ASSERT_TRUE(v6.isServing()) << "port 123 of ::1 is taken";
+    writeProfile("::1");
+
+    MainWindow& window = harness.open();
+    ASSERT_TRUE(harness.waitForUpdate());
+    EXPECT_EQ(harness.promptsAnswered(), 0);
+    EXPECT_TRUE(window.readout().showsNetworkTime());
+    EXPECT_EQ(window.readout().statusToolTip().toStdString(), "One server, not cross-checked: ::1");
+}
+
+// Only loopback is up: the connectivity check says there is no network, yet the server on
+// this PC is asked.
+TEST_F(AgreementEndToEndTest, ChronydOnThisPcGivesInternetTimeWithNoNetwork)
+{
+    writeProfile("127.0.0.1");
+    MainWindow& window = harness.open({.isConnected = [] { return false; }});
+    ASSERT_TRUE(harness.waitForUpdate());
+    EXPECT_EQ(harness.promptsAnswered(), 0);
+    EXPECT_TRUE(window.readout().showsNetworkTime());
+    EXPECT_EQ(window.readout().statusToolTip().toStdString(), "One server, not cross-checked: 127.0.0.1");
 }

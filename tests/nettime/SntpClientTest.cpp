@@ -1,19 +1,14 @@
 #include "core/nettime/SntpClient.h"
 
 #include "core/nettime/NtpPacket.h"
-#include "platform/ManualResetEvent.h"
 #include "support/ChronydServer.h"
 #include "support/FakePlatform.h"
 #include "support/SntpResponder.h"
-
-#include <arpa/inet.h>
-#include <netdb.h>
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
 #include <chrono>
-#include <memory>
 #include <thread>
 
 namespace velunor {
@@ -30,7 +25,9 @@ class SntpClientTest : public testing::Test {
 protected:
     SntpClientTest() { client_.timeoutMs = 1000; }
 
-    bool Query(NtpReply& reply) { return client_.queryServer("127.0.0.1", reply, responder_.port()); }
+    bool Query(NtpReply& reply) { return client_.queryServer(kLoopback, reply, responder_.port()); }
+
+    const NetAddress kLoopback = NetAddress::parse("127.0.0.1").value();
 
     test::SntpResponder responder_{defaultClock()};
     SntpClient client_;
@@ -74,27 +71,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SntpClientTest, ExampleExchangeGivesTheOffsetOfBothLegs)
 {
-    // T1 = 10.000 s on a clock that stands still; the server stamps T2 = 10.600 s and
-    // T3 = 10.601 s: offset = (0.6 + 0.601) / 2 with T4 = T1.
-    test::FixedClock clock(test::FixedClock::utc(2024, 5, 6, 7, 8, 10));
+    // T1 = 10.000 s; the server stamps T2 = T3 = 10.600 s: offset = (0.6 + 0.6 - (T4 - T1)) / 2,
+    // 0.6 s less half the round trip, which is all network.
+    test::RunningClock clock(test::FixedClock::utc(2024, 5, 6, 7, 8, 10));
     test::SntpResponder responder(clock);
     responder.setMutation([](std::vector<uint8_t>& reply) {
         const NtpStamp t1 = stampFromWire(readWireStamp(&reply[kNtpOriginateOffset]));
         writeWireStamp(&reply[kNtpReceiveOffset], stampToWire(t1 + (NtpStamp{600} << 24) / 1000));
-        writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(t1 + (NtpStamp{601} << 24) / 1000));
+        writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(t1 + (NtpStamp{600} << 24) / 1000));
     });
     SntpClient client(clock);
     NtpReply reply;
-    ASSERT_TRUE(client.queryServer("127.0.0.1", reply, responder.port()));
-    EXPECT_EQ(reply.originate, stampNow(clock));
+    ASSERT_TRUE(client.queryServer(NetAddress::parse("127.0.0.1").value(), reply, responder.port()))
+        << SntpClient::getLastError();
     EXPECT_NEAR(stampDiff(reply.receive, reply.originate), 0.6, 1e-6);
-    EXPECT_NEAR(stampDiff(reply.transmit, reply.originate), 0.601, 1e-6);
-    // T4 is the fixed clock less the real time the reply waited before it was read, which a
-    // busy machine stretches; with T4 = T1 the offset would be 0.6005 s.
-    EXPECT_LE(reply.destination, reply.originate);
+    EXPECT_NEAR(stampDiff(reply.transmit, reply.originate), 0.6, 1e-6);
+    EXPECT_LE(reply.originate, reply.destination);
     EXPECT_DOUBLE_EQ(reply.offset, (stampDiff(reply.receive, reply.originate) +
                                      stampDiff(reply.transmit, reply.destination)) * 0.5);
-    EXPECT_NEAR(reply.offset, 0.6005, 0.05);
+    EXPECT_DOUBLE_EQ(reply.delay, stampDiff(reply.destination, reply.originate));
+    EXPECT_NEAR(reply.offset, 0.6 - reply.delay / 2, 1e-6);
 }
 
 struct EraCase {
@@ -107,14 +103,13 @@ class SntpClientEraTest : public testing::TestWithParam<EraCase> {};
 
 TEST_P(SntpClientEraTest, OffsetStaysRightAcrossThe2036Wrap)
 {
-    test::FixedClock clock(test::FixedClock::utc(2036, 2, 7, 6, 28, 16) + GetParam().clientAfterWrap);
+    test::RunningClock clock(test::FixedClock::utc(2036, 2, 7, 6, 28, 16) + GetParam().clientAfterWrap);
     test::SntpResponder responder(clock);
     responder.setShift(GetParam().serverShift);
     SntpClient client(clock);
     NtpReply reply;
-    ASSERT_TRUE(client.queryServer("127.0.0.1", reply, responder.port()));
-    // The fixed clocks do not see the real time the datagrams wait in the kernel; a wrong era
-    // would be off by 2^32 s.
+    ASSERT_TRUE(client.queryServer(NetAddress::parse("127.0.0.1").value(), reply, responder.port()));
+    // A wrong era would be off by 2^32 s.
     EXPECT_NEAR(reply.offset, static_cast<double>(GetParam().serverShift) / kTicksPerSecond, 0.05);
 }
 
@@ -131,12 +126,20 @@ struct BadReplyCase {
 
 class SntpClientBadReplyTest : public SntpClientTest, public testing::WithParamInterface<BadReplyCase> {};
 
-TEST_P(SntpClientBadReplyTest, RefusedReplyFailsTheQuery)
+// A datagram that fails a check is dropped and the answer waited for: alone it leaves the query
+// to its time-out, refused; before the real answer it spoils nothing.
+TEST_P(SntpClientBadReplyTest, RefusedDatagramIsDroppedAndTheRealAnswerWaitedFor)
 {
+    client_.timeoutMs = 200;
     responder_.setMutation(GetParam().corrupt);
     NtpReply reply;
     EXPECT_FALSE(Query(reply));
     EXPECT_EQ(SntpClient::getLastError(), EBADMSG);
+
+    responder_.setMutation({});
+    responder_.setDatagramFirst(GetParam().corrupt);
+    ASSERT_TRUE(Query(reply)) << SntpClient::getLastError();
+    EXPECT_NEAR(reply.offset, 0.0, 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -145,14 +148,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadReplyCase{"Truncated", [](std::vector<uint8_t>& r) { r.resize(40); }},
         BadReplyCase{"ClientMode", [](std::vector<uint8_t>& r) { r[0] = 0x1B; }},
         BadReplyCase{"Version7", [](std::vector<uint8_t>& r) { r[0] = 0x3C; }},
+        // Answers another request: a late answer to an earlier query, or a forgery.
+        BadReplyCase{"OriginateMismatch", [](std::vector<uint8_t>& r) { r[kNtpOriginateOffset + 6] ^= 0x40; }},
         BadReplyCase{"LeapAlarm", [](std::vector<uint8_t>& r) { r[0] |= 0xC0; }},
-        BadReplyCase{"KissOfDeath", [](std::vector<uint8_t>& r) { r[1] = 0; }},
         BadReplyCase{"Stratum16", [](std::vector<uint8_t>& r) { r[1] = 16; }},
         BadReplyCase{"ReceiveZero",
                      [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpReceiveOffset], 8, uint8_t{0}); }},
         BadReplyCase{"TransmitZero",
                      [](std::vector<uint8_t>& r) { std::fill_n(&r[kNtpTransmitOffset], 8, uint8_t{0}); }}),
     [](const testing::TestParamInfo<BadReplyCase>& info) { return info.param.name; });
+
+// The server claims to have held the request ten seconds, longer than the whole exchange took.
+TEST_F(SntpClientTest, NegativeRoundTripIsRefused)
+{
+    responder_.setMutation([](std::vector<uint8_t>& r) {
+        const NtpStamp t2 = stampFromWire(readWireStamp(&r[kNtpReceiveOffset]));
+        writeWireStamp(&r[kNtpTransmitOffset], stampToWire(t2 + (NtpStamp{10} << 32)));
+    });
+    NtpReply reply;
+    EXPECT_FALSE(Query(reply));
+    EXPECT_EQ(SntpClient::getLastError(), EBADMSG);
+}
+
+TEST_F(SntpClientTest, ServerOnTheIPv6LoopbackAnswers)
+{
+    test::SntpResponder responder(defaultClock(), "::1");
+    ASSERT_TRUE(responder.isServing());
+    responder.setShift(2'500'000);
+    NtpReply reply;
+    ASSERT_TRUE(client_.queryServer(NetAddress::parse("[::1]").value(), reply, responder.port()))
+        << SntpClient::getLastError();
+    EXPECT_NEAR(reply.offset, 0.25, 0.01);
+    EXPECT_EQ(responder.requests(), 1);
+}
 
 TEST_F(SntpClientTest, ReplyGivesTheRoundTripOnTheNetworkAndTheServersRootDistance)
 {
@@ -191,21 +219,6 @@ TEST_F(SntpClientTest, ReplyFromAnotherPortDoesNotCount)
     EXPECT_NEAR(reply.offset, 0.0, 0.01);
 }
 
-// A datagram that answers another request, even from the server's own address, is not the
-// answer: it is dropped and the real one still counts; without the real one the query times out.
-TEST_F(SntpClientTest, AReplyToAnotherRequestIsDroppedAndTheAnswerWaitedFor)
-{
-    responder_.setStrayReplyFirst(true);
-    NtpReply reply;
-    ASSERT_TRUE(Query(reply)) << SntpClient::getLastError();
-    EXPECT_NEAR(reply.offset, 0.0, 0.01);
-
-    responder_.setStrayReplyFirst(false);
-    responder_.setMutation([](std::vector<uint8_t>& r) { r[kNtpOriginateOffset + 6] ^= 0x40; });
-    EXPECT_FALSE(Query(reply));
-    EXPECT_EQ(SntpClient::getLastError(), ETIMEDOUT);
-}
-
 TEST_F(SntpClientTest, SilentServerFailsWithTheTimeoutCodeAfterTheTimeout)
 {
     responder_.setSilent(true);
@@ -236,7 +249,7 @@ TEST_F(SntpClientTest, ClosedPortIsRefusedAtOnceWithItsOwnCode)
     client_.timeoutMs = 3000;
     NtpReply reply;
     const auto start = Steady::now();
-    EXPECT_FALSE(client_.queryServer("127.0.0.1", reply, closed));
+    EXPECT_FALSE(client_.queryServer(kLoopback, reply, closed));
     EXPECT_EQ(SntpClient::getLastError(), ECONNREFUSED);
     EXPECT_LT(msSince(start), 3000) << "a refused port must not cost the time-out";
 }
@@ -251,76 +264,6 @@ TEST_F(SntpClientTest, FailureCodeIsKeptPerThread)
     std::thread([&] { otherThreadsCode = SntpClient::getLastError(); }).join();
     EXPECT_EQ(otherThreadsCode, 0);
     EXPECT_EQ(SntpClient::getLastError(), ETIMEDOUT);
-}
-
-// Lookups handed to the client in place of the system's, counting their calls.
-struct CountingResolver {
-    std::shared_ptr<std::atomic<int>> calls = std::make_shared<std::atomic<int>>(0);
-    HostResolver answering(int result, const char* address) const
-    {
-        return [calls = calls, result, address](const std::string&, in_addr& out) {
-            ++*calls;
-            inet_pton(AF_INET, address, &out);
-            return result;
-        };
-    }
-};
-
-TEST_F(SntpClientTest, DottedAddressStartsNoLookup)
-{
-    CountingResolver resolver;
-    SntpClient client(defaultClock(), resolver.answering(0, "127.0.0.1"));
-    NtpReply reply;
-    ASSERT_TRUE(client.queryServer("127.0.0.1", reply, responder_.port()));
-    EXPECT_EQ(*resolver.calls, 0);
-}
-
-TEST_F(SntpClientTest, HostNameIsLookedUpFirst)
-{
-    CountingResolver resolver;
-    SntpClient client(defaultClock(), resolver.answering(0, "127.0.0.1"));
-    NtpReply reply;
-    ASSERT_TRUE(client.queryServer("time.example.test", reply, responder_.port()));
-    EXPECT_EQ(*resolver.calls, 1);
-    EXPECT_EQ(responder_.requests(), 1);
-}
-
-TEST_F(SntpClientTest, HostThatDoesNotResolveFailsBeforeAnythingIsSent)
-{
-    CountingResolver resolver;
-    SntpClient client(defaultClock(), resolver.answering(EAI_NONAME, "0.0.0.0"));
-    NtpReply reply;
-    EXPECT_FALSE(client.queryServer("no-such-host.invalid", reply, responder_.port()));
-    EXPECT_EQ(SntpClient::getLastError(), EAI_NONAME);
-    EXPECT_EQ(responder_.requests(), 0);
-}
-
-TEST_F(SntpClientTest, LocalhostResolvesThroughTheSystem)
-{
-    NtpReply reply;
-    ASSERT_TRUE(client_.queryServer("localhost", reply, responder_.port())) << SntpClient::getLastError();
-    EXPECT_EQ(responder_.requests(), 1);
-}
-
-TEST_F(SntpClientTest, SlowLookupIsAbandonedInTimeAndFinishesHarmlessly)
-{
-    auto finished = std::make_shared<ManualResetEvent>();
-    HostResolver slow = [finished](const std::string&, in_addr& out) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        inet_pton(AF_INET, "127.0.0.1", &out);
-        finished->set();
-        return 0;
-    };
-    SntpClient client(defaultClock(), slow);
-    client.timeoutMs = 100;
-    NtpReply reply;
-    const auto start = Steady::now();
-    EXPECT_FALSE(client.queryServer("slow.example.test", reply, responder_.port()));
-    EXPECT_LT(msSince(start), 600) << "the query must not wait for the abandoned lookup";
-    EXPECT_EQ(SntpClient::getLastError(), EAI_AGAIN);
-    EXPECT_EQ(responder_.requests(), 0);
-    // The abandoned lookup finishes after the query's memory is gone (the sanitizers watch it).
-    EXPECT_TRUE(finished->wait(5000));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/nettime/SourceSelection.h"
 
+#include "core/nettime/ClockFilter.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,21 +11,16 @@ namespace velunor {
 namespace {
 
 // offset and round-trip delay in milliseconds; the server's root distance in milliseconds.
-NtpReply sample(double offsetMs, double delayMs = 0.2, double rootDelayMs = 0, double rootDispersionMs = 0)
+OffsetEstimate sample(double offsetMs, double delayMs = 0.2, double rootDelayMs = 0, double rootDispersionMs = 0)
 {
-    NtpReply reply;
-    reply.offset = offsetMs / 1000;
-    reply.delay = delayMs / 1000;
-    reply.rootDelay = rootDelayMs / 1000;
-    reply.rootDispersion = rootDispersionMs / 1000;
-    return reply;
+    return {offsetMs / 1000, delayMs / 1000, rootDelayMs / 1000, rootDispersionMs / 1000, 1};
 }
 
 constexpr double kYearMs = 365.0 * 86400 * 1000;
 
 struct SelectionCase {
     const char* name;
-    std::vector<NtpReply> samples;
+    std::vector<OffsetEstimate> samples;
     size_t minimumAgreeing;
     std::optional<std::vector<size_t>> agreeing;  // none: no agreement
 };

@@ -108,6 +108,8 @@ TEST(AddServerDialog, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
         {"a;b", kChinese, "名称不能包含\";\"。"},
         {"a b.org", kEnglish, "No spaces or line breaks in a name."},
         {" a.org\nb.org ", kChinese, "名称不能包含空格或换行。"},
+        {"[2001:db8::1]:123", kEnglish, "Not an IPv6 address (no port)."},
+        {"pool.example:123", kChinese, "IPv6地址无效，不能带端口。"},
     };
     for (const Case& c : cases) {
         std::string name = "kept.example";
@@ -119,12 +121,14 @@ TEST(AddServerDialog, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
     }
 }
 
-TEST(AddServerDialog, LongestStorableNameIsAccepted)
+TEST(AddServerDialog, LongestStorableNameAndIPv6AddressesAreAccepted)
 {
-    std::string name;
-    const EditorRun run = runEditor(name, false, kEnglish, QString(31, 'n'));
-    EXPECT_EQ(run.result, QDialog::Accepted);
-    EXPECT_EQ(name, std::string(31, 'n'));
+    for (const QString& typed : {QString(31, 'n'), QString("[2001:db8::1]"), QString("2001:db8::123")}) {
+        std::string name;
+        const EditorRun run = runEditor(name, false, kEnglish, typed);
+        EXPECT_EQ(run.result, QDialog::Accepted) << typed.toStdString();
+        EXPECT_EQ(name, typed.toStdString());
+    }
 }
 
 TEST(AddServerDialog, WithoutATextItIsNotShown)

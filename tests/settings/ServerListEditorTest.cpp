@@ -165,6 +165,17 @@ TEST(ServerNameRule, RefusesWhatTheProfileCannotHold)
         {"a.org\t", ServerNameProblem::HasSpaceOrControl},
         {"a.org\x7f", ServerNameProblem::HasSpaceOrControl},
         {"a\u3000b.org", ServerNameProblem::HasSpaceOrControl},  // a full-width space
+        {"192.0.2.7", ServerNameProblem::None},
+        {"2001:db8::1", ServerNameProblem::None},
+        {"[2001:db8::1]", ServerNameProblem::None},
+        {"::1", ServerNameProblem::None},
+        {"fe80::1%eth0", ServerNameProblem::None},
+        {"2001:db8:85a3:1234:5678:8a2e:370:7334", ServerNameProblem::TooLong},
+        {"[2001:db8::1]:123", ServerNameProblem::BadIPv6Address},
+        {"pool.example.org:123", ServerNameProblem::BadIPv6Address},
+        {"2001:db8::1]", ServerNameProblem::BadIPv6Address},
+        {"fe80::1%", ServerNameProblem::BadIPv6Address},
+        {"2001:db8:::1", ServerNameProblem::BadIPv6Address},
     };
     for (const Case& c : cases)
         EXPECT_EQ(checkServerName(c.name), c.problem) << '"' << c.name << '"';

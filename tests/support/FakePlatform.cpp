@@ -36,6 +36,10 @@ void FixedClock::advance(int64_t ticks100ns)
     monotonicNs_ += ticks100ns * 100;
 }
 
+RunningClock::RunningClock(Ticks start) : start_(start), startNs_(defaultClock().monotonicNs()) {}
+
+Ticks RunningClock::utcNow() const { return start_ + (defaultClock().monotonicNs() - startNs_) / 100; }
+
 void SignalRecorder::record(std::string event)
 {
     std::lock_guard lock(mutex_);

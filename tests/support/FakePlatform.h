@@ -1,5 +1,6 @@
 #pragma once
-// Test doubles of the platform layer: a clock that stands still until moved, a fixed zone,
+// Test doubles of the platform layer: a clock that stands still until moved, one that runs at
+// the real pace from a chosen instant, a fixed zone,
 // a recorder of signals, a clock-change notice on demand, and timer services that never fire or
 // fire on demand.
 #include "platform/Clock.h"
@@ -41,6 +42,21 @@ private:
     std::atomic<Ticks> utc_;
     std::atomic<int64_t> localOffsetTicks_;
     std::atomic<int64_t> monotonicNs_{1'000'000'000};
+};
+
+// The real clock's pace from a chosen UTC instant (local time is UTC): for exchanges whose
+// stamps must move forward as the datagrams travel.
+class RunningClock final : public IClock {
+public:
+    explicit RunningClock(Ticks start);
+
+    Ticks utcNow() const override;
+    int64_t localOffsetTicks(Ticks) const override { return 0; }
+    int64_t monotonicNs() const override { return defaultClock().monotonicNs(); }
+
+private:
+    Ticks start_;
+    int64_t startNs_;
 };
 
 class FixedZone final : public ISystemZone {

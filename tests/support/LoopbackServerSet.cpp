@@ -27,14 +27,16 @@ std::string LoopbackServerSet::serverList() const
     return list;
 }
 
-NetworkUpdate::Query LoopbackServerSet::query(SntpClient& client) const
+NetworkUpdate::Query LoopbackServerSet::query(SntpClient& client, const std::vector<const SntpResponder*>& extra) const
 {
     std::map<std::string, uint16_t> ports;
     for (int i = 0; i < count(); ++i)
         ports[address(i)] = servers_[i]->port();
-    return [&client, ports](const std::string& host, NtpReply& reply) {
-        const auto it = ports.find(host);
-        return it != ports.end() && client.queryServer(host, reply, it->second);
+    for (const SntpResponder* server : extra)
+        ports[server->address()] = server->port();
+    return [&client, ports](const TimeSource& source, NtpReply& reply) {
+        const auto it = ports.find(source.address().text());
+        return it != ports.end() && client.queryServer(source.address(), reply, it->second);
     };
 }
 

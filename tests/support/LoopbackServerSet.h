@@ -28,8 +28,9 @@ public:
     SntpResponder& server(int server) { return *servers_.at(server); }
     // The profile's server list naming them all in order: "127.0.0.2;127.0.0.3;...".
     std::string serverList() const;
-    // One SNTP exchange with the server of that address, on its own port.
-    NetworkUpdate::Query query(SntpClient& client) const;
+    // One SNTP exchange with the server at the source's address, on that server's own port;
+    // extra: more servers to reach the same way (an IPv6 one, say).
+    NetworkUpdate::Query query(SntpClient& client, const std::vector<const SntpResponder*>& extra = {}) const;
 
 private:
     int firstHost_;

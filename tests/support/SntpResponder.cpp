@@ -1,9 +1,9 @@
 #include "support/SntpResponder.h"
 
+#include "core/nettime/NetAddress.h"
 #include "core/nettime/NtpPacket.h"
 #include "core/nettime/NtpSocket.h"
 
-#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -18,25 +18,23 @@ namespace {
 // port: the port to bind (0 for any), then the one bound, or 0 when binding failed.
 int boundLoopbackSocket(const std::string& host, uint16_t& port)
 {
-    const int fd = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    const NetAddress at = NetAddress::parse(host).value();
+    const int fd = socket(at.family(), SOCK_DGRAM | SOCK_CLOEXEC, 0);
     const int on = 1;
     setsockopt(fd, SOL_SOCKET, SO_TIMESTAMPNS, &on, sizeof on);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    inet_pton(AF_INET, host.c_str(), &address.sin_addr);
+    sockaddr_storage address = at.withPort(port);
     socklen_t length = sizeof address;
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), at.length()) != 0 ||
         getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         port = 0;
         return fd;
     }
-    port = ntohs(address.sin_port);
+    port = ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);  // same place in both families
     return fd;
 }
 
 // Receives one datagram; waitedNs: how long it had been waiting in the kernel.
-ssize_t receiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int64_t& waitedNs)
+ssize_t receiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_storage& from, int64_t& waitedNs)
 {
     iovec data{buffer, size};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
@@ -55,7 +53,7 @@ ssize_t receiveFrom(int fd, uint8_t* buffer, size_t size, sockaddr_in& from, int
 }  // namespace
 
 SntpResponder::SntpResponder(const IClock& clock, const std::string& address, uint16_t port)
-    : clock_(clock), port_(port)
+    : clock_(clock), address_(address), port_(port)
 {
     socket_ = boundLoopbackSocket(address, port_);
     uint16_t forgerPort = 0;
@@ -81,6 +79,12 @@ void SntpResponder::setDelayMs(int ms)
 {
     std::lock_guard lock(mutex_);
     behaviour_.delayMs = ms;
+}
+
+void SntpResponder::setReturnHoldMs(int maxMs)
+{
+    std::lock_guard lock(mutex_);
+    behaviour_.returnHoldMaxMs = maxMs;
 }
 
 void SntpResponder::setSilent(bool silent)
@@ -115,10 +119,10 @@ void SntpResponder::setForgeFromOtherPort(bool forge)
     behaviour_.forge = forge;
 }
 
-void SntpResponder::setStrayReplyFirst(bool stray)
+void SntpResponder::setDatagramFirst(Mutation mutation)
 {
     std::lock_guard lock(mutex_);
-    behaviour_.stray = stray;
+    behaviour_.first = std::move(mutation);
 }
 
 std::vector<uint8_t> SntpResponder::reply(const uint8_t* request, const Behaviour& behaviour, int64_t waitedNs) const
@@ -152,7 +156,7 @@ void SntpResponder::serve()
         if (poll(&watched, 1, 20) <= 0)
             continue;
         uint8_t request[512];
-        sockaddr_in client{};
+        sockaddr_storage client{};
         int64_t waitedNs = 0;
         const ssize_t received = receiveFrom(socket_, request, sizeof request, client, waitedNs);
         if (received < static_cast<ssize_t>(kNtpPacketSize))
@@ -166,23 +170,26 @@ void SntpResponder::serve()
         if (behaviour.silent)
             continue;
         const auto sendFrom = [&](int fd, const std::vector<uint8_t>& reply) {
-            sendto(fd, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&client), sizeof client);
+            sendto(fd, reply.data(), reply.size(), 0, reinterpret_cast<const sockaddr*>(&client),
+                   NetAddress::fromSocketAddress(reinterpret_cast<const sockaddr*>(&client))->length());
         };
         if (behaviour.forge) {
             Behaviour forged;
             forged.shift = behaviour.shift + 3600 * kTicksPerSecond;
             sendFrom(forger_, reply(request, forged, waitedNs));
         }
-        if (behaviour.stray) {
-            Behaviour shifted;
-            shifted.shift = behaviour.shift + 3600 * kTicksPerSecond;
-            std::vector<uint8_t> stray = reply(request, shifted, waitedNs);
-            stray[kNtpOriginateOffset + 7] ^= 0x01;
-            sendFrom(socket_, stray);
-        }
         std::vector<uint8_t> answer = reply(request, behaviour, waitedNs);
+        if (behaviour.first) {
+            std::vector<uint8_t> first = answer;
+            behaviour.first(first);
+            sendFrom(socket_, first);
+        }
         if (behaviour.mutation)
             behaviour.mutation(answer);
+        if (behaviour.returnHoldMaxMs > 0) {
+            std::uniform_int_distribution<int> holdUs(0, behaviour.returnHoldMaxMs * 1000);
+            std::this_thread::sleep_for(std::chrono::microseconds(holdUs(random_)));
+        }
         sendFrom(socket_, answer);
     }
 }

@@ -51,7 +51,7 @@ struct AgreementCase {
 // One update over the servers of a set, chosen one first, by the real client.
 struct LoopbackUpdate {
     explicit LoopbackUpdate(const LoopbackServerSet& net)
-        : update(progress, servers, settings, backoff, net.query(client))
+        : update(progress, servers, settings, backoff, net.query(client), resolveHost)
     {
         settings.userServers = net.serverList();
         settings.defaultServers = false;
@@ -101,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         AgreementCase{"AllHonest", {honest, honest, honest, honest}, 0.0, {}},
         AgreementCase{"ChosenFiveYearsAhead", {ahead, honest, honest, honest}, 0.0, {0}},
         AgreementCase{"ChosenFiveYearsBehind", {behind, honest, honest, honest}, 0.0, {0}},
-        AgreementCase{"ChosenSendsTransmitIn2040", {transmitIn2040, honest, honest, honest}, 0.0, {0}},
+        // Its transmit time lies years after its receive time: a negative round trip, refused.
+        AgreementCase{"ChosenSendsTransmitIn2040", {transmitIn2040, honest, honest, honest}, 0.0, {}},
         AgreementCase{"ChosenHalfASecondAhead", {shiftedMs(500), honest, honest}, 0.0, {0}},
         AgreementCase{"LiarSecond", {honest, ahead, honest}, 0.0, {1}},
         AgreementCase{"ChosenSilent", {silent, honest, honest, honest}, 0.0, {}},
@@ -125,7 +126,7 @@ TEST(AgreementKissTest, KissedServerIsAskedOnce)
         kiss(code)(net.server(0));
         LoopbackUpdate run(net);
         EXPECT_TRUE(run.update.run()) << code;
-        NetworkUpdate next(run.progress, run.servers, run.settings, run.backoff, net.query(run.client));
+        NetworkUpdate next(run.progress, run.servers, run.settings, run.backoff, net.query(run.client), resolveHost);
         EXPECT_TRUE(next.run()) << code;
         EXPECT_EQ(net.server(0).requests(), 1) << code;
     }

@@ -17,7 +17,8 @@ using namespace velunor::test;
 
 namespace {
 
-// Servers by name: each answers with a fixed offset or never.
+// Servers by name, each name one address of its own beyond this PC's networks: each answers
+// with a fixed offset or never.
 struct FakeServers {
     std::map<std::string, double> offsets;  // absent: no answer
     std::vector<std::string> asked;
@@ -25,17 +26,33 @@ struct FakeServers {
 
     NetworkUpdate::Query query()
     {
-        return [this](const std::string& host, NtpReply& reply) {
+        return [this](const TimeSource& source, NtpReply& reply) {
             std::lock_guard lock(mutex);
-            asked.push_back(host);
-            auto it = offsets.find(host);
+            asked.push_back(source.name);
+            auto it = offsets.find(source.name);
             if (it == offsets.end())
                 return false;
             reply.offset = it->second;
             return true;
         };
     }
+    // Never sent to: the queries above stand in for the network.
+    HostResolver lookup()
+    {
+        return [this](const std::string& host, std::vector<NetAddress>& addresses) {
+            addresses = {NetAddress::parse(addressOf(host)).value()};
+            return 0;
+        };
+    }
+    std::string addressOf(const std::string& host)
+    {
+        std::lock_guard lock(mutex);
+        const auto [it, added] = addresses.try_emplace(host, "203.0.113." + std::to_string(addresses.size() + 1));
+        return it->second;
+    }
     long times(const std::string& host) { return std::count(asked.begin(), asked.end(), host); }
+
+    std::map<std::string, std::string> addresses;
 };
 
 AppSettings userServers(const std::string& list)
@@ -62,7 +79,10 @@ struct MeasureFixture : testing::Test {
         servers.build(settings);
         servers.selectServerByIndex(settings);
     }
-    NetworkUpdate makeUpdate() { return NetworkUpdate(progress, servers, settings, backoff, net.query(), clock); }
+    NetworkUpdate makeUpdate()
+    {
+        return NetworkUpdate(progress, servers, settings, backoff, net.query(), net.lookup(), clock);
+    }
 };
 
 TEST_F(MeasureFixture, AgreeingServersGiveTwelveSamplesAndTheAverageFromTheChosenOne)
@@ -108,7 +128,7 @@ TEST_F(MeasureFixture, RateIsHeededByTheNextUpdateUntilTheServersPollIntervalHas
 {
     useServers("busy.test;a.test;b.test");
     net.offsets = {{"busy.test", 0.1}, {"a.test", 0.1}, {"b.test", 0.1}};
-    backoff.rateLimited("busy.test", 6);  // 64 s
+    backoff.rateLimited(net.addressOf("busy.test"), 6);  // 64 s
     EXPECT_TRUE(makeUpdate().run());
     EXPECT_EQ(net.times("busy.test"), 0);
 
@@ -130,7 +150,7 @@ TEST_F(MeasureFixture, OneServerThatCannotBeComparedIsNotTrustedWhenTheListHasMo
     NetworkUpdate update = makeUpdate();
     EXPECT_FALSE(update.run());
     EXPECT_FALSE(update.sources().agreed);
-    EXPECT_EQ(update.sources().answered, (std::vector<std::string>{"alone.test"}));
+    EXPECT_EQ(update.sources().answered, (std::vector<std::string>{"alone.test (203.0.113.1)"}));
 }
 
 TEST_F(MeasureFixture, ImplausibleSamplesDoNotCount)
@@ -148,18 +168,18 @@ TEST_F(MeasureFixture, WarningBarWhileAQuarterOrFewerSucceed)
     useServers("flaky.test;spare.test");
     int call = 0;
     // Fails, fails, fails, then answers: ratios 0, 0, 0, 1/4, 2/5, ...
-    auto query = [&](const std::string&, NtpReply& reply) {
+    auto query = [&](const TimeSource&, NtpReply& reply) {
         reply.offset = 0.1;
         return ++call > 3;
     };
-    NetworkUpdate update(progress, servers, settings, backoff, query, clock);
+    NetworkUpdate update(progress, servers, settings, backoff, query, net.lookup(), clock);
     EXPECT_TRUE(update.run());
     ASSERT_GE(progress.warnings.size(), 6u);
     EXPECT_EQ(std::vector<bool>(progress.warnings.begin(), progress.warnings.begin() + 6),
               (std::vector<bool>{true, true, true, true, false, false}));
 }
 
-TEST_F(MeasureFixture, OfflineMeasuresNothingAndLeavesTheBarEmpty)
+TEST_F(MeasureFixture, OfflineAsksNoServerBeyondThisPcAndLeavesTheBarEmpty)
 {
     useServers("a.test");
     net.offsets["a.test"] = 0.25;
@@ -178,7 +198,7 @@ struct UpdaterFixture : testing::Test {
     TimeKeeper keeper{clock, zone, timers};
     FakeServers net;
     bool connected = true;
-    NetworkTimeUpdater updater{keeper, zone, clock, [this] { return connected; }, kNtpPort, net.query()};
+    NetworkTimeUpdater updater{keeper, zone, clock, [this] { return connected; }, kNtpPort, net.query(), net.lookup()};
     SignalRecorder recorder;
     std::optional<UpdateResult> result;
 
@@ -217,7 +237,7 @@ TEST_F(UpdaterFixture, MeasuredTimeStartsTheClockAndReportsTheServerChoice)
     EXPECT_TRUE(result->measured);
     EXPECT_EQ(result->findings.serverIndex, 2);
     EXPECT_EQ(result->findings.userServers, "dead.test;alive.test;spare.test");
-    EXPECT_EQ(result->sources.agreeing(), (std::vector<std::string>{"alive.test", "spare.test"}));
+    EXPECT_EQ(result->sources.agreeing(), (std::vector<std::string>{"alive.test (203.0.113.2)", "spare.test (203.0.113.3)"}));
     const std::vector<std::string> events = recorder.events();
     EXPECT_EQ(events.front(), "started");
     EXPECT_EQ(std::vector<std::string>(events.end() - 2, events.end()),

@@ -21,37 +21,42 @@ struct LookupSlot {
     std::condition_variable finished;
     bool done = false;
     int result = 0;
-    in_addr address{};
+    std::vector<NetAddress> addresses;
 };
 
 }  // namespace
 
-int resolveHostIPv4(const std::string& host, in_addr& address)
+int resolveHost(const std::string& host, std::vector<NetAddress>& addresses)
 {
     addrinfo hints{};
-    hints.ai_family = AF_INET;
+    hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_DGRAM;
     addrinfo* found = nullptr;
     const int result = getaddrinfo(host.c_str(), nullptr, &hints, &found);
     if (result != 0)
         return result;
-    address = reinterpret_cast<const sockaddr_in*>(found->ai_addr)->sin_addr;
+    addresses.clear();
+    for (const addrinfo* entry = found; entry; entry = entry->ai_next) {
+        const std::optional<NetAddress> address = NetAddress::fromSocketAddress(entry->ai_addr);
+        if (address && std::find(addresses.begin(), addresses.end(), *address) == addresses.end())
+            addresses.push_back(*address);
+    }
     freeaddrinfo(found);
-    return 0;
+    return addresses.empty() ? EAI_NONAME : 0;
 }
 
-int lookupHostIPv4(const std::string& host, unsigned timeoutMs, const HostResolver& resolver, in_addr& address,
-                   const Cancellation* cancel)
+int lookupHost(const std::string& host, unsigned timeoutMs, const HostResolver& resolver,
+               std::vector<NetAddress>& addresses, const Cancellation* cancel)
 {
     auto slot = std::make_shared<LookupSlot>();
     try {
         std::thread([slot, host, resolver] {
             nameCurrentThread("host lookup");
-            in_addr found{};
+            std::vector<NetAddress> found;
             const int result = resolver(host, found);
             std::lock_guard lock(slot->mutex);
             slot->result = result;
-            slot->address = found;
+            slot->addresses = std::move(found);
             slot->done = true;
             slot->finished.notify_all();
         }).detach();
@@ -68,7 +73,7 @@ int lookupHostIPv4(const std::string& host, unsigned timeoutMs, const HostResolv
         slot->finished.wait_until(lock, std::min(deadline, std::chrono::steady_clock::now() + kSlice));
     }
     if (slot->result == 0)
-        address = slot->address;
+        addresses = slot->addresses;
     return slot->result;
 }
 

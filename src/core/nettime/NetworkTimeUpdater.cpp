@@ -9,9 +9,10 @@ namespace velunor {
 
 NetworkTimeUpdater::NetworkTimeUpdater(TimeKeeper& timeKeeper, const ISystemZone& zone, const IClock& clock,
                                        std::function<bool()> isConnected, uint16_t ntpPort,
-                                       NetworkUpdate::Query query, QObject* parent)
+                                       NetworkUpdate::Query query, HostResolver resolver, QObject* parent)
     : QObject(parent), timeKeeper_(timeKeeper), zone_(zone), clock_(clock), isConnected_(std::move(isConnected)),
-      ntpPort_(ntpPort), query_(std::move(query)), sntp_(clock), backoff_(clock), servers_(zone)
+      ntpPort_(ntpPort), query_(std::move(query)), resolver_(std::move(resolver)), sntp_(clock), backoff_(clock),
+      servers_(zone)
 {
     sntp_.timeoutMs = NetworkUpdate::kQueryTimeoutMs;
 }
@@ -33,7 +34,7 @@ void NetworkTimeUpdater::selectServer()
         servers_.selectServerByIndex(settings_);
 }
 
-bool NetworkTimeUpdater::isConnected() { return isConnected_ ? isConnected_() : internetGetConnectedState(); }
+bool NetworkTimeUpdater::isConnected() { return isConnected_ ? isConnected_() : hasRouteOut(); }
 
 bool NetworkTimeUpdater::start()
 {
@@ -44,12 +45,15 @@ bool NetworkTimeUpdater::start()
     cancellation_ = std::make_unique<Cancellation>();
     NetworkUpdate::Query query = query_;
     if (!query) {
-        query = [this, cancel = cancellation_.get()](const std::string& host, NtpReply& reply) {
-            return sntp_.queryServer(host, reply, ntpPort_, cancel);
+        query = [this, cancel = cancellation_.get()](const TimeSource& source, NtpReply& reply) {
+            return sntp_.queryServer(source.address(), reply, ntpPort_, cancel);
         };
     }
+    HostResolver lookup = [this, cancel = cancellation_.get()](const std::string& host, std::vector<NetAddress>& found) {
+        return lookupHost(host, NetworkUpdate::kQueryTimeoutMs, resolver_, found, cancel);
+    };
     update_ = std::make_unique<NetworkUpdate>(static_cast<IUpdateProgress&>(*this), servers_, settings_,
-                                              backoff_, std::move(query), clock_);
+                                              backoff_, std::move(query), std::move(lookup), clock_);
     state_ = State::Measuring;
     const int run = ++run_;
     emit started();

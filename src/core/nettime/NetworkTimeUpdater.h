@@ -7,6 +7,7 @@
 //
 //   started() -> progressRangeChanged/progressChanged/warningChanged... -> [promptNeeded()] ->
 //   finished(result)
+#include "core/nettime/HostLookup.h"
 #include "core/nettime/NetworkUpdate.h"
 #include "core/nettime/ServerBackoff.h"
 #include "core/nettime/SourceReport.h"
@@ -38,11 +39,12 @@ struct UpdateResult {
 class NetworkTimeUpdater : public QObject, private IUpdateProgress {
     Q_OBJECT
 public:
-    // query: one SNTP exchange; empty for the real client on the given port. isConnected: empty
-    // for the platform's test.
+    // query: how one source is asked; empty for the real client on the given port. isConnected:
+    // empty for the platform's test. resolver: a host name's addresses (the system's lookup,
+    // each bounded by the query time-out).
     NetworkTimeUpdater(TimeKeeper& timeKeeper, const ISystemZone& zone, const IClock& clock,
                        std::function<bool()> isConnected = {}, uint16_t ntpPort = kNtpPort,
-                       NetworkUpdate::Query query = {}, QObject* parent = nullptr);
+                       NetworkUpdate::Query query = {}, HostResolver resolver = resolveHost, QObject* parent = nullptr);
     // Stops a running update first (see stop()).
     ~NetworkTimeUpdater() override;
 
@@ -89,6 +91,7 @@ private:
     std::function<bool()> isConnected_;
     uint16_t ntpPort_;
     NetworkUpdate::Query query_;
+    HostResolver resolver_;
     SntpClient sntp_;
     ServerBackoff backoff_;  // outlives the updates, so a RATE is heeded by the next one too
 

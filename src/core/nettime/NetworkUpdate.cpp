@@ -8,9 +8,9 @@
 namespace velunor {
 
 NetworkUpdate::NetworkUpdate(IUpdateProgress& progress, NtpServerList& servers, AppSettings& settings,
-                             ServerBackoff& backoff, Query query, const IClock& clock)
+                             ServerBackoff& backoff, Query query, HostResolver lookup, const IClock& clock)
     : progress_(progress), servers_(servers), settings_(settings), query_(std::move(query)), backoff_(backoff),
-      clock_(clock)
+      clock_(clock), walk_(servers, settings, std::move(lookup))
 {
 }
 
@@ -41,50 +41,44 @@ bool NetworkUpdate::plausible(const NtpReply& reply) const
     return ticksToCivil(corrected, st) && st.year >= kEarliestPlausibleYear;
 }
 
-// While servers are being compared, each is asked until its first good sample only.
-bool NetworkUpdate::mayAsk(const std::string& server, bool comparing) const
+// While servers are being compared, each is asked until its first good sample only. Without a
+// route out, only servers that need none are asked.
+bool NetworkUpdate::mayAsk(int source, bool comparing) const
 {
-    return !book_.isRetired(server) && backoff_.mayAsk(server) && !(comparing && book_.isHeard(server));
+    const NetAddress& address = walk_.source(source).address();
+    return !book_.isRetired(source) && backoff_.mayAsk(address.text()) && !(comparing && book_.isHeard(source)) &&
+           (connected_ || needsNoRouteTo(address.socketAddress(), interfaces_));
 }
 
-bool NetworkUpdate::anyUnheardServerLeft() const
+bool NetworkUpdate::anyUnheardSourceLeft() const
 {
-    return std::any_of(servers_.entries().begin(), servers_.entries().end(),
-                       [this](const NtpServerInfo& entry) { return mayAsk(entry.server, true); });
+    return walk_.anyLeft([this](int source) { return mayAsk(source, true); });
 }
 
-// Moves on in the list's own order to the next server that may be asked; false when none is left.
-bool NetworkUpdate::switchServer(bool comparing)
+// Moves on in the list's own order to the next source that may be asked; false when none is left.
+bool NetworkUpdate::switchSource(bool comparing)
 {
     ++switches_;
-    for (int tried = 0; tried < servers_.count(); ++tried) {
-        servers_.chooseNextServer(settings_);
-        if (mayAsk(servers_.currentServerName(), comparing))
-            return true;
-    }
-    return false;
+    return walk_.moveOn([this, comparing](int source) { return mayAsk(source, comparing); });
 }
 
 // RFC 4330 section 8: DENY and RSTR mean this server is not to be asked again, by this update
 // nor a later one; RATE means not sooner than its minimum poll interval.
-void NetworkUpdate::heedKissOfDeath(const std::string& server, const NtpReply& reply)
+void NetworkUpdate::heedKissOfDeath(int source, const NtpReply& reply)
 {
+    const std::string address = walk_.source(source).address().text();
     if (reply.kiss == NtpKiss::Deny || reply.kiss == NtpKiss::Restrict) {
-        book_.retire(server);
-        backoff_.refused(server);
+        book_.retire(source);
+        backoff_.refused(address);
     } else if (reply.kiss == NtpKiss::Rate)
-        backoff_.rateLimited(server, reply.poll);
+        backoff_.rateLimited(address, reply.poll);
 }
 
-NetworkUpdate::ServerPosition NetworkUpdate::position() const
+// A single server (a LAN server) is trusted alone; where the list names more, two at least must
+// agree.
+size_t NetworkUpdate::minimumAgreeing() const
 {
-    return {settings_.serverIndex, servers_.currentServerName()};
-}
-
-void NetworkUpdate::moveTo(const ServerPosition& position)
-{
-    settings_.serverIndex = position.index;
-    servers_.setCurrentServerName(position.name);
+    return servers_.count() == 1 && book_.heardCount() == 1 && !anyUnheardSourceLeft() ? 1 : 2;
 }
 
 std::optional<int64_t> NetworkUpdate::run()
@@ -92,61 +86,62 @@ std::optional<int64_t> NetworkUpdate::run()
     good_ = attempts_ = switches_ = 0;
     book_ = {};
     sources_ = {};
-    const int serverCount = servers_.count();
-    const int total = kSamplesNeeded * serverCount;
+    const int total = kSamplesNeeded * servers_.count();
     progress_.setProgressRange(total);
     progress_.setProgressPos(0);
-    if (!progress_.isConnected())
-        return std::nullopt;
+    connected_ = progress_.isConnected();
+    interfaces_ = connected_ ? std::vector<InterfaceAddress>{} : listInterfaceAddresses();
     if (settings_.serverIndex < 0)
         servers_.chooseNextServer(settings_);
-    const ServerPosition selected = position();
-    const int toCompare = std::min(kServersToCompare, serverCount);
-    // A single server (a LAN server) is trusted alone; otherwise two at least must agree.
-    const size_t minimumAgreeing = serverCount == 1 ? 1 : 2;
+    walk_.start();
+    const SourceWalk::Place selected = walk_.place();
 
     std::optional<Agreement> agreement;
     int goodHere = 0, failuresInRow = 0, progress = 0;
     for (int i = 0; i < total && !stopRequested_;) {
         if (failuresInRow >= kFailuresBeforeSwitch) {
-            book_.retire(servers_.currentServerName());
+            book_.retire(*walk_.current());
             // Skip the rest of this server's steps: the next server starts on a step of 12.
             progress += kSamplesNeeded - goodHere - failuresInRow;
             failuresInRow = goodHere = 0;
         }
         if (!agreement && book_.heardCount() > 0 &&
-            (book_.heardCount() >= toCompare || !anyUnheardServerLeft())) {
-            agreement = book_.select(minimumAgreeing);
+            (book_.heardCount() >= kServersToCompare || !anyUnheardSourceLeft())) {
+            agreement = book_.select(minimumAgreeing());
             // No majority yet: ask servers not heard so far, while there are any.
-            if (!agreement && !anyUnheardServerLeft())
+            if (!agreement && !anyUnheardSourceLeft())
                 break;
             // The chosen server keeps its place when it agrees.
-            if (agreement && !book_.isRetired(selected.name) && backoff_.mayAsk(selected.name)) {
-                moveTo(selected);
+            if (agreement && selected.source && mayAsk(*selected.source, false)) {
+                walk_.moveTo(selected);
                 failuresInRow = goodHere = 0;
             }
             good_ = book_.goodSamples();
             if (agreement && good_ >= kSamplesNeeded)
                 break;
         }
-        if (!mayAsk(servers_.currentServerName(), !agreement)) {
-            if (!switchServer(!agreement))
+        if (!walk_.current() || !mayAsk(*walk_.current(), !agreement)) {
+            if (!switchSource(!agreement))
                 break;
             failuresInRow = goodHere = i = 0;
         }
-        const std::string server = servers_.currentServerName();
+        const int source = *walk_.current();
         NtpReply reply;
         ++attempts_;
-        const bool answered = query_(server, reply) && plausible(reply);
-        if (answered && (!agreement || agreement->admits(reply))) {
-            book_.add(server, reply);
+        const bool answered = query_(walk_.source(source), reply);
+        const bool usable = answered && plausible(reply) && !book_.isPopcornSpike(source, reply);
+        if (usable && (!agreement || agreement->admits(estimateOf(reply)))) {
+            book_.add(source, reply);
             ++goodHere;
             failuresInRow = 0;
         } else {
             // A server that left the agreed region after the comparison is a false ticker too.
-            if (answered)
-                book_.markFalseTicker(server);
-            heedKissOfDeath(server, reply);
+            if (usable)
+                book_.markFalseTicker(source);
+            // A host with a second address that has not answered yet is asked there next.
+            if (!answered && !book_.isHeard(source))
+                walk_.tryNextWayIn();
+            heedKissOfDeath(source, reply);
             ++failuresInRow;
         }
         good_ = book_.goodSamples();
@@ -159,11 +154,12 @@ std::optional<int64_t> NetworkUpdate::run()
         progress = std::min(progress + 1, total);
         progress_.setProgressPos(progress);
     }
-    progress_.setProgressPos(total);
-    sources_ = book_.report(agreement.has_value());
+    // An update that could ask nobody leaves the bar empty.
+    progress_.setProgressPos(attempts_ > 0 ? total : 0);
+    sources_ = book_.report(agreement.has_value(), walk_.labels());
     if (!agreement || good_ < kSamplesNeeded || stopRequested_)
         return std::nullopt;
-    return static_cast<int64_t>(std::trunc(book_.offsetSum() / good_ * static_cast<double>(kTicksPerSecond)));
+    return static_cast<int64_t>(std::trunc(book_.combinedOffset() * static_cast<double>(kTicksPerSecond)));
 }
 
 }  // namespace velunor

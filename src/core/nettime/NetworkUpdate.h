@@ -1,21 +1,27 @@
 #pragma once
-// The measuring part of one network time update: query the active server list until twelve
-// plausible samples are in and average them. Before any sample is trusted, several servers are
-// compared (see SourceSelection) and only those that agree are used. Runs on the updater's worker
-// thread, on its own copies of the server list and the settings; progress goes to the host.
+// The measuring part of one network time update: query the sources of the active server list
+// (see SourceWalk) until twelve plausible samples are in, and combine them (see ClockFilter).
+// Before any sample is trusted, several servers are compared (see SourceSelection) and only
+// those that agree are used. Runs on the updater's worker thread, on its own copies of the
+// server list and the settings; progress goes to the host.
+#include "core/nettime/HostLookup.h"
 #include "core/nettime/SampleBook.h"
 #include "core/nettime/ServerBackoff.h"
 #include "core/nettime/SntpClient.h"
 #include "core/nettime/SourceReport.h"
+#include "core/nettime/SourceWalk.h"
+#include "core/nettime/TimeSource.h"
 #include "core/settings/AppSettings.h"
 #include "core/settings/NtpServerList.h"
 #include "platform/Clock.h"
+#include "platform/Connectivity.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velunor {
 
@@ -26,12 +32,14 @@ public:
     virtual void setProgressRange(int upper) = 0;
     virtual void setProgressPos(int pos) = 0;
     virtual void useWarningBar(bool warning) = 0;
+    // Whether the PC has a route out; without one only servers that need none are asked.
     virtual bool isConnected() = 0;
 };
 
 class NetworkUpdate {
 public:
-    using Query = std::function<bool(const std::string& host, NtpReply& reply)>;
+    // How one source is asked: one exchange with its current address.
+    using Query = std::function<bool(const TimeSource& source, NtpReply& reply)>;
 
     static constexpr int kSamplesNeeded = 12;
     static constexpr int kFailuresBeforeSwitch = 5;
@@ -39,14 +47,15 @@ public:
     static constexpr uint32_t kQueryTimeoutMs = 1500;
     static constexpr int kEarliestPlausibleYear = 2014;
     static constexpr double kMaxRootDistance = 1.5;  // seconds; NTP's MAXDIST
-    // How many servers are compared before any is trusted (fewer when the list is shorter).
-    static constexpr int kServersToCompare = 3;
+    // How many distinct servers are compared before any is trusted (all when there are fewer).
+    static constexpr int kServersToCompare = 5;
 
-    // backoff: the servers that asked us to slow down, shared by the updates.
+    // backoff: the servers that asked us to slow down, shared by the updates. lookup: a host
+    // name to its addresses.
     NetworkUpdate(IUpdateProgress& progress, NtpServerList& servers, AppSettings& settings, ServerBackoff& backoff,
-                  Query query, const IClock& clock = defaultClock());
+                  Query query, HostResolver lookup, const IClock& clock = defaultClock());
 
-    // The averaged offset in 100 ns units; none when twelve good samples of agreeing servers
+    // The combined offset in 100 ns units; none when twelve good samples of agreeing servers
     // could not be had, when no majority of servers agreed, or when the update was told to stop.
     // The server choice is left in the settings' server index.
     std::optional<int64_t> run();
@@ -62,19 +71,14 @@ public:
     const SourceReport& sources() const { return sources_; }
 
 private:
-    struct ServerPosition {
-        int index = -1;
-        std::string name;
-    };
-
     bool plausible(const NtpReply& reply) const;
     bool pause();
-    bool mayAsk(const std::string& server, bool comparing) const;
-    bool anyUnheardServerLeft() const;
-    bool switchServer(bool comparing);
-    void heedKissOfDeath(const std::string& server, const NtpReply& reply);
-    ServerPosition position() const;
-    void moveTo(const ServerPosition& position);
+    bool mayAsk(int source, bool comparing) const;
+    bool needsNoRoute(const NetAddress& address) const;
+    bool anyUnheardSourceLeft() const;
+    bool switchSource(bool comparing);
+    void heedKissOfDeath(int source, const NtpReply& reply);
+    size_t minimumAgreeing() const;
 
     IUpdateProgress& progress_;
     NtpServerList& servers_;
@@ -83,6 +87,9 @@ private:
     ServerBackoff& backoff_;
     const IClock& clock_;
     std::atomic<bool> stopRequested_{false};
+    SourceWalk walk_;
+    bool connected_ = true;
+    std::vector<InterfaceAddress> interfaces_;  // read when there is no route out
     SampleBook book_;
     SourceReport sources_;
     int good_ = 0;

@@ -33,9 +33,9 @@ NtpSocket::~NtpSocket()
         close(fd_);
 }
 
-bool NtpSocket::open()
+bool NtpSocket::open(int family)
 {
-    fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    fd_ = socket(family, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0)
         return false;
     const int on = 1;
@@ -44,10 +44,7 @@ bool NtpSocket::open()
 }
 
 // A UDP connect only records the peer; it sends nothing and never waits.
-bool NtpSocket::connect(const sockaddr_in& server)
-{
-    return ::connect(fd_, reinterpret_cast<const sockaddr*>(&server), sizeof server) == 0;
-}
+bool NtpSocket::connect(const sockaddr& server, socklen_t length) { return ::connect(fd_, &server, length) == 0; }
 
 bool NtpSocket::send(const uint8_t* data, size_t length)
 {

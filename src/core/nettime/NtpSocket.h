@@ -1,5 +1,5 @@
 #pragma once
-// The query's own UDP socket, IPv4, closed when it goes. Connected to the server, so that the
+// The query's own UDP socket, of the server's address family, closed when it goes. Connected to the server, so that the
 // kernel drops datagrams from any other address or port, and an ICMP "port unreachable" comes
 // back as ECONNREFUSED. Failures leave their reason in errno.
 #include <netinet/in.h>
@@ -22,8 +22,9 @@ public:
     NtpSocket(const NtpSocket&) = delete;
     NtpSocket& operator=(const NtpSocket&) = delete;
 
-    bool open();
-    bool connect(const sockaddr_in& server);
+    // family: AF_INET or AF_INET6.
+    bool open(int family);
+    bool connect(const sockaddr& server, socklen_t length);
     bool send(const uint8_t* data, size_t length);
 
     enum class WaitResult { Readable, TimedOut, Failed };

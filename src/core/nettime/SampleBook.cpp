@@ -4,46 +4,45 @@
 
 namespace velunor {
 
-void SampleBook::add(const std::string& server, const NtpReply& sample)
+void SampleBook::add(int source, const NtpReply& sample)
 {
-    Record& record = records_[server];
+    Record& record = records_[source];
     if (record.samples.empty())
-        heard_.push_back(server);
+        heard_.push_back(source);
     record.samples.push_back(sample);
 }
 
-void SampleBook::retire(const std::string& server) { records_[server].retired = true; }
+void SampleBook::retire(int source) { records_[source].retired = true; }
 
-void SampleBook::markFalseTicker(const std::string& server)
+void SampleBook::markFalseTicker(int source)
 {
-    Record& record = records_[server];
+    Record& record = records_[source];
     record.retired = record.falseTicker = true;
 }
 
-bool SampleBook::isHeard(const std::string& server) const
+bool SampleBook::isHeard(int source) const
 {
-    const auto it = records_.find(server);
+    const auto it = records_.find(source);
     return it != records_.end() && !it->second.samples.empty();
 }
 
-bool SampleBook::isRetired(const std::string& server) const
+bool SampleBook::isRetired(int source) const
 {
-    const auto it = records_.find(server);
+    const auto it = records_.find(source);
     return it != records_.end() && it->second.retired;
 }
 
-// The sample least disturbed by the network, as NTP's clock filter picks it.
-const NtpReply& SampleBook::bestSample(const Record& record) const
+bool SampleBook::isPopcornSpike(int source, const NtpReply& sample) const
 {
-    return *std::min_element(record.samples.begin(), record.samples.end(),
-                             [](const NtpReply& a, const NtpReply& b) { return a.delay < b.delay; });
+    const auto it = records_.find(source);
+    return it != records_.end() && velunor::isPopcornSpike(sample, it->second.samples);
 }
 
 std::optional<Agreement> SampleBook::select(size_t minimumAgreeing)
 {
-    std::vector<NtpReply> candidates;
-    for (const std::string& server : heard_)
-        candidates.push_back(bestSample(records_.at(server)));
+    std::vector<OffsetEstimate> candidates;
+    for (int source : heard_)
+        candidates.push_back(filterSamples(records_.at(source).samples));
     std::optional<Agreement> agreement = selectAgreeing(candidates, minimumAgreeing);
     if (agreement)
         for (size_t i : agreement->falseTickers)
@@ -54,36 +53,35 @@ std::optional<Agreement> SampleBook::select(size_t minimumAgreeing)
 int SampleBook::goodSamples() const
 {
     int count = 0;
-    for (const auto& [server, record] : records_)
+    for (const auto& [source, record] : records_)
         if (!record.falseTicker)
             count += static_cast<int>(record.samples.size());
     return count;
 }
 
-double SampleBook::offsetSum() const
+double SampleBook::combinedOffset() const
 {
-    double sum = 0;
-    for (const auto& [server, record] : records_)
-        if (!record.falseTicker)
-            for (const NtpReply& sample : record.samples)
-                sum += sample.offset;
-    return sum;
+    std::vector<OffsetEstimate> estimates;
+    for (const auto& [source, record] : records_)
+        if (!record.falseTicker && !record.samples.empty())
+            estimates.push_back(filterSamples(record.samples));
+    return combineEstimates(estimates);
 }
 
-SourceReport SampleBook::report(bool agreed) const
+SourceReport SampleBook::report(bool agreed, const std::vector<std::string>& labels) const
 {
     SourceReport report;
     report.agreed = agreed;
-    report.answered = heard_;
     double lowest = 0, highest = 0;
     bool first = true;
-    for (const std::string& server : heard_) {
-        const Record& record = records_.at(server);
+    for (int source : heard_) {
+        const Record& record = records_.at(source);
+        report.answered.push_back(labels.at(source));
         if (record.falseTicker) {
-            report.falseTickers.push_back(server);
+            report.falseTickers.push_back(labels.at(source));
             continue;
         }
-        const double offset = bestSample(record).offset;
+        const double offset = filterSamples(record.samples).offset;
         lowest = first ? offset : std::min(lowest, offset);
         highest = first ? offset : std::max(highest, offset);
         first = false;

@@ -1,6 +1,8 @@
 #pragma once
-// The samples one update has gathered, server by server, and which servers it has done with.
-// Samples of a false ticker no longer count.
+// The samples one update has gathered, source by source (see TimeSource; a source is known by
+// its number in the update), and which sources it has done with. Samples of a false ticker no
+// longer count.
+#include "core/nettime/ClockFilter.h"
 #include "core/nettime/SntpClient.h"
 #include "core/nettime/SourceReport.h"
 #include "core/nettime/SourceSelection.h"
@@ -13,23 +15,27 @@ namespace velunor {
 
 class SampleBook {
 public:
-    void add(const std::string& server, const NtpReply& sample);
-    // No more requests to the server in this update; its samples still count.
-    void retire(const std::string& server);
+    void add(int source, const NtpReply& sample);
+    // No more requests to the source in this update; its samples still count.
+    void retire(int source);
     // No more requests, and its samples are dropped.
-    void markFalseTicker(const std::string& server);
+    void markFalseTicker(int source);
 
-    bool isHeard(const std::string& server) const;
-    bool isRetired(const std::string& server) const;
+    bool isHeard(int source) const;
+    bool isRetired(int source) const;
     int heardCount() const { return static_cast<int>(heard_.size()); }
+    // Whether the sample lies farther from the source's earlier ones than its round trip allows.
+    bool isPopcornSpike(int source, const NtpReply& sample) const;
 
-    // Source selection over the lowest-delay sample of every server heard; the servers left out
+    // Source selection over the filtered estimate of every source heard; the sources left out
     // become false tickers.
     std::optional<Agreement> select(size_t minimumAgreeing);
 
     int goodSamples() const;
-    double offsetSum() const;
-    SourceReport report(bool agreed) const;
+    // The agreeing sources' estimates combined; at least one sample must count.
+    double combinedOffset() const;
+    // labels: how each source is named, by its number.
+    SourceReport report(bool agreed, const std::vector<std::string>& labels) const;
 
 private:
     struct Record {
@@ -37,10 +43,9 @@ private:
         bool retired = false;
         bool falseTicker = false;
     };
-    const NtpReply& bestSample(const Record& record) const;
 
-    std::map<std::string, Record> records_;
-    std::vector<std::string> heard_;  // in the order first heard
+    std::map<int, Record> records_;
+    std::vector<int> heard_;  // in the order first heard
 };
 
 }  // namespace velunor

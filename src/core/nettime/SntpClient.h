@@ -1,9 +1,10 @@
 #pragma once
 // One SNTP exchange with one server (client mode, version 3): the four timestamps and the offset
 // of the PC clock. Blocks for a few seconds at most, so it runs on a worker thread.
-#include "core/nettime/HostLookup.h"
+#include "core/nettime/NetAddress.h"
 #include "core/nettime/NtpReplyCheck.h"
 #include "core/nettime/NtpStamp.h"
+#include "platform/Cancellation.h"
 #include "platform/Clock.h"
 
 #include <cstdint>
@@ -29,37 +30,36 @@ struct NtpReply {
 };
 
 // The reply's four times, offset, delay and root figures, from a reply that passed checkNtpReply;
-// t1: when our request went, t4: when the reply arrived.
-void readNtpReplyTimes(const uint8_t* packet, NtpStamp t1, NtpStamp t4, NtpReply& reply);
+// t1: when our request went, t4: when the reply arrived. False for a negative round trip, which
+// no honest exchange has.
+bool readNtpReplyTimes(const uint8_t* packet, NtpStamp t1, NtpStamp t4, NtpReply& reply);
 
 class SntpClient {
 public:
-    explicit SntpClient(const IClock& clock = defaultClock(), HostResolver resolver = resolveHostIPv4);
+    explicit SntpClient(const IClock& clock = defaultClock());
     virtual ~SntpClient() = default;
 
-    // host: a dotted IPv4 address or a host name. On false nothing in reply is to be used but its
-    // kiss and poll, and getLastError() tells why. The reply's offset is not judged for plausibility here. A
-    // cancellation ends the lookup or the wait for the reply at once (ECANCELED).
-    bool queryServer(const std::string& host, NtpReply& reply, uint16_t port, const Cancellation* cancel = nullptr);
+    // On false nothing in reply is to be used but its kiss and poll, and getLastError() tells
+    // why. The reply's offset is not judged for plausibility here. A cancellation ends the wait
+    // for the reply at once (ECANCELED).
+    bool queryServer(const NetAddress& server, NtpReply& reply, uint16_t port, const Cancellation* cancel = nullptr);
 
     // Why the calling thread's last failed query failed (each thread keeps its own):
     //   ETIMEDOUT     no reply within timeoutMs
     //   ECANCELED     the query was cancelled
     //   ECONNREFUSED  nothing listens on the server's port (the ICMP answer comes back at once)
-    //   EBADMSG       a reply came but was refused (see checkNtpReply)
-    //   EAI_AGAIN     the host lookup did not finish within timeoutMs
-    //   other EAI_*   the host lookup found no address (getaddrinfo's codes, all negative)
-    //   other errno   creating, connecting, sending or receiving failed
+    //   EBADMSG       datagrams came, but none was a usable answer (see checkNtpReply), or the
+    //                 answer gave a negative round trip, or it was a kiss-o'-death
+    //   other errno   creating, connecting, sending or receiving failed (ENETUNREACH: no route)
     static int getLastError();
 
-    // Bounds the host lookup and the wait for the reply, each on its own.
+    // Bounds the wait for the reply.
     uint32_t timeoutMs = 5000;
 
 private:
     bool fail(int code);
 
     const IClock& clock_;
-    HostResolver resolver_;
 };
 
 }  // namespace velunor

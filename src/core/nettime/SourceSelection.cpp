@@ -1,5 +1,7 @@
 #include "core/nettime/SourceSelection.h"
 
+#include "core/nettime/ClockFilter.h"
+
 #include <algorithm>
 
 namespace velunor {
@@ -17,10 +19,10 @@ struct Endpoint {
 // as held up to half its round trip beyond the region: a reply held back on one leg of its trip
 // (a busy machine, a lopsided path) moves its offset by half the hold-up. None when even allowing
 // all but a majority to be false leaves no such region.
-std::optional<CorrectnessInterval> intersect(const std::vector<NtpReply>& samples)
+std::optional<CorrectnessInterval> intersect(const std::vector<OffsetEstimate>& samples)
 {
     std::vector<Endpoint> endpoints;
-    for (const NtpReply& sample : samples) {
+    for (const OffsetEstimate& sample : samples) {
         const CorrectnessInterval interval = correctnessInterval(sample);
         endpoints.push_back({interval.low, -1});
         endpoints.push_back({interval.high, +1});
@@ -44,7 +46,7 @@ std::optional<CorrectnessInterval> intersect(const std::vector<NtpReply>& sample
         }
         if (!low || !high || *low > *high)
             continue;
-        const auto outside = std::count_if(samples.begin(), samples.end(), [&](const NtpReply& sample) {
+        const auto outside = std::count_if(samples.begin(), samples.end(), [&](const OffsetEstimate& sample) {
             return !contains({*low - sample.delay / 2, *high + sample.delay / 2}, sample.offset);
         });
         if (outside <= allow)
@@ -55,7 +57,7 @@ std::optional<CorrectnessInterval> intersect(const std::vector<NtpReply>& sample
 
 }  // namespace
 
-CorrectnessInterval correctnessInterval(const NtpReply& sample)
+CorrectnessInterval correctnessInterval(const OffsetEstimate& sample)
 {
     const double halfWidth =
         sample.delay / 2 + sample.rootDispersion + sample.rootDelay / 2 + kAgreementAllowance;
@@ -66,13 +68,13 @@ CorrectnessInterval correctnessInterval(const NtpReply& sample)
 // not buy a vote. But one sample's offset may sit up to half its round trip off, when the reply
 // was held back on one leg of its trip (a busy machine, a lopsided path), and the same
 // millisecond as every interval; that far beyond the region it still agrees.
-bool Agreement::admits(const NtpReply& sample) const
+bool Agreement::admits(const OffsetEstimate& sample) const
 {
     const double slack = sample.delay / 2 + kAgreementAllowance;
     return contains({region.low - slack, region.high + slack}, sample.offset);
 }
 
-std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates, size_t minimumAgreeing)
+std::optional<Agreement> selectAgreeing(const std::vector<OffsetEstimate>& candidates, size_t minimumAgreeing)
 {
     const std::optional<CorrectnessInterval> region = intersect(candidates);
     if (!region)
@@ -81,7 +83,7 @@ std::optional<Agreement> selectAgreeing(const std::vector<NtpReply>& candidates,
     agreement.region = *region;
     for (size_t i = 0; i < candidates.size(); ++i)
         (agreement.admits(candidates[i]) ? agreement.agreeing : agreement.falseTickers).push_back(i);
-    if (agreement.agreeing.size() < minimumAgreeing)
+    if (agreement.agreeing.size() < minimumAgreeing || 2 * agreement.agreeing.size() <= candidates.size())
         return std::nullopt;
     return agreement;
 }

@@ -75,17 +75,17 @@ NtsFailure NtsSource::establish(const sockaddr_storage& keAddress, const Cancell
     // RFC 8915 section 4.1.7 and 4.1.8: NTP goes where the server says, else to the address
     // key establishment used, on port 123 unless the server names another.
     const NtsKeResponse& response = established.response;
-    ntpServer_ = {};
-    ntpServer_.sin_family = AF_INET;
-    ntpServer_.sin_port = htons(response.ntpPort.value_or(kNtpPort));
+    ntpPort_ = response.ntpPort.value_or(kNtpPort);
     if (response.ntpServer.empty()) {
-        if (keAddress.ss_family != AF_INET)
-            return NtsFailure::NetworkError;  // the NTP socket speaks IPv4 only
-        ntpServer_.sin_addr = reinterpret_cast<const sockaddr_in&>(keAddress).sin_addr;
-    } else if (inet_pton(AF_INET, response.ntpServer.c_str(), &ntpServer_.sin_addr) != 1 &&
-               lookupHostIPv4(response.ntpServer, msLeft(deadline), resolver_, ntpServer_.sin_addr, cancel) != 0) {
-        return cancel && cancel->isCancelled() ? NtsFailure::Cancelled : NtsFailure::NetworkError;
+        ntpServer_ = NetAddress::fromSocketAddress(reinterpret_cast<const sockaddr*>(&keAddress));
+    } else if (!(ntpServer_ = NetAddress::parse(response.ntpServer))) {
+        std::vector<NetAddress> found;
+        if (lookupHost(response.ntpServer, msLeft(deadline), resolver_, found, cancel) != 0 || found.empty())
+            return cancel && cancel->isCancelled() ? NtsFailure::Cancelled : NtsFailure::NetworkError;
+        ntpServer_ = found.front();
     }
+    if (!ntpServer_)
+        return NtsFailure::NetworkError;
     keys_ = std::move(established.keys);
     keAddress_ = keAddress;
     for (NtsCookie& cookie : established.response.cookies)
@@ -96,7 +96,9 @@ NtsFailure NtsSource::establish(const sockaddr_storage& keAddress, const Cancell
 NtsFailure NtsSource::exchange(NtpReply& reply, const Cancellation* cancel)
 {
     NtpSocket socket;
-    if (!socket.open() || !socket.connect(ntpServer_))
+    const sockaddr_storage server = ntpServer_->withPort(ntpPort_);
+    if (!socket.open(ntpServer_->family()) ||
+        !socket.connect(reinterpret_cast<const sockaddr&>(server), ntpServer_->length()))
         return NtsFailure::NetworkError;
     NtsUniqueId uniqueId{};
     if (gnutls_rnd(GNUTLS_RND_RANDOM, uniqueId.data(), uniqueId.size()) != 0)
@@ -155,8 +157,7 @@ NtsFailure NtsSource::exchange(NtpReply& reply, const Cancellation* cancel)
         }
         if (fault != NtpReplyFault::None)
             return NtsFailure::BadReply;
-        readNtpReplyTimes(buffer, t1, t4, reply);
-        return NtsFailure::None;
+        return readNtpReplyTimes(buffer, t1, t4, reply) ? NtsFailure::None : NtsFailure::BadReply;
     }
 }
 

@@ -4,6 +4,7 @@
 // when the server sends an NTS NAK, or when its name leads to another address. Keys and cookies
 // live in memory only. A query blocks for a few seconds at most, so it runs on a worker thread.
 #include "core/nettime/HostLookup.h"
+#include "core/nettime/NetAddress.h"
 #include "core/nettime/SntpClient.h"
 #include "core/nts/NtsCookieJar.h"
 #include "core/nts/NtsFailure.h"
@@ -25,7 +26,7 @@ public:
     // name: the host name or address literal the user gave, which the server's certificate must
     // be valid for.
     explicit NtsSource(std::string name, TlsTrust trust = {}, const IClock& clock = defaultClock(),
-                       HostResolver resolver = resolveHostIPv4);
+                       HostResolver resolver = resolveHost);
 
     // keAddress: where the name led, with the key-establishment port (kNtsKePort). None and the reply when an authentic reply passed the
     // ordinary checks; otherwise only the reply's kiss and poll are to be used (BadReply). A
@@ -53,7 +54,8 @@ private:
     std::optional<NtsKeys> keys_;
     NtsCookieJar jar_;
     sockaddr_storage keAddress_{};  // where the keys were established
-    sockaddr_in ntpServer_{};       // where the key-establishment server sent us for NTP
+    std::optional<NetAddress> ntpServer_;  // where the key-establishment server sent us for NTP
+    uint16_t ntpPort_ = kNtpPort;
     int keyEstablishments_ = 0;
 };
 

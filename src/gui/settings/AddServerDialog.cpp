@@ -56,6 +56,8 @@ QString hintFor(ServerNameProblem problem, bool chinese)
         return chinese ? QStringLiteral("名称不能包含\";\"。") : QStringLiteral("A name cannot contain \";\".");
     case ServerNameProblem::HasSpaceOrControl:
         return chinese ? QStringLiteral("名称不能包含空格或换行。") : QStringLiteral("No spaces or line breaks in a name.");
+    case ServerNameProblem::BadIPv6Address:
+        return chinese ? QStringLiteral("IPv6地址无效，不能带端口。") : QStringLiteral("Not an IPv6 address (no port).");
     case ServerNameProblem::None:
     case ServerNameProblem::Empty:
         break;

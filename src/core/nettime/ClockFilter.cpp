@@ -1,0 +1,61 @@
+#include "core/nettime/ClockFilter.h"
+
+#include "core/nettime/SourceSelection.h"
+
+#include <algorithm>
+
+namespace velunor {
+namespace {
+
+const NtpReply& shortestRoundTrip(const std::vector<NtpReply>& samples)
+{
+    return *std::min_element(samples.begin(), samples.end(),
+                             [](const NtpReply& a, const NtpReply& b) { return a.delay < b.delay; });
+}
+
+}  // namespace
+
+double OffsetEstimate::distance() const { return delay / 2 + rootDispersion + rootDelay / 2 + kFilterWindow / 2; }
+
+OffsetEstimate estimateOf(const NtpReply& sample)
+{
+    return {sample.offset, sample.delay, sample.rootDelay, sample.rootDispersion, 1};
+}
+
+bool isPopcornSpike(const NtpReply& sample, const std::vector<NtpReply>& earlier)
+{
+    if (earlier.empty())
+        return false;
+    const CorrectnessInterval best = correctnessInterval(estimateOf(shortestRoundTrip(earlier)));
+    const CorrectnessInterval own = correctnessInterval(estimateOf(sample));
+    return own.high < best.low || best.high < own.low;
+}
+
+OffsetEstimate filterSamples(const std::vector<NtpReply>& samples)
+{
+    const NtpReply& best = shortestRoundTrip(samples);
+    OffsetEstimate estimate = estimateOf(best);
+    double sum = 0;
+    estimate.samples = 0;
+    for (const NtpReply& sample : samples) {
+        if (sample.delay > best.delay + kFilterWindow)
+            continue;
+        sum += sample.offset;
+        ++estimate.samples;
+    }
+    estimate.offset = sum / estimate.samples;
+    return estimate;
+}
+
+double combineEstimates(const std::vector<OffsetEstimate>& estimates)
+{
+    double weighted = 0, weights = 0;
+    for (const OffsetEstimate& estimate : estimates) {
+        const double weight = estimate.samples / (estimate.distance() * estimate.distance());
+        weighted += weight * estimate.offset;
+        weights += weight;
+    }
+    return weighted / weights;
+}
+
+}  // namespace velunor
