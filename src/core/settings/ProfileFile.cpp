@@ -226,13 +226,20 @@ std::optional<ProfileFile> ProfileFile::load(const std::filesystem::path& path, 
 }
 
 // One pass over the text: the first section of each name, and in it the first line of each key.
+// Blank lines are passed over at once: they neither begin a section nor hold a key.
 void ProfileFile::index()
 {
     Section* current = nullptr;
-    for (size_t begin = 0; begin < text_.size();) {
-        const size_t end = text_.find('\n', begin);
+    for (size_t at = 0;;) {
+        while (at < text_.size() && isBlank(text_[at]))
+            ++at;
+        if (at == text_.size())
+            break;
+        const size_t begin = text_.rfind('\n', at) + 1;  // 0 on the first line
+        const size_t end = text_.find('\n', at);
         const std::string_view line(text_.data() + begin, end - begin);
         const size_t next = end + 1;
+        at = next;
         if (const auto name = sectionName(line)) {
             current = nullptr;
             if (sectionIndex_.try_emplace(lowerCase(*name), sections_.size()).second) {
@@ -242,10 +249,8 @@ void ProfileFile::index()
         } else if (current) {
             if (const auto key = keyOf(line))
                 current->keys.try_emplace(lowerCase(*key), KeyLine{begin, end, std::nullopt});
-            if (!trim(line).empty())
-                current->insertAt = next;
+            current->insertAt = next;
         }
-        begin = next;
     }
 }
 
@@ -283,8 +288,10 @@ std::optional<std::string> ProfileFile::get(std::string_view section, std::strin
 
 void ProfileFile::set(std::string_view section, std::string_view key, std::string_view value)
 {
-    value = value.substr(0, value.find_first_of("\r\n"));
-    std::string line = std::string(key) + "=" + std::string(value);
+    value = value.substr(0, std::min(value.find('\r'), value.find('\n')));
+    std::string line;
+    line.reserve(key.size() + 1 + value.size() + 1);
+    line.append(key).append(1, '=').append(value);
 
     std::optional<size_t> at = sectionAt(section);
     if (!at) {
