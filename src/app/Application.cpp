@@ -15,10 +15,9 @@ namespace velunor {
 
 int Application::run()
 {
-    // From the start: a request to end during the welcome dialog ends the program there.
-    bool ending = false;
-    TerminationRequest termination([&] {
-        ending = true;
+    // From the start: a request to end while the start runs, or during the welcome dialog, ends
+    // the program there.
+    TerminationRequest termination([] {
         // Closing every window ends a dialog's own loop too (the welcome dialog runs before the
         // application's loop, where quit() alone would do nothing); the main window shuts down.
         QApplication::closeAllWindows();
@@ -31,13 +30,15 @@ int Application::run()
     carryOverEarlierProfile(earlierProfilePath(), profilePath());
     SettingsStore settings(profilePath());
     settings.load();
+    if (TerminationRequest::requested())
+        return 0;
     if (settings.values().showWelcome) {
         AppSettings chosen = settings.values();
         WelcomeDialog welcome(&chosen);
         if (welcome.exec() == QDialog::Accepted)
             settings.replace(chosen);
     }
-    if (ending)
+    if (TerminationRequest::requested())
         return 0;
     MainWindow window(settings);
     window.show();

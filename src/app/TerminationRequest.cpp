@@ -11,9 +11,11 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 int g_pipe[2] = {-1, -1};
+volatile sig_atomic_t g_requested = 0;
 
 void onSignal(int number)
 {
+    g_requested = 1;
     const char byte = static_cast<char>(number);
     [[maybe_unused]] const ssize_t written = write(g_pipe[1], &byte, 1);
 }
@@ -23,6 +25,7 @@ void onSignal(int number)
 TerminationRequest::TerminationRequest(std::function<void()> onRequest, QObject* parent)
     : QObject(parent), onRequest_(std::move(onRequest))
 {
+    g_requested = 0;
     if (pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
         return;
     notifier_ = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
@@ -50,6 +53,11 @@ TerminationRequest::~TerminationRequest()
             close(fd);
         fd = -1;
     }
+}
+
+bool TerminationRequest::requested()
+{
+    return g_requested != 0;
 }
 
 }  // namespace velunor

@@ -1,7 +1,8 @@
 #pragma once
 // Turns the signals by which a session ends a program (SIGTERM, SIGINT, SIGHUP) into a call on
-// the window thread, so the program closes as if its window were closed. The handler only writes
-// to a pipe; a socket notifier reads it on the window thread.
+// the window thread, so the program closes as if its window were closed. The handler only notes
+// the request and writes to a pipe; a socket notifier reads it on the window thread once an event
+// loop runs, and the start, which runs before any, asks requested() between its steps.
 #include <QObject>
 
 #include <functional>
@@ -16,6 +17,9 @@ public:
     explicit TerminationRequest(std::function<void()> onRequest, QObject* parent = nullptr);
     // Puts the default handling back.
     ~TerminationRequest() override;
+
+    // Whether one of the signals came since construction, even while no event loop ran.
+    static bool requested();
 
 private:
     std::function<void()> onRequest_;

@@ -10,6 +10,8 @@
 #include <cctype>
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace velunor::test {
@@ -26,7 +28,7 @@ TEST(ProfileFile, MissingFileIsAnEmptyProfile)
     TempFolder folder;
     const auto profile = ProfileFile::load(folder.profile());
     ASSERT_TRUE(profile.has_value());
-    EXPECT_TRUE(profile->Lines().empty());
+    EXPECT_TRUE(profile->text().empty());
     EXPECT_FALSE(profile->get("Velunor", "bDST").has_value());
 }
 
@@ -69,6 +71,26 @@ TEST(ProfileFile, SetReplacesInPlaceAndKeepsEverythingElse)
               "[Velunor]\nBDST=1\nforeign=keep\nadded=new\n\n"
               "[Tail]\ny=2\n"
               "[Fresh]\nk=v\n");
+}
+
+// Keys a section gains go after its last line that is not blank, also where a section was added
+// after it; a section that comes twice is read and written in its first place only; a last line
+// without its line end gains one.
+TEST(ProfileFile, AddedKeysGoToTheEndOfTheirSection)
+{
+    TempFolder folder;
+    ProfileFile profile = loadText(folder, "[A]\na=1\n\n[B]\nb=1\n[a]\ndup=1");
+    profile.set("C", "c", "1");
+    profile.set("D", "d", "1");
+    profile.set("c", "c2", "2");
+    profile.set("B", "b2", "2");
+    profile.set("A", "a2", "2");
+    profile.set("A", "dup", "2");
+    EXPECT_EQ(profile.get("a", "DUP"), "2");
+    EXPECT_EQ(profile.get("C", "c2"), "2");
+    ASSERT_TRUE(profile.save(folder.profile()));
+    EXPECT_EQ(readFile(folder.profile()), "[A]\na=1\na2=2\ndup=2\n\n[B]\nb=1\nb2=2\n[a]\ndup=1\n"
+                                          "[C]\nc=1\nc2=2\n[D]\nd=1\n");
 }
 
 TEST(ProfileFile, ReplacedLineKeepsCrLfEnding)
@@ -144,6 +166,72 @@ size_t entriesIn(const std::filesystem::path& folder)
 {
     return static_cast<size_t>(
         std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()));
+}
+
+// Root saving a user's profile leaves it the user's, with its mode.
+TEST(ProfileFile, AReplacedProfileKeepsItsOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to write another user's file";
+    TempFolder folder;
+    writeFile(folder.profile(), "[Velunor]\nbDST=0\n");
+    ASSERT_EQ(::chown(folder.profile().c_str(), kOrdinaryUser, kOrdinaryUser), 0);
+    ASSERT_EQ(::chmod(folder.profile().c_str(), 0640), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(folder.profile().c_str(), &before), 0);
+
+    ProfileFile profile = ProfileFile::load(folder.profile()).value();
+    profile.set("Velunor", "bDST", "1");
+    ASSERT_TRUE(profile.save(folder.profile()));
+    struct stat after {};
+    ASSERT_EQ(::stat(folder.profile().c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);  // replaced whole, not written over
+    EXPECT_EQ(after.st_uid, kOrdinaryUser);
+    EXPECT_EQ(after.st_gid, kOrdinaryUser);
+    EXPECT_EQ(after.st_mode & 07777, 0640u);
+    EXPECT_EQ(readFile(folder.profile()), "[Velunor]\nbDST=1\n");
+}
+
+// A first profile is made as the user's programs make their files: 0666 less the umask.
+TEST(ProfileFile, AFirstProfileTakesTheModeTheUmaskLeaves)
+{
+    for (const mode_t umask : {mode_t(022), mode_t(077), mode_t(002)}) {
+        TempFolder folder;
+        // The umask is the process's: set in a child.
+        ASSERT_EQ(runInChild([&] {
+            ::umask(umask);
+            ProfileFile profile;
+            profile.set("Velunor", "bDST", "1");
+            return profile.save(folder.profile()) ? 0 : 1;
+        }),
+                  0);
+        struct stat status {};
+        ASSERT_EQ(::stat(folder.profile().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0666 & ~umask) << std::oct << umask;
+    }
+}
+
+// Nothing but a regular file is replaced: not a pipe, a folder, a socket, nor a device a link
+// points to, whatever the profile saved there holds.
+TEST(ProfileFile, NothingButARegularFileIsReplaced)
+{
+    const std::vector<std::pair<const char*, std::function<void(const std::filesystem::path&)>>> standIns{
+        {"pipe", [](const auto& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"folder", [](const auto& path) { std::filesystem::create_directory(path); }},
+        {"socket", [](const auto& path) { ASSERT_TRUE(bindSocket(path)); }},
+        {"link to a device", [](const auto& path) { std::filesystem::create_symlink("/dev/null", path); }},
+    };
+    for (const auto& [name, make] : standIns) {
+        TempFolder folder;
+        make(folder.profile());
+        const auto before = std::filesystem::symlink_status(folder.profile()).type();
+        ProfileFile profile;
+        profile.set("Velunor", "bDST", "1");
+        EXPECT_EQ(profile.save(folder.profile()).error, SaveError::NotRegularFile) << name;
+        EXPECT_EQ(std::filesystem::symlink_status(folder.profile()).type(), before) << name;
+        EXPECT_EQ(entriesIn(folder.Path()), 1u) << name;
+    }
+    EXPECT_EQ(std::filesystem::status("/dev/null").type(), std::filesystem::file_type::character);
 }
 
 // A profile the user made read-only is kept as it is, though the folder would allow the rename.

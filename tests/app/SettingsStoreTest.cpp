@@ -1,6 +1,7 @@
 // The settings store: what it loads, what an update's findings change, and what reaches the file.
 #include "TempFolder.h"
 #include "core/settings/NtpServerList.h"
+#include "core/settings/ProfileFile.h"
 #include "core/settings/SettingsStore.h"
 #include "support/FakePlatform.h"
 
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,125 @@ TEST(SettingsStore, AProfileUnreadableAtStartIsNeverReplaced)
     ::chmod(folder.profile().c_str(), 0644);
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(folder.profile()), old);
+}
+
+// What stands at the profile's path decides what the program does: what a load reads, whether a
+// save replaces it, and the reason it is told of (once, with the first save that fails). Nothing
+// that is no regular file is opened in a way that could wait (the child ends by an alarm) or
+// replaced, and the values read are the reset ones.
+TEST(SettingsStore, WhatStandsAtTheProfilesPathDecidesWhatIsReadAndReplaced)
+{
+    const std::string kOld = "[Velunor]\nbDST=1\nbWelcomeScreen=0\nunknown=kept\n[Mine]\nx=1\n";
+    using Make = std::function<bool(const TempFolder&)>;
+    const auto link = [](const std::filesystem::path& target) {
+        return [target](const TempFolder& folder) {
+            std::filesystem::create_symlink(target.is_absolute() ? target : folder.Path() / target, folder.profile());
+            return true;
+        };
+    };
+    struct Case {
+        const char* name;
+        Make make;
+        SaveError problem;   // of the load and so of every save; None: read and saved
+        bool readsTheFile;   // the values are the file's, not the reset ones
+        std::filesystem::file_type standsAfter;
+    };
+    using Type = std::filesystem::file_type;
+    const Case cases[] = {
+        {"regular file", [&](const TempFolder& f) { writeFile(f.profile(), kOld); return true; }, SaveError::None, true,
+         Type::regular},
+        {"link to a regular file",
+         [&](const TempFolder& f) {
+             writeFile(f.Path() / "real.ini", kOld);
+             return link("real.ini")(f);
+         },
+         SaveError::None, true, Type::symlink},
+        {"link to nothing", link("real.ini"), SaveError::None, false, Type::symlink},
+        {"pipe", [](const TempFolder& f) { return ::mkfifo(f.profile().c_str(), 0666) == 0; }, SaveError::NotRegularFile,
+         false, Type::fifo},
+        {"folder", [](const TempFolder& f) { return std::filesystem::create_directory(f.profile()); },
+         SaveError::NotRegularFile, false, Type::directory},
+        {"socket", [](const TempFolder& f) { return bindSocket(f.profile()); }, SaveError::NotRegularFile, false,
+         Type::socket},
+        {"link to a device", link("/dev/null"), SaveError::NotRegularFile, false, Type::symlink},
+        {"unreadable file",
+         [&](const TempFolder& f) {
+             writeFile(f.profile(), kOld);
+             return ::chmod(f.profile().c_str(), 0) == 0;
+         },
+         SaveError::Unreadable, false, Type::regular},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        ASSERT_TRUE(c.make(folder)) << c.name;
+        // An ordinary user's own profile in a folder open to all: root would read the unreadable.
+        ::chmod(folder.Path().c_str(), 0777);
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::lchown(entry.path().c_str(), kOrdinaryUser, kOrdinaryUser), 0) << c.name;
+            }
+        }
+
+        // The child's findings in its exit code: the load's problem, the save's, whether the
+        // values were the file's, and how many failures it told of.
+        const int outcome = runAsOrdinaryUser([&] {
+            ::alarm(20);
+            SaveError loadProblem = SaveError::None;
+            ProfileFile::load(folder.profile(), &loadProblem);
+            SettingsStore store(folder.profile());
+            store.load();
+            int told = 0;
+            QObject::connect(&store, &SettingsStore::saveFailed, [&](SaveError) { ++told; });
+            const bool read = store.values().dst;
+            AppSettings changed = store.values();
+            changed.zoneRow = 12;
+            const SaveResult saved = store.replace(changed);
+            return static_cast<int>(loadProblem) | static_cast<int>(saved.error) << 3 | int(read) << 6 | int(told == 1) << 7;
+        });
+        ASSERT_GE(outcome, 0) << c.name << ": the child did not end by itself";
+        EXPECT_EQ(static_cast<SaveError>(outcome & 7), c.problem) << c.name;
+        EXPECT_EQ(static_cast<SaveError>(outcome >> 3 & 7), c.problem) << c.name;
+        EXPECT_EQ(bool(outcome >> 6 & 1), c.readsTheFile) << c.name;
+        EXPECT_EQ(bool(outcome >> 7 & 1), c.problem != SaveError::None) << c.name << ": told of the failure";
+        EXPECT_EQ(std::filesystem::symlink_status(folder.profile()).type(), c.standsAfter) << c.name;
+        if (c.problem == SaveError::None) {
+            AppSettings stored;
+            ASSERT_TRUE(loadSettings(stored, folder.profile())) << c.name;
+            EXPECT_EQ(stored.zoneRow, 12) << c.name;
+            if (c.readsTheFile) {
+                const std::string saved = readFile(folder.profile());
+                EXPECT_NE(saved.find("unknown=kept\n"), std::string::npos) << c.name;
+                EXPECT_NE(saved.find("[Mine]\nx=1\n"), std::string::npos) << c.name;
+            }
+        }
+    }
+    EXPECT_EQ(std::filesystem::status("/dev/null").type(), std::filesystem::file_type::character);
+}
+
+// A save writes into the profile the store read, without reading it again; but what was written
+// into the file meanwhile (by hand, in place or by an editor that renames its copy over it) is
+// read first and kept.
+TEST(SettingsStore, ASaveKeepsWhatWasWrittenIntoTheFileMeanwhile)
+{
+    TempFolder folder;
+    writeFile(folder.profile(), "[Velunor]\nbDST=0\n");
+    SettingsStore store(folder.profile());
+    store.load();
+    AppSettings changed = store.values();
+
+    changed.zoneRow = 12;
+    writeFile(folder.profile(), "[Velunor]\nbDST=0\nhand=edited\n");
+    ASSERT_TRUE(store.replace(changed));
+    EXPECT_NE(readFile(folder.profile()).find("hand=edited\n"), std::string::npos);
+
+    changed.zoneRow = 13;
+    writeFile(folder.Path() / "copy", readFile(folder.profile()) + "[Mine]\nx=1\n");
+    std::filesystem::rename(folder.Path() / "copy", folder.profile());
+    ASSERT_TRUE(store.replace(changed));
+    const std::string saved = readFile(folder.profile());
+    EXPECT_NE(saved.find("hand=edited\n"), std::string::npos);
+    EXPECT_NE(saved.find("[Mine]\nx=1\n"), std::string::npos);
+    EXPECT_NE(saved.find("nSelTimeZoneIndex=13\n"), std::string::npos);
 }
 
 // A kill during a save leaves its new file beside the profile: the next start removes it.

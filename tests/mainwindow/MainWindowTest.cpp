@@ -503,19 +503,20 @@ TEST_F(MainWindowTest, APromptAskedForWhileTheSaveNoticeIsOpenShowsWhenItCloses)
     EXPECT_TRUE(button(window, "update")->isEnabled());
 }
 
-// A profile that cannot be read is never replaced, and the window says why it cannot save.
-TEST_F(MainWindowTest, AnUnreadableProfileIsToldAndKept)
+// A profile that is no regular file (here a pipe, which a load must not wait on) is never
+// replaced: the window runs on the reset values and says why it cannot save.
+TEST_F(MainWindowTest, AProfileThatIsNoRegularFileIsToldAndKept)
 {
-    // A folder where the profile should be: it cannot be read as one.
     std::filesystem::remove(harness.profilePath());
-    std::filesystem::create_directory(harness.profilePath());
+    ASSERT_EQ(::mkfifo(harness.profilePath().c_str(), 0644), 0);
     MessageBoxAnswerer boxes;
     harness.answerPrompt(false);
     harness.open(offline());
+    EXPECT_TRUE(harness.settings().values().showWelcome);
     ASSERT_TRUE(harness.waitForUpdate());
     ASSERT_TRUE(processEventsUntil([&] { return boxes.texts.size() == 1; }));
-    EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini cannot be read.");
-    EXPECT_TRUE(std::filesystem::is_directory(harness.profilePath()));
+    EXPECT_EQ(boxes.texts[0], "Settings cannot be saved: Setting.ini is not a regular file.");
+    EXPECT_EQ(std::filesystem::symlink_status(harness.profilePath()).type(), std::filesystem::file_type::fifo);
 }
 
 // Without network time every frame carries the time the window shows: the chosen zone's time

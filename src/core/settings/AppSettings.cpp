@@ -78,7 +78,27 @@ bool loadSettings(AppSettings& settings, const std::filesystem::path& profilePat
     if (profilePath.empty())
         return true;
     const std::optional<ProfileFile> loaded = ProfileFile::load(profilePath);
-    const ProfileFile profile = loaded.value_or(ProfileFile{});
+    if (loaded)
+        settings = readSettings(*loaded);
+    return loaded.has_value();
+}
+
+SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profilePath)
+{
+    if (profilePath.empty())
+        return SaveError::NoLocation;
+    // A profile that exists but cannot be read, or is no file at all, is left alone rather than replaced.
+    SaveError problem = SaveError::None;
+    std::optional<ProfileFile> profile = ProfileFile::load(profilePath, &problem);
+    if (!profile)
+        return problem;
+    writeSettings(*profile, settings, resetServerIndex);
+    return profile->save(profilePath);
+}
+
+AppSettings readSettings(const ProfileFile& profile)
+{
+    AppSettings settings;
     const auto read = [&](const char* key, const char* defaultValue) {
         return readValue(profile, key, defaultValue, kValueBufferSize);
     };
@@ -99,18 +119,12 @@ bool loadSettings(AppSettings& settings, const std::filesystem::path& profilePat
     } else {
         settings.userServers = std::move(servers);
     }
-    return loaded.has_value();
+    return settings;
 }
 
-SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profilePath)
+void writeSettings(ProfileFile& profile, const AppSettings& settings, bool resetServerIndex)
 {
-    if (profilePath.empty())
-        return SaveError::NoLocation;
-    // A profile that exists but cannot be read is left alone rather than replaced.
-    std::optional<ProfileFile> profile = ProfileFile::load(profilePath);
-    if (!profile)
-        return SaveError::Unreadable;
-    const auto write = [&](const char* key, const std::string& value) { profile->set(kProfileSection, key, value); };
+    const auto write = [&](const char* key, const std::string& value) { profile.set(kProfileSection, key, value); };
 
     write("bWelcomeScreen", flagText(settings.showWelcome));
     write("bDST", flagText(settings.dst));
@@ -121,7 +135,6 @@ SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, cons
     // A record on the default table leaves an older user list in the file; the flag makes it unused.
     if (settings.userServers)
         write("strServers", *settings.userServers);
-    return profile->save(profilePath);
 }
 
 }  // namespace velunor

@@ -9,6 +9,8 @@
 
 namespace velunor {
 
+class ProfileFile;
+
 struct AppSettings {
     Language language = Language::English;
     int serverIndex = -1;    // position in the active server list; -1 = none chosen yet
@@ -35,5 +37,9 @@ SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex);
 // The same on a given profile file.
 bool loadSettings(AppSettings& settings, const std::filesystem::path& profile);
 SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profile);
+
+// The same on a profile already read, for a caller that keeps it between saves.
+AppSettings readSettings(const ProfileFile& profile);
+void writeSettings(ProfileFile& profile, const AppSettings& settings, bool resetServerIndex);
 
 }  // namespace velunor

@@ -19,6 +19,8 @@ void NtpServerList::build(AppSettings& settings)
     if (settings.userServers && !settings.userServers->empty() && !settings.defaultServers) {
         std::string_view rest = *settings.userServers;
         while (!rest.empty()) {
+            // Empty entries (";;") name no server: a run of them is passed over in one step.
+            rest.remove_prefix(std::min(rest.find_first_not_of(';'), rest.size()));
             const size_t end = std::min(rest.find(';'), rest.size());
             if (end > 0)
                 entries_.push_back(parseServerEntry(rest.substr(0, end)));

@@ -96,7 +96,7 @@ bool carryOverEarlierProfile(const std::filesystem::path& earlier, const std::fi
         !std::filesystem::is_regular_file(earlier, error))
         return false;
     // Written as every save is: whole or not at all.
-    const std::optional<ProfileFile> profile = ProfileFile::load(earlier);
+    std::optional<ProfileFile> profile = ProfileFile::load(earlier);
     return profile && bool(profile->save(current));
 }
 

@@ -1,7 +1,5 @@
 #include "core/settings/SettingsStore.h"
 
-#include "core/settings/ProfileFile.h"
-
 namespace velunor {
 
 SettingsStore::SettingsStore(std::filesystem::path profile, QObject* parent)
@@ -11,9 +9,12 @@ SettingsStore::SettingsStore(std::filesystem::path profile, QObject* parent)
 
 void SettingsStore::load()
 {
-    if (!profile_.empty())
+    loadProblem_ = SaveError::None;
+    if (!profile_.empty()) {
         ProfileFile::removeStaleTemporaries(profile_);
-    profileRead_ = loadSettings(values_, profile_);
+        file_ = ProfileFile::load(profile_, &loadProblem_);
+    }
+    values_ = file_ ? readSettings(*file_) : AppSettings{};
     emit changed(values_);
 }
 
@@ -66,12 +67,31 @@ SaveResult SettingsStore::mergeUpdateFindings(const UpdateFindings& findings)
 
 SaveResult SettingsStore::save()
 {
-    // Values that stand in for a profile that could not be read never replace it, even once it
-    // can be read again.
-    const SaveResult saved = profileRead_ ? saveSettings(values_, false, profile_) : SaveResult(SaveError::Unreadable);
+    const SaveResult saved = write();
     if (!saved)
         emit saveFailed(saved.error);
     return saved;
+}
+
+SaveResult SettingsStore::write()
+{
+    if (profile_.empty())
+        return SaveError::NoLocation;
+    // Values that stand in for a profile that could not be read never replace it, even once it
+    // can be read again.
+    if (!file_)
+        return loadProblem_;
+    // Changed by someone else meanwhile (the user, in an editor): read again, so that the save
+    // keeps their changes.
+    if (!file_->isCurrent(profile_)) {
+        SaveError problem = SaveError::None;
+        std::optional<ProfileFile> fresh = ProfileFile::load(profile_, &problem);
+        if (!fresh)
+            return problem;
+        file_ = std::move(fresh);
+    }
+    writeSettings(*file_, values_, false);
+    return file_->save(profile_);
 }
 
 }  // namespace velunor

@@ -3,6 +3,7 @@
 // Dialogs hand it what the user accepted; an update hands it only what the update found, which
 // is merged so that nothing the user changed meanwhile is overwritten by an older copy.
 #include "core/settings/AppSettings.h"
+#include "core/settings/ProfileFile.h"
 
 #include <QObject>
 
@@ -29,8 +30,10 @@ public:
     explicit SettingsStore(std::filesystem::path profile, QObject* parent = nullptr);
 
     // Reads the profile afresh; signals changed(). First removes the stale temporary files that
-    // saves cut short left beside it. A profile that exists but cannot be read leaves the reset
-    // values, and no save replaces it until a load reads it.
+    // saves cut short left beside it. A profile that exists but cannot be read, or that is no
+    // regular file, leaves the reset values, and no save replaces it until a load reads it.
+    // The profile read is kept: a save writes into it, and reads the file again only when
+    // something else has changed it since.
     void load();
     const AppSettings& values() const { return values_; }
 
@@ -55,10 +58,13 @@ signals:
 
 private:
     SaveResult save();
+    SaveResult write();
 
     std::filesystem::path profile_;
     AppSettings values_;
-    bool profileRead_ = true;
+    // The profile as last read or saved; nothing when it could not be read, and why.
+    std::optional<ProfileFile> file_ = ProfileFile{};
+    SaveError loadProblem_ = SaveError::None;
 };
 
 }  // namespace velunor

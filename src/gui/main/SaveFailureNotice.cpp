@@ -13,6 +13,9 @@ SaveFailureNotice saveFailureNotice(SaveError reason, const std::string& file, L
     case SaveError::Unreadable:
         notice.message += chinese ? "无法读取 " + file + "。" : file + " cannot be read.";
         break;
+    case SaveError::NotRegularFile:
+        notice.message += chinese ? file + " 不是普通文件。" : file + " is not a regular file.";
+        break;
     case SaveError::NoLocation:
         notice.message += chinese ? "没有可存放 " + file + " 的文件夹。" : "there is no folder to keep " + file + " in.";
         break;
