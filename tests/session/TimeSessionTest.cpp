@@ -43,10 +43,11 @@ struct TimeSessionTest : testing::Test {
     {
         if (!store)
             writeProfile("bWelcomeScreen=0\nnSelTimeZoneIndex=56\nbDST=0\nbDefualtServers=0\nstrServers=127.0.0.1\n");
-        TimeServices services{.clockSet = &clockSet,
-                              .isConnected = [this] { return connected; },
-                              .ntpPort = server.port(),
-                              .updateInterval = updateInterval};
+        TimeServices services;
+        services.clockSet = &clockSet;
+        services.isConnected = [this] { return connected; };
+        services.ntpPort = server.port();
+        services.updateInterval = updateInterval;
         session = std::make_unique<TimeSession>(*store, std::move(services));
         QObject::connect(session.get(), &TimeSession::shownChanged, [this](const DisplayedTime& s) { shown = s; });
         QObject::connect(session.get(), &TimeSession::updateStarted, [this] {
@@ -63,6 +64,14 @@ struct TimeSessionTest : testing::Test {
         session->applySettings();
         session->start();
         return *session;
+    }
+
+    // No route out, and one server that needs one (a documentation address): it is never asked,
+    // and the update fails at once.
+    void goOffline()
+    {
+        connected = false;
+        writeProfile("bWelcomeScreen=0\nnSelTimeZoneIndex=56\nbDST=0\nbDefualtServers=0\nstrServers=192.0.2.1\n");
     }
 
     bool waitForPrompt(int count = 1) { return processEventsUntil([&] { return prompts >= count; }); }
@@ -117,7 +126,7 @@ TEST_F(TimeSessionTest, AFailedUpdateAsksAndItsAnswerDecidesWhetherTheClockRuns)
 {
     for (const bool useComputerTime : {true, false}) {
         SCOPED_TRACE(useComputerTime ? "OK" : "Cancel");
-        connected = false;
+        goOffline();
         events.clear();
         prompts = 0;
         shown.reset();
@@ -148,7 +157,7 @@ TEST_F(TimeSessionTest, AFailedUpdateAsksAndItsAnswerDecidesWhetherTheClockRuns)
 // first has ended, since the first one's samples were taken against the old clock.
 TEST_F(TimeSessionTest, TheSystemClockBeingSetRunsAnUpdateAfterTheRunningOne)
 {
-    connected = false;
+    goOffline();
     TimeSession& time = open();
     ASSERT_TRUE(waitForPrompt());
     ASSERT_TRUE(clockSet.fire());
@@ -177,7 +186,7 @@ TEST_F(TimeSessionTest, UpdatesComeByThemselvesEveryInterval)
 // Settings accepted while an update runs wait for its end: it runs on its own copy of the list.
 TEST_F(TimeSessionTest, SettingsTakenDuringAnUpdateApplyWhenItEnds)
 {
-    connected = false;
+    goOffline();
     TimeSession& time = open();
     ASSERT_TRUE(waitForPrompt());
     AppSettings changed = store->values();
@@ -195,7 +204,7 @@ TEST_F(TimeSessionTest, SettingsTakenDuringAnUpdateApplyWhenItEnds)
 
 TEST_F(TimeSessionTest, NothingIsToldOnceShutDown)
 {
-    connected = false;
+    goOffline();
     TimeSession& time = open();
     ASSERT_TRUE(waitForPrompt());
     time.shutdown();

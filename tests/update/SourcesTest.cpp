@@ -184,3 +184,58 @@ TEST_F(SourcesTest, WithoutARouteOutOnlyServersThatNeedNoneAreAsked)
 }
 
 }  // namespace
+
+namespace {
+
+struct AuthenticationCase {
+    const char* name;
+    int liars;            // listed after the server marked for authentication, all five years ahead
+    int honest;           // listed after them
+    bool authenticFails;  // the marked server gives no authentic reply
+    bool honestTime;      // else no time at all
+};
+
+class AuthenticationTest : public SourcesTest, public testing::WithParamInterface<AuthenticationCase> {};
+
+// The marked server's answers stand for authenticated ones here; the real exchange is tested
+// against chronyd in the nts area.
+TEST_P(AuthenticationTest, AnAuthenticatedServerCannotBeOutvotedAndIsNeeded)
+{
+    const AuthenticationCase& c = GetParam();
+    LoopbackServerSet net(defaultClock(), 1 + c.liars + c.honest, 0, 60);
+    ASSERT_TRUE(net.allServing());
+    for (int i = 1; i <= c.liars; ++i)
+        net.server(i).setShift(LoopbackServerSet::kFiveYears);
+    const NetworkUpdate::Query plain = net.query(client);
+    const bool fails = c.authenticFails;
+    NamedUpdate run("nts " + net.serverList(), {}, [plain, fails](const TimeSource& source, NtpReply& reply) {
+        if (source.nts && fails) {
+            reply.ntsFailure = NtsFailure::NotAuthentic;
+            return false;
+        }
+        const bool answered = plain(source, reply);
+        reply.authenticated = answered && source.nts;
+        return answered;
+    });
+    const std::optional<int64_t> offset = run.update.run();
+    const SourceReport& report = run.update.sources();
+    ASSERT_EQ(offset.has_value(), c.honestTime) << sourceReportText(report, Language::English);
+    if (offset) {
+        EXPECT_NEAR(seconds(*offset), 0, 0.005);
+        EXPECT_EQ(report.authenticated, std::vector<std::string>{"127.0.0.60"});
+        EXPECT_EQ(report.falseTickers.size(), static_cast<size_t>(c.liars));
+        EXPECT_EQ(report.agreeing().size(), static_cast<size_t>(1 + c.honest));
+    } else {
+        ASSERT_EQ(report.ntsFailed.size(), 1u);
+        EXPECT_EQ(report.ntsFailed[0], std::make_pair(std::string("127.0.0.60"), NtsFailure::NotAuthentic));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, AuthenticationTest,
+                         testing::Values(AuthenticationCase{"StandsAloneAgainstTwoAgreeingLiars", 2, 0, false, true},
+                                         AuthenticationCase{"HonestOthersJoinIt", 0, 2, false, true},
+                                         AuthenticationCase{"LiarsAreLeftOutBesideHonestOthers", 2, 1, false, true},
+                                         AuthenticationCase{"WithoutItNoTimeEvenFromAgreeingOthers", 0, 3, true, false}),
+                         [](const testing::TestParamInfo<AuthenticationCase>& info) { return info.param.name; });
+
+}  // namespace

@@ -45,8 +45,14 @@ bool NetworkTimeUpdater::start()
     cancellation_ = std::make_unique<Cancellation>();
     NetworkUpdate::Query query = query_;
     if (!query) {
+        // A server marked for Network Time Security is never asked without it.
         query = [this, cancel = cancellation_.get()](const TimeSource& source, NtpReply& reply) {
-            return sntp_.queryServer(source.address(), reply, ntpPort_, cancel);
+            if (!source.nts)
+                return sntp_.queryServer(source.address(), reply, ntpPort_, cancel);
+            if (authenticatedQuery_)
+                return authenticatedQuery_(source, reply, cancel);
+            reply.ntsFailure = NtsFailure::NoNtsOffered;
+            return false;
         };
     }
     HostResolver lookup = [this, cancel = cancellation_.get()](const std::string& host, std::vector<NetAddress>& found) {

@@ -48,6 +48,11 @@ public:
     // Stops a running update first (see stop()).
     ~NetworkTimeUpdater() override;
 
+    // How a server marked for Network Time Security is asked (see NtsAsker); without one such a
+    // server fails. Set before the first update.
+    using AuthenticatedQuery = std::function<bool(const TimeSource& source, NtpReply& reply, const Cancellation* cancel)>;
+    void setAuthenticatedQuery(AuthenticatedQuery query) { authenticatedQuery_ = std::move(query); }
+
     // Rebuilds the server list from the settings: the current server is the one their server
     // index names, or stays when it names none. Refused (false) while an update runs.
     bool configure(const AppSettings& settings);
@@ -91,6 +96,7 @@ private:
     std::function<bool()> isConnected_;
     uint16_t ntpPort_;
     NetworkUpdate::Query query_;
+    AuthenticatedQuery authenticatedQuery_;
     HostResolver resolver_;
     SntpClient sntp_;
     ServerBackoff backoff_;  // outlives the updates, so a RATE is heeded by the next one too

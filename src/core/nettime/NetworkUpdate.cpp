@@ -107,7 +107,7 @@ std::optional<int64_t> NetworkUpdate::run()
         }
         if (!agreement && book_.heardCount() > 0 &&
             (book_.heardCount() >= kServersToCompare || !anyUnheardSourceLeft())) {
-            agreement = book_.select(minimumAgreeing());
+            agreement = book_.select(minimumAgreeing(), requiresAuthentication());
             // No majority yet: ask servers not heard so far, while there are any.
             if (!agreement && !anyUnheardSourceLeft())
                 break;
@@ -142,6 +142,8 @@ std::optional<int64_t> NetworkUpdate::run()
             if (!answered && !book_.isHeard(source))
                 walk_.tryNextWayIn();
             heedKissOfDeath(source, reply);
+            if (reply.ntsFailure != NtsFailure::None)
+                book_.noteNtsFailure(source, reply.ntsFailure);
             ++failuresInRow;
         }
         good_ = book_.goodSamples();
@@ -160,6 +162,14 @@ std::optional<int64_t> NetworkUpdate::run()
     if (!agreement || good_ < kSamplesNeeded || stopRequested_)
         return std::nullopt;
     return static_cast<int64_t>(std::trunc(book_.combinedOffset() * static_cast<double>(kTicksPerSecond)));
+}
+
+// A list that holds a server marked for Network Time Security takes no time without one: the
+// user asked for time that an attacker on the path cannot forge.
+bool NetworkUpdate::requiresAuthentication() const
+{
+    return std::any_of(servers_.entries().begin(), servers_.entries().end(),
+                       [](const NtpServerInfo& entry) { return entry.nts; });
 }
 
 }  // namespace velunor

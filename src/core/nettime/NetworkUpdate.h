@@ -79,6 +79,7 @@ private:
     bool switchSource(bool comparing);
     void heedKissOfDeath(int source, const NtpReply& reply);
     size_t minimumAgreeing() const;
+    bool requiresAuthentication() const;
 
     IUpdateProgress& progress_;
     NtpServerList& servers_;

@@ -10,6 +10,7 @@ void SampleBook::add(int source, const NtpReply& sample)
     if (record.samples.empty())
         heard_.push_back(source);
     record.samples.push_back(sample);
+    record.authenticated = record.authenticated || sample.authenticated;
 }
 
 void SampleBook::retire(int source) { records_[source].retired = true; }
@@ -19,6 +20,8 @@ void SampleBook::markFalseTicker(int source)
     Record& record = records_[source];
     record.retired = record.falseTicker = true;
 }
+
+void SampleBook::noteNtsFailure(int source, NtsFailure reason) { records_[source].ntsFailure = reason; }
 
 bool SampleBook::isHeard(int source) const
 {
@@ -38,12 +41,36 @@ bool SampleBook::isPopcornSpike(int source, const NtpReply& sample) const
     return it != records_.end() && velunor::isPopcornSpike(sample, it->second.samples);
 }
 
-std::optional<Agreement> SampleBook::select(size_t minimumAgreeing)
+std::optional<Agreement> SampleBook::select(size_t minimumAgreeing, bool requireAuthenticated)
 {
     std::vector<OffsetEstimate> candidates;
-    for (int source : heard_)
+    std::vector<size_t> authenticated;  // positions in the candidates
+    for (int source : heard_) {
+        if (records_.at(source).authenticated)
+            authenticated.push_back(candidates.size());
         candidates.push_back(filterSamples(records_.at(source).samples));
-    std::optional<Agreement> agreement = selectAgreeing(candidates, minimumAgreeing);
+    }
+    std::optional<Agreement> agreement;
+    if (!authenticated.empty()) {
+        // The authenticated servers decide; a majority of others cannot outvote them.
+        std::vector<OffsetEstimate> trusted;
+        for (size_t i : authenticated)
+            trusted.push_back(candidates[i]);
+        if (const std::optional<Agreement> among = selectAgreeing(trusted, 1)) {
+            agreement.emplace();
+            agreement->region = among->region;
+            for (size_t i = 0; i < candidates.size(); ++i) {
+                const auto at = std::find(authenticated.begin(), authenticated.end(), i);
+                const bool agrees = at != authenticated.end()
+                                        ? std::find(among->agreeing.begin(), among->agreeing.end(),
+                                                    static_cast<size_t>(at - authenticated.begin())) != among->agreeing.end()
+                                        : among->admits(candidates[i]);
+                (agrees ? agreement->agreeing : agreement->falseTickers).push_back(i);
+            }
+        }
+    } else if (!requireAuthenticated) {
+        agreement = selectAgreeing(candidates, minimumAgreeing);
+    }
     if (agreement)
         for (size_t i : agreement->falseTickers)
             markFalseTicker(heard_[i]);
@@ -77,6 +104,8 @@ SourceReport SampleBook::report(bool agreed, const std::vector<std::string>& lab
     for (int source : heard_) {
         const Record& record = records_.at(source);
         report.answered.push_back(labels.at(source));
+        if (record.authenticated)
+            report.authenticated.push_back(labels.at(source));
         if (record.falseTicker) {
             report.falseTickers.push_back(labels.at(source));
             continue;
@@ -87,6 +116,9 @@ SourceReport SampleBook::report(bool agreed, const std::vector<std::string>& lab
         first = false;
     }
     report.spreadSeconds = highest - lowest;
+    for (const auto& [source, record] : records_)
+        if (record.samples.empty() && record.ntsFailure != NtsFailure::None)
+            report.ntsFailed.emplace_back(labels.at(source), record.ntsFailure);
     return report;
 }
 

@@ -20,6 +20,8 @@ public:
     void retire(int source);
     // No more requests, and its samples are dropped.
     void markFalseTicker(int source);
+    // An ask with Network Time Security gave no authentic time, for this reason.
+    void noteNtsFailure(int source, NtsFailure reason);
 
     bool isHeard(int source) const;
     bool isRetired(int source) const;
@@ -28,8 +30,10 @@ public:
     bool isPopcornSpike(int source, const NtpReply& sample) const;
 
     // Source selection over the filtered estimate of every source heard; the sources left out
-    // become false tickers.
-    std::optional<Agreement> select(size_t minimumAgreeing);
+    // become false tickers. Where an authenticated source was heard, the authenticated ones
+    // agree among themselves (one may stand alone) and the others count only where they agree
+    // with them. requireAuthenticated: no agreement without an authenticated source.
+    std::optional<Agreement> select(size_t minimumAgreeing, bool requireAuthenticated = false);
 
     int goodSamples() const;
     // The agreeing sources' estimates combined; at least one sample must count.
@@ -42,6 +46,8 @@ private:
         std::vector<NtpReply> samples;
         bool retired = false;
         bool falseTicker = false;
+        bool authenticated = false;
+        NtsFailure ntsFailure = NtsFailure::None;
     };
 
     std::map<int, Record> records_;

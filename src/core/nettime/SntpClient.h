@@ -2,6 +2,7 @@
 // One SNTP exchange with one server (client mode, version 3): the four timestamps and the offset
 // of the PC clock. Blocks for a few seconds at most, so it runs on a worker thread.
 #include "core/nettime/NetAddress.h"
+#include "core/nettime/NtsFailure.h"
 #include "core/nettime/NtpReplyCheck.h"
 #include "core/nettime/NtpStamp.h"
 #include "platform/Cancellation.h"
@@ -27,6 +28,9 @@ struct NtpReply {
     // server's poll exponent, the log2 of the seconds it wants between requests.
     NtpKiss kiss = NtpKiss::None;
     int poll = 0;
+    // Sealed by the server's key (Network Time Security); or why an authenticated ask failed.
+    bool authenticated = false;
+    NtsFailure ntsFailure = NtsFailure::None;
 };
 
 // The reply's four times, offset, delay and root figures, from a reply that passed checkNtpReply;

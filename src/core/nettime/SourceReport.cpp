@@ -17,6 +17,19 @@ std::string joined(const std::vector<std::string>& names)
 // Whole milliseconds, rounded up, at least one.
 long long wholeMs(double seconds) { return std::max(1LL, static_cast<long long>(std::ceil(seconds * 1000 - 1e-9))); }
 
+// Which servers were authenticated, and which marked ones failed and why.
+std::string authenticationLines(const SourceReport& report, Language language)
+{
+    const bool chinese = language == Language::Chinese;
+    std::string text;
+    if (!report.authenticated.empty())
+        text += (chinese ? "\n经NTS认证：" : "\nAuthenticated (NTS): ") + joined(report.authenticated);
+    for (const auto& [server, reason] : report.ntsFailed)
+        text += (chinese ? "\nNTS失败：" : "\nNTS failed: ") + server + (chinese ? "（" : " (") +
+                ntsFailureName(reason, language) + (chinese ? "）" : ")");
+    return text;
+}
+
 std::string english(const SourceReport& report)
 {
     const std::vector<std::string> agreeing = report.agreeing();
@@ -69,7 +82,7 @@ std::vector<std::string> SourceReport::agreeing() const
 
 std::string sourceReportText(const SourceReport& report, Language language)
 {
-    return language == Language::Chinese ? chinese(report) : english(report);
+    return (language == Language::Chinese ? chinese(report) : english(report)) + authenticationLines(report, language);
 }
 
 }  // namespace velunor

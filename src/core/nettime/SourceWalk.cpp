@@ -26,7 +26,10 @@ void SourceWalk::enterCurrentEntry()
         else if (lookup_(name, addresses) != 0)
             addresses.clear();
         std::vector<int>& numbers = entrySources_[name];
+        const bool nts = std::any_of(servers_.entries().begin(), servers_.entries().end(),
+                                     [&](const NtpServerInfo& entry) { return entry.nts && name == entry.server; });
         for (TimeSource& found : sourcesOfName(settings_.serverIndex, name, addresses)) {
+            found.nts = nts;
             const auto same = std::find_if(sources_.begin(), sources_.end(),
                                            [&](const TimeSource& known) { return known.sharesAddressWith(found); });
             numbers.push_back(static_cast<int>(same - sources_.begin()));

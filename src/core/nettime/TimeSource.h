@@ -19,6 +19,7 @@ struct TimeSource {
     std::string name;               // that entry's name
     std::vector<NetAddress> waysIn;  // never empty
     size_t wayIn = 0;               // the address asked now
+    bool nts = false;               // asked with Network Time Security only
 
     const NetAddress& address() const { return waysIn[wayIn]; }
     // How the user sees it: the address for a literal, else "name (address)".

@@ -2,7 +2,7 @@
 // The records of NTS key establishment (RFC 8915 section 4): what the client sends, and the
 // server's answer read record by record. Each record is a 16-bit type whose top bit marks it
 // critical, a 16-bit body length and the body, all big-endian.
-#include "core/nts/NtsFailure.h"
+#include "core/nettime/NtsFailure.h"
 #include "core/nts/NtsKeys.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "core/nettime/NetAddress.h"
 #include "core/nettime/SntpClient.h"
 #include "core/nts/NtsCookieJar.h"
-#include "core/nts/NtsFailure.h"
+#include "core/nettime/NtsFailure.h"
 #include "core/nts/NtsKeys.h"
 #include "core/nts/TlsChannel.h"
 #include "platform/Clock.h"

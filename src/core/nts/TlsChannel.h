@@ -3,7 +3,7 @@
 // server's certificate checked for the name the user gave (a host name, or an address in the
 // certificate's subject alternative names) against the trusted authorities, and the application
 // protocol agreed by ALPN. Every step is bounded by one deadline and ends at once when cancelled.
-#include "core/nts/NtsFailure.h"
+#include "core/nettime/NtsFailure.h"
 #include "platform/Cancellation.h"
 
 #include <sys/socket.h>

@@ -9,8 +9,12 @@ TimeSession::TimeSession(SettingsStore& settings, TimeServices services, QObject
       settingsStore_(settings),
       services_(std::move(services)),
       timeKeeper_(services_.clock, services_.zone, services_.timers),
+      ntsAsker_(services_.ntsTrust, services_.clock, services_.ntsKePort),
       updater_(timeKeeper_, services_.zone, services_.clock, services_.isConnected, services_.ntpPort)
 {
+    updater_.setAuthenticatedQuery([this](const TimeSource& source, NtpReply& reply, const Cancellation* cancel) {
+        return ntsAsker_.ask(source, reply, NetworkUpdate::kQueryTimeoutMs, cancel);
+    });
     connectParts();
 }
 

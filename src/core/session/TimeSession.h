@@ -7,6 +7,7 @@
 #include "core/nettime/SntpClient.h"
 #include "core/session/DisplayedTime.h"
 #include "core/settings/SettingsStore.h"
+#include "core/nts/NtsAsker.h"
 #include "core/signal/SignalEmitter.h"
 #include "core/time/TimeKeeper.h"
 #include "platform/Clock.h"
@@ -31,6 +32,10 @@ struct TimeServices {
     std::function<bool()> isConnected;  // empty: the platform's connectivity test
     uint16_t ntpPort = kNtpPort;
     std::chrono::milliseconds updateInterval = std::chrono::hours(1);
+    // Whom key establishment trusts (the system's store unless a test names an authority), and
+    // where it is asked.
+    TlsTrust ntsTrust;
+    uint16_t ntsKePort = kNtsKePort;
 };
 
 // Which commands may run now.
@@ -102,6 +107,7 @@ private:
     SettingsStore& settingsStore_;
     TimeServices services_;
     TimeKeeper timeKeeper_;
+    NtsAsker ntsAsker_;  // outlives the updater's worker, which uses it
     NetworkTimeUpdater updater_;
     QTimer updateTimer_;
 

@@ -2,6 +2,8 @@
 // Why asking a server with Network Time Security gave no time: the few reasons a status tooltip
 // can name. A server marked NTS that fails for any of them is a failed server for the update; it
 // is never asked without authentication instead.
+#include "core/settings/Language.h"
+
 namespace velunor {
 
 enum class NtsFailure {
@@ -18,6 +20,7 @@ enum class NtsFailure {
     BadReply,      // authentic, but refused by the ordinary reply checks (a kiss-o'-death among them)
 };
 
-const char* ntsFailureName(NtsFailure failure);
+// How the status tooltip names the reason, in the user's language; UTF-8.
+const char* ntsFailureName(NtsFailure failure, Language language = Language::English);
 
 }  // namespace velunor
