@@ -3,6 +3,7 @@
 #include "core/settings/ProgramVersion.h"
 #include "platform/BitmapResources.h"
 #include "platform/IconResource.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/DialogKeys.h"
@@ -34,7 +35,7 @@ const QColor kAccent(51, 166, 209);
 
 AboutDialog::AboutDialog(Language language, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      icon_(loadIconResource(kAppIconId)),
+      icon_(loadIconResource(Bitmap::AppIcon)),
       okButton_(new SkinnedButton(this))
 {
     setObjectName(QStringLiteral("aboutBox"));
@@ -42,7 +43,7 @@ AboutDialog::AboutDialog(Language language, QWidget* parent)
     setFixedSize(kPanelSize);
     roundWindowCorners(*this, kCornerDiameter);
     okButton_->setObjectName(QStringLiteral("aboutOkButton"));
-    okButton_->setSkin(language == Language::Chinese ? kChineseOkSkinId : kEnglishOkSkinId, kColorKeyRed, false, true);
+    okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language), kColorKeyRed, false, true);
     const QSize button = okButton_->cellSize();
     okButton_->move(width() - kMargin - button.width(), height() - 16 - button.height());
     connect(okButton_, &SkinnedButton::clicked, this, &QDialog::accept);

@@ -13,9 +13,6 @@ class SkinnedButton;
 class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kEnglishOkSkinId = 177;
-    static constexpr int kChineseOkSkinId = 175;
-
     // `language`: 1 Chinese, anything else English.
     explicit AboutDialog(Language language, QWidget* parent = nullptr);
 

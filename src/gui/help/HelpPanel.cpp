@@ -1,5 +1,6 @@
 #include "gui/help/HelpPanel.h"
 
+#include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/DialogKeys.h"
@@ -42,7 +43,7 @@ HelpPanel::HelpPanel(Language language, QWidget* owner)
     // Sized by its picture first, so that it docks by its own width.
     if (owner)
         dockBeside(*owner);
-    closeButton_->setSkin(kCloseButtonSkinId, kColorKeyRed, false, true);
+    closeButton_->setSkin(Bitmap::CloseButton, kColorKeyRed, false, true);
     closeButton_->move(kCloseButtonPlace);
     connect(closeButton_, &SkinnedButton::clicked, this, &QDialog::reject);
     // Its one button: Enter gives it as Escape does.
@@ -54,7 +55,7 @@ HelpPanel::HelpPanel(Language language, QWidget* owner)
 void HelpPanel::applyLanguage(Language language)
 {
     language_ = language;
-    skin_.set(*this, language == Language::Chinese ? kChineseSkinId : kEnglishSkinId, kCornerDiameter);
+    skin_.set(*this, inLanguage(Bitmap::HelpEnglish, language), kCornerDiameter);
     link_->setLinkText(linkText(language));
     placeLink();
     update();

@@ -16,10 +16,6 @@ class HyperLink;
 class HelpPanel : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int kEnglishSkinId = 210;
-    static constexpr int kChineseSkinId = 209;
-    static constexpr int kCloseButtonSkinId = 137;
-
     // Built in `language` (1 Chinese, anything else English) at the owner's top-right corner;
     // the owner shows it.
     HelpPanel(Language language, QWidget* owner);

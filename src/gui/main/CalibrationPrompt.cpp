@@ -1,5 +1,6 @@
 #include "gui/main/CalibrationPrompt.h"
 
+#include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/DialogKeys.h"
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
@@ -9,13 +10,6 @@
 namespace velunor {
 namespace {
 
-constexpr int kEnglishBackground = 212;
-constexpr int kChineseBackground = 211;
-constexpr int kEnglishOk = 177;
-constexpr int kChineseOk = 175;
-constexpr int kEnglishCancel = 174;
-constexpr int kChineseCancel = 173;
-constexpr int kCloseStrip = 137;
 constexpr int kCornerDiameter = 16;
 
 }  // namespace
@@ -43,7 +37,7 @@ void CalibrationPrompt::showEvent(QShowEvent* event)
         initialised_ = true;
         centreOverParent();
         applyLanguage(language_);
-        close_.setSkin(kCloseStrip, kColorKeyRed);
+        close_.setSkin(Bitmap::CloseButton, kColorKeyRed);
         close_.move(405, 5);
         ok_.move(242, 224);
         cancel_.move(329, 224);
@@ -63,10 +57,9 @@ void CalibrationPrompt::centreOverParent()
 
 void CalibrationPrompt::applyLanguage(Language language)
 {
-    const bool chinese = language == Language::Chinese;
-    background_.set(*this, chinese ? kChineseBackground : kEnglishBackground, kCornerDiameter);
-    ok_.setSkin(chinese ? kChineseOk : kEnglishOk, kColorKeyRed);
-    cancel_.setSkin(chinese ? kChineseCancel : kEnglishCancel, kColorKeyRed);
+    background_.set(*this, inLanguage(Bitmap::PromptEnglish, language), kCornerDiameter);
+    ok_.setSkin(inLanguage(Bitmap::OkEnglish, language), kColorKeyRed);
+    cancel_.setSkin(inLanguage(Bitmap::CancelEnglish, language), kColorKeyRed);
 }
 
 void CalibrationPrompt::paintEvent(QPaintEvent*)

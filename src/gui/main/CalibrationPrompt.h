@@ -19,7 +19,7 @@ public:
     // 1 Chinese, anything else English; set before the dialog is shown.
     void setLanguage(Language language) { language_ = language; }
     Language language() const { return language_; }
-    int backgroundId() const { return background_.id(); }
+    std::optional<Bitmap> background() const { return background_.bitmap(); }
 
     SkinnedButton& okButton() { return ok_; }
     SkinnedButton& cancelButton() { return cancel_; }

@@ -1,6 +1,7 @@
 #include "gui/settings/ServerPage.h"
 
 #include "core/settings/NtpServerInfo.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedListBox.h"
@@ -11,20 +12,16 @@ namespace velunor {
 
 namespace {
 
-constexpr int kBackground = 196;
-constexpr int kListBackground = 203;
-constexpr int kListSelectedRow = 204;
 // The page's button strips key out black.
 constexpr ColorRef kButtonKey = 0x000000;
 
 struct ButtonSkin {
-    int chinese;
-    int english;
+    Bitmap english;
     QPoint pos;
 };
-constexpr ButtonSkin kAddSkin{199, 200, {243, 35}};
-constexpr ButtonSkin kEditSkin{193, 194, {243, 78}};
-constexpr ButtonSkin kDeleteSkin{201, 202, {243, 123}};
+constexpr ButtonSkin kAddSkin{Bitmap::AddEnglish, {243, 35}};
+constexpr ButtonSkin kEditSkin{Bitmap::EditEnglish, {243, 78}};
+constexpr ButtonSkin kDeleteSkin{Bitmap::DeleteEnglish, {243, 123}};
 constexpr QPoint kListPos(38, 16);
 
 std::vector<std::string> defaultServerNames()
@@ -40,7 +37,7 @@ std::vector<std::string> defaultServerNames()
 
 void setButtonSkin(SkinnedButton& button, const ButtonSkin& skin, Language language)
 {
-    button.setSkin(language == Language::Chinese ? skin.chinese : skin.english, kButtonKey, false, true);
+    button.setSkin(inLanguage(skin.english, language), kButtonKey, false, true);
 }
 
 }  // namespace
@@ -52,9 +49,9 @@ ServerPage::ServerPage(QWidget* parent)
       deleteButton_(new SkinnedButton(this)),
       addButton_(new SkinnedButton(this))
 {
-    setBackground(kBackground);
+    setBackground(Bitmap::ServerPage);
     serverList_->setObjectName(QStringLiteral("serverList"));
-    serverList_->setSkin(kListBackground, kListSelectedRow);
+    serverList_->setSkin(Bitmap::ServerList, Bitmap::ServerListSelectedRow);
     serverList_->move(kListPos);
     serverList_->show();
     addButton_->setObjectName(QStringLiteral("addButton"));

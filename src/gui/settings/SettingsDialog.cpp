@@ -8,6 +8,7 @@
 #include "gui/settings/LanguagePage.h"
 #include "gui/settings/ServerPage.h"
 #include "gui/settings/TimeZonePage.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/DialogKeys.h"
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
@@ -22,18 +23,6 @@ namespace {
 
 constexpr QSize kDialogSize(440, 277);
 constexpr int kCornerDiameter = 16;
-constexpr int kCloseStrip = 137;
-
-struct Skin {
-    int chinese;
-    int english;
-    int forLanguage(Language language) const { return language == Language::Chinese ? chinese : english; }
-};
-constexpr Skin kBackgroundSkin{179, 180};
-constexpr Skin kOkSkin{181, 182};
-constexpr Skin kCancelSkin{185, 186};
-constexpr Skin kRestoreSkin{183, 184};
-constexpr Skin kTabStrip{187, 188};
 
 constexpr QPoint kClosePos(405, 5);
 constexpr QPoint kOkPos(210, 231);
@@ -103,7 +92,7 @@ void SettingsDialog::createControls()
     restoreButton_->setObjectName(QStringLiteral("restoreButton"));
     tab_->setObjectName(QStringLiteral("tabCtrl"));
 
-    closeButton_->setSkin(kCloseStrip, kColorKeyRed, false, true);
+    closeButton_->setSkin(Bitmap::CloseButton, kColorKeyRed, false, true);
     closeButton_->move(kClosePos);
     okButton_->move(kOkPos);
     okButton_->show();
@@ -177,17 +166,17 @@ void SettingsDialog::stepTab(int step)
     tab_->selectNeighbour(step, true);
 }
 
-bool SettingsDialog::setBackground(int bitmapId) { return background_.set(*this, bitmapId, kCornerDiameter); }
+bool SettingsDialog::setBackground(Bitmap bitmap) { return background_.set(*this, bitmap, kCornerDiameter); }
 
 void SettingsDialog::applyLanguage(Language language)
 {
     const bool restoreShown = tab_->getCurSel() == kTabNTPServer;
-    setBackground(kBackgroundSkin.forLanguage(language));
-    okButton_->setSkin(kOkSkin.forLanguage(language), kColorKeyRed, false, true);
-    cancelButton_->setSkin(kCancelSkin.forLanguage(language), kColorKeyRed, false, true);
+    setBackground(inLanguage(Bitmap::SettingsEnglish, language));
+    okButton_->setSkin(inLanguage(Bitmap::SettingsOkEnglish, language), kColorKeyRed, false, true);
+    cancelButton_->setSkin(inLanguage(Bitmap::SettingsCancelEnglish, language), kColorKeyRed, false, true);
     // shown only on the server tab; elsewhere its visibility is left as it is.
-    restoreButton_->setSkin(kRestoreSkin.forLanguage(language), kColorKeyRed, false, restoreShown);
-    tab_->setSkin(kTabStrip.forLanguage(language), kColorKeyRed);
+    restoreButton_->setSkin(inLanguage(Bitmap::RestoreEnglish, language), kColorKeyRed, false, restoreShown);
+    tab_->setSkin(inLanguage(Bitmap::TabsEnglish, language), kColorKeyRed);
 
     languagePage_->applyLanguage(language);
     ntpServerPage_->applyLanguage(language);

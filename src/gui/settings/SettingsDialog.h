@@ -37,12 +37,12 @@ public:
     // Re-skins the dialog and its four pages in one language.
     void applyLanguage(Language language);
     // Loads the dialog's picture; the first one sizes and rounds the window.
-    bool setBackground(int bitmapId);
+    bool setBackground(Bitmap bitmap);
 
     const AppSettings& settings() const { return settings_; }
     // The default server list was restored: the next update picks the nearest server again.
     bool serversRestored() const;
-    int backgroundId() const { return background_.id(); }
+    std::optional<Bitmap> background() const { return background_.bitmap(); }
     // "(ORVEL V5.01)" in English, "(ORVELzizi V5.01)" in Chinese.
     static QString titleText(Language language);
 

@@ -8,6 +8,7 @@
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/TabOrder.h"
 #include "gui/settings/LanguageNames.h"
+#include "core/skin/BitmapInLanguage.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -20,17 +21,6 @@ namespace {
 constexpr QSize kDialogSize(440, 277);
 constexpr int kCornerDiameter = 10;
 
-constexpr int kBackgroundChinese = 169;
-constexpr int kBackgroundEnglish = 170;
-constexpr int kOkChinese = 175;
-constexpr int kOkEnglish = 177;
-constexpr int kCancelChinese = 173;
-constexpr int kCancelEnglish = 174;
-constexpr int kLanguageComboFace = 171;
-constexpr int kZoneComboFace = 172;
-constexpr int kCheckBoxStrip = 142;
-constexpr int kCloseStrip = 137;
-
 constexpr QPoint kOkPos(242, 224);
 constexpr QPoint kCancelPos(329, 224);
 constexpr QPoint kLanguageComboPos(122, 65);
@@ -39,18 +29,18 @@ constexpr QPoint kDstBoxPos(339, 135);
 constexpr QPoint kDoNotShowBoxPos(30, 231);
 constexpr QPoint kClosePos(405, 5);
 
-void setUpComboFace(SkinnedComboBox& combo, int faceId, QPoint pos)
+void setUpComboFace(SkinnedComboBox& combo, Bitmap face, QPoint pos)
 {
     combo.setTextColors(0xF0F0F0, 0x808080);
     combo.setTextMargins(20, 0, 30, 0);
-    combo.setSkin(faceId, kColorKeyRed);
+    combo.setSkin(face, kColorKeyRed);
     combo.move(pos);
     combo.show();
 }
 
 void setUpCheckBox(SkinnedButton& box, QPoint pos)
 {
-    box.setSkin(kCheckBoxStrip, kColorKeyRed, true, true);
+    box.setSkin(Bitmap::CheckBox, kColorKeyRed, true, true);
     box.move(pos);
     QObject::connect(&box, &SkinnedButton::clicked, &box, [&box] { box.setChecked(!box.isChecked()); });
 }
@@ -109,10 +99,10 @@ void WelcomeDialog::createControls()
 
     setUpCheckBox(*dstBox_, kDstBoxPos);
     setUpCheckBox(*doNotShowBox_, kDoNotShowBoxPos);
-    closeButton_->setSkin(kCloseStrip, kColorKeyRed, false, true);
+    closeButton_->setSkin(Bitmap::CloseButton, kColorKeyRed, false, true);
     closeButton_->move(kClosePos);
-    setUpComboFace(*languageCombo_, kLanguageComboFace, kLanguageComboPos);
-    setUpComboFace(*zoneCombo_, kZoneComboFace, kZoneComboPos);
+    setUpComboFace(*languageCombo_, Bitmap::WelcomeLanguageCombo, kLanguageComboPos);
+    setUpComboFace(*zoneCombo_, Bitmap::WelcomeZoneCombo, kZoneComboPos);
     okButton_->move(kOkPos);
     cancelButton_->move(kCancelPos);
     addLanguageNames(*languageCombo_);
@@ -137,14 +127,13 @@ void WelcomeDialog::onLanguageChanged()
     skinned_ = true;
     language_ = chosen;
     fillTimeZoneCombo(*zoneCombo_, language_, selection_, zone_);
-    const bool chinese = language_ == Language::Chinese;
-    setBackground(chinese ? kBackgroundChinese : kBackgroundEnglish);
-    okButton_->setSkin(chinese ? kOkChinese : kOkEnglish, kColorKeyRed, false, true);
-    cancelButton_->setSkin(chinese ? kCancelChinese : kCancelEnglish, kColorKeyRed, false, true);
+    setBackground(inLanguage(Bitmap::WelcomeEnglish, language_));
+    okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language_), kColorKeyRed, false, true);
+    cancelButton_->setSkin(inLanguage(Bitmap::CancelEnglish, language_), kColorKeyRed, false, true);
     update();
 }
 
-bool WelcomeDialog::setBackground(int bitmapId) { return background_.set(*this, bitmapId, kCornerDiameter); }
+bool WelcomeDialog::setBackground(Bitmap bitmap) { return background_.set(*this, bitmap, kCornerDiameter); }
 
 void WelcomeDialog::accept()
 {

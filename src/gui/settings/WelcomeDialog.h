@@ -25,7 +25,7 @@ public:
                          const ISystemZone& zone = defaultSystemZone());
 
     Language language() const { return language_; }
-    int backgroundId() const { return background_.id(); }
+    std::optional<Bitmap> background() const { return background_.bitmap(); }
 
     // OK: the choices into the record, then close.
     void accept() override;
@@ -37,7 +37,7 @@ private:
     void createControls();
     void centerOnScreen();
     void onLanguageChanged();
-    bool setBackground(int bitmapId);
+    bool setBackground(Bitmap bitmap);
 
     AppSettings* settings_;
     const ISystemZone& zone_;
