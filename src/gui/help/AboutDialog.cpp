@@ -6,8 +6,6 @@
 #include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
-#include "gui/skin/DialogKeys.h"
-#include "gui/skin/DragByBackground.h"
 #include "gui/skin/SkinnedBackground.h"
 
 #include <QLinearGradient>
@@ -34,7 +32,7 @@ const QColor kAccent(51, 166, 209);
 }  // namespace
 
 AboutDialog::AboutDialog(Language language, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
+    : SkinnedDialog(parent, kCornerDiameter),
       icon_(loadIconResource(Bitmap::AppIcon)),
       okButton_(new SkinnedButton(this))
 {
@@ -47,8 +45,7 @@ AboutDialog::AboutDialog(Language language, QWidget* parent)
     const QSize button = okButton_->cellSize();
     okButton_->move(width() - kMargin - button.width(), height() - 16 - button.height());
     connect(okButton_, &SkinnedButton::clicked, this, &QDialog::accept);
-    new DialogKeys(*this, okButton_);
-    new DragByBackground(*this);
+    watchDialogKeys(okButton_);
 }
 
 void AboutDialog::paintEvent(QPaintEvent*)

@@ -3,14 +3,15 @@
 // and version, and an OK button in the program's language, which Enter gives too. run modally from
 // the main window.
 #include "core/settings/Language.h"
-#include <QDialog>
+#include "gui/skin/SkinnedDialog.h"
+
 #include <QImage>
 
 namespace velunor {
 
 class SkinnedButton;
 
-class AboutDialog : public QDialog {
+class AboutDialog : public SkinnedDialog {
     Q_OBJECT
 public:
     // `language`: 1 Chinese, anything else English.

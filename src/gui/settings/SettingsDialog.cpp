@@ -10,7 +10,6 @@
 #include "gui/settings/TimeZonePage.h"
 #include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/DialogKeys.h"
-#include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
 #include "gui/skin/TabOrder.h"
 
@@ -24,7 +23,6 @@ namespace {
 constexpr QSize kDialogSize(440, 277);
 constexpr int kCornerDiameter = 16;
 
-constexpr QPoint kClosePos(405, 5);
 constexpr QPoint kOkPos(210, 231);
 constexpr QPoint kCancelPos(317, 231);
 constexpr QPoint kRestorePos(50, 230);
@@ -53,17 +51,15 @@ const QColor kTitleColor(200, 200, 200);
 }  // namespace
 
 SettingsDialog::SettingsDialog(const AppSettings& current, QWidget* owner, const ISystemZone& zone)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+    : SkinnedDialog(owner, kCornerDiameter),
       settings_(current),
       owner_(owner),
       tab_(new SkinnedTabBar(this)),
       restoreButton_(new SkinnedButton(this)),
       okButton_(new SkinnedButton(this)),
-      cancelButton_(new SkinnedButton(this)),
-      closeButton_(new SkinnedButton(this))
+      cancelButton_(new SkinnedButton(this))
 {
     setWindowTitle(QStringLiteral("Setting"));
-    new DragByBackground(*this);
     placeOverOwner();
     createControls();
     createPages(zone);
@@ -76,24 +72,17 @@ SettingsDialog::SettingsDialog(const AppSettings& current, QWidget* owner, const
 void SettingsDialog::placeOverOwner()
 {
     resize(kDialogSize);
-    if (!owner_)
-        return;
-    const QRect ownerRect = owner_->frameGeometry();
-    move(ownerRect.left() + (ownerRect.width() - kDialogSize.width()) / 2,
-         ownerRect.top() + (ownerRect.height() - kDialogSize.height()) / 2);
-    keepOnScreen(*this);
+    centreOverOwner();
 }
 
 void SettingsDialog::createControls()
 {
-    closeButton_->setObjectName(QStringLiteral("closeButton"));
     okButton_->setObjectName(QStringLiteral("okButton"));
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     restoreButton_->setObjectName(QStringLiteral("restoreButton"));
     tab_->setObjectName(QStringLiteral("tabCtrl"));
 
-    closeButton_->setSkin(Bitmap::CloseButton, kColorKeyRed, false, true);
-    closeButton_->move(kClosePos);
+    closeButton_ = &addCloseButton(QStringLiteral("closeButton"));
     okButton_->move(kOkPos);
     okButton_->show();
     cancelButton_->move(kCancelPos);
@@ -109,7 +98,6 @@ void SettingsDialog::createControls()
 
     connect(okButton_, &SkinnedButton::clicked, this, &SettingsDialog::accept);
     connect(cancelButton_, &SkinnedButton::clicked, this, &SettingsDialog::reject);
-    connect(closeButton_, &SkinnedButton::clicked, this, &SettingsDialog::reject);
     connect(restoreButton_, &SkinnedButton::clicked, this, [this] { ntpServerPage_->restoreDefaults(); });
     connect(tab_, &SkinnedTabBar::selChange, this, &SettingsDialog::onTabChanged);
 }
@@ -141,7 +129,7 @@ void SettingsDialog::createPages(const ISystemZone& zone)
 
 void SettingsDialog::createKeys()
 {
-    keys_ = new DialogKeys(*this, okButton_);
+    keys_ = &watchDialogKeys(okButton_);
     // The tabs, the shown page from the top, the buttons along the bottom; the close cross of the
     // title strip last. The walk starts at the tabs.
     std::vector<QWidget*> order{tab_};
@@ -165,8 +153,6 @@ void SettingsDialog::stepTab(int step)
     tab_->setFocus(Qt::ShortcutFocusReason);
     tab_->selectNeighbour(step, true);
 }
-
-bool SettingsDialog::setBackground(Bitmap bitmap) { return background_.set(*this, bitmap, kCornerDiameter); }
 
 void SettingsDialog::applyLanguage(Language language)
 {
@@ -233,10 +219,10 @@ QString SettingsDialog::titleText(Language language)
                                          QString::fromLatin1(kProgramVersion));
 }
 
-void SettingsDialog::paintEvent(QPaintEvent*)
+void SettingsDialog::paintEvent(QPaintEvent* event)
 {
+    SkinnedDialog::paintEvent(event);
     QPainter painter(this);
-    background_.paint(painter);
     paintTitle(painter);
 }
 

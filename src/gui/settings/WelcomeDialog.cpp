@@ -4,8 +4,6 @@
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
-#include "gui/skin/DialogKeys.h"
-#include "gui/skin/DragByBackground.h"
 #include "gui/skin/TabOrder.h"
 #include "gui/settings/LanguageNames.h"
 #include "core/skin/BitmapInLanguage.h"
@@ -27,7 +25,6 @@ constexpr QPoint kLanguageComboPos(122, 65);
 constexpr QPoint kZoneComboPos(122, 124);
 constexpr QPoint kDstBoxPos(339, 135);
 constexpr QPoint kDoNotShowBoxPos(30, 231);
-constexpr QPoint kClosePos(405, 5);
 
 void setUpComboFace(SkinnedComboBox& combo, Bitmap face, QPoint pos)
 {
@@ -48,7 +45,7 @@ void setUpCheckBox(SkinnedButton& box, QPoint pos)
 }  // namespace
 
 WelcomeDialog::WelcomeDialog(AppSettings* settings, QWidget* parent, const ISystemZone& zone)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+    : SkinnedDialog(parent, kCornerDiameter, Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
       settings_(settings),
       zone_(zone),
       zoneCombo_(new SkinnedComboBox(this)),
@@ -56,12 +53,10 @@ WelcomeDialog::WelcomeDialog(AppSettings* settings, QWidget* parent, const ISyst
       okButton_(new SkinnedButton(this)),
       cancelButton_(new SkinnedButton(this)),
       doNotShowBox_(new SkinnedButton(this)),
-      dstBox_(new SkinnedButton(this)),
-      closeButton_(new SkinnedButton(this))
+      dstBox_(new SkinnedButton(this))
 {
     // Not painted; it names the window to the desktop (task bar, window list).
     setWindowTitle(QStringLiteral("Welcome Screen"));
-    new DragByBackground(*this);
     centerOnScreen();
 
     bool dst = false;
@@ -75,7 +70,7 @@ WelcomeDialog::WelcomeDialog(AppSettings* settings, QWidget* parent, const ISyst
     dstBox_->setChecked(dst);
     languageCombo_->setCurrentIndex(language == Language::Chinese ? 1 : 0);
     onLanguageChanged();
-    new DialogKeys(*this, okButton_);
+    watchDialogKeys(okButton_);
 }
 
 void WelcomeDialog::centerOnScreen()
@@ -95,12 +90,10 @@ void WelcomeDialog::createControls()
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     doNotShowBox_->setObjectName(QStringLiteral("doNotShowBox"));
     dstBox_->setObjectName(QStringLiteral("dstBox"));
-    closeButton_->setObjectName(QStringLiteral("closeButton"));
 
     setUpCheckBox(*dstBox_, kDstBoxPos);
     setUpCheckBox(*doNotShowBox_, kDoNotShowBoxPos);
-    closeButton_->setSkin(Bitmap::CloseButton, kColorKeyRed, false, true);
-    closeButton_->move(kClosePos);
+    closeButton_ = &addCloseButton(QStringLiteral("closeButton"));
     setUpComboFace(*languageCombo_, Bitmap::WelcomeLanguageCombo, kLanguageComboPos);
     setUpComboFace(*zoneCombo_, Bitmap::WelcomeZoneCombo, kZoneComboPos);
     okButton_->move(kOkPos);
@@ -109,7 +102,6 @@ void WelcomeDialog::createControls()
 
     connect(okButton_, &SkinnedButton::clicked, this, &WelcomeDialog::accept);
     connect(cancelButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
-    connect(closeButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
     connect(languageCombo_, &SkinnedComboBox::selChange, this, &WelcomeDialog::onLanguageChanged);
 
     // Top to bottom, left to right; the close cross of the title strip last. The walk starts
@@ -133,8 +125,6 @@ void WelcomeDialog::onLanguageChanged()
     update();
 }
 
-bool WelcomeDialog::setBackground(Bitmap bitmap) { return background_.set(*this, bitmap, kCornerDiameter); }
-
 void WelcomeDialog::accept()
 {
     if (settings_) {
@@ -145,12 +135,6 @@ void WelcomeDialog::accept()
         settings_->zoneRow = zoneCombo_->currentIndex();
     }
     QDialog::accept();
-}
-
-void WelcomeDialog::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    background_.paint(painter);
 }
 
 }  // namespace velunor
