@@ -191,8 +191,8 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     });
     EXPECT_EQ(box.showMessage(zh ? "确定要删除列表中所选中的NTP服务器地址吗?"
                                  : "Are you sure you want to delete?",
-                              zh ? "删除确认" : "Confirm detele", MB_YESNO, zh ? Language::Chinese : Language::English),
-              IDCANCEL);
+                              zh ? "删除确认" : "Confirm detele", MessageButtons::YesNo, zh ? Language::Chinese : Language::English),
+              MessageAnswer::Declined);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ControlsGallery, ::testing::Values(0, 1));

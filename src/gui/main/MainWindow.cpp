@@ -289,7 +289,7 @@ void MainWindow::showSaveNotice(SaveError reason)
     SkinnedMessageBox notice(this);
     notice.setObjectName(QStringLiteral("saveFailureNotice"));
     const SaveFailureNotice text = saveFailureNotice(reason, file.empty() ? kProfileFileName : file, language_);
-    notice.showMessage(text.message.c_str(), text.title.c_str(), MB_OK, language_);
+    notice.showMessage(text.message.c_str(), text.title.c_str(), MessageButtons::Ok, language_);
 }
 
 // ---- painting and window events ----------------------------------------------------------------

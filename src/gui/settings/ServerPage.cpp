@@ -152,9 +152,10 @@ void ServerPage::deleteServer()
     takeSelectionFromList();
     const bool chinese = language() == Language::Chinese;
     SkinnedMessageBox question(this);
-    const int answer = chinese ? question.showMessage("确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MB_YESNO, Language::Chinese)
-                               : question.showMessage("Are you sure you want to delete?", "Confirm detele", MB_YESNO, Language::English);
-    if (answer == IDCANCEL)
+    const MessageAnswer answer =
+        chinese ? question.showMessage("确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MessageButtons::YesNo, Language::Chinese)
+                : question.showMessage("Are you sure you want to delete?", "Confirm detele", MessageButtons::YesNo, Language::English);
+    if (answer == MessageAnswer::Declined)
         return;
     if (!editor_.deleteSelected())
         return;
