@@ -23,7 +23,7 @@ namespace {
 // The dial from the artwork when it is built in, else a plain one with some texture.
 QImage mainDial()
 {
-    QImage dial = loadBitmapResource(kMainDialBitmapId);
+    QImage dial = loadBitmapResource(Bitmap::MainClockDial);
     if (!dial.isNull())
         return dial;
     dial = QImage(228, 228, QImage::Format_RGB888);
@@ -48,7 +48,7 @@ CivilDateTime nextTime(int step)
 
 void BM_AnalogClockDrawTime(benchmark::State& state)
 {
-    AnalogClock clock(nullptr, [](int) { return mainDial(); });
+    AnalogClock clock(nullptr, [](Bitmap) { return mainDial(); });
     clock.setClockStyle(&kMainClockStyle);
     clock.resume();
     int step = 0;

@@ -136,7 +136,7 @@ public:
 private:
     static void loadRealPanels(SignalPanel& area)
     {
-        if (!area.loadPanels(kDarkPanelId, kLightPanelId))
+        if (!area.loadPanels(Bitmap::SignalPanelDark, Bitmap::SignalPanelLight))
             area.loadPanelImages(plainPanel(QColor(16, 18, 22)), plainPanel(QColor(240, 240, 240)));
     }
 

@@ -126,7 +126,7 @@ void pictureDialogs(Language language, const Keep& keep)
         box.reject();
     });
     const SaveFailureNotice notice = saveFailureNotice(SaveError::ReadOnly, kProfileFileName, language);
-    box.showMessage(notice.message.c_str(), notice.title.c_str(), MB_OK, language);
+    box.showMessage(notice.message.c_str(), notice.title.c_str(), MessageButtons::Ok, language);
 }
 
 int shoot(const QString& outputFolder)

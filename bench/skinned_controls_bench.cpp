@@ -29,7 +29,7 @@ void paint(benchmark::State& state, QWidget& widget)
 void buttonFace(benchmark::State& state)
 {
     velunor::SkinnedButton button;
-    button.setSkin(182, kRed, false, false);
+    button.setSkin(velunor::Bitmap::SettingsOkEnglish, kRed, false, false);
     paint(state, button);
 }
 BENCHMARK(buttonFace)->Unit(benchmark::kMicrosecond);
@@ -39,7 +39,7 @@ void comboFace(benchmark::State& state)
     velunor::SkinnedComboBox combo;
     combo.setTextColors(0xF0F0F0, 0x808080);
     combo.setTextMargins(20, 0, 30, 0);
-    combo.setSkin(205, 0x0045FF);
+    combo.setSkin(velunor::Bitmap::ZoneCombo, 0x0045FF);
     combo.addString("(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
     combo.setCurSel(0);
     paint(state, combo);
@@ -49,7 +49,7 @@ BENCHMARK(comboFace)->Unit(benchmark::kMicrosecond);
 void progressBar(benchmark::State& state)
 {
     velunor::SkinnedProgressBar progress;
-    progress.setSkin(147, 148, 149, 0xFFFFFF);
+    progress.setSkin(velunor::Bitmap::ProgressTrough, velunor::Bitmap::ProgressBar, velunor::Bitmap::ProgressWarningBar, 0xFFFFFF);
     progress.setRange(0, 48);
     progress.setPos(30);
     paint(state, progress);

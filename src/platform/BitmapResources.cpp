@@ -15,8 +15,9 @@ const QString kFolder = QStringLiteral(":/bitmaps");
 // Ratios are compared with a little slack: a screen's ratio is a quotient of its DPIs.
 constexpr qreal kRatioSlack = 1e-3;
 
-QString resourcePath(int id, qreal scale)
+QString resourcePath(Bitmap bitmap, qreal scale)
 {
+    const int id = static_cast<int>(bitmap);
     if (scale == 1)
         return QStringLiteral("%1/%2.png").arg(kFolder).arg(id);
     return QStringLiteral("%1/%2@%3x.png").arg(kFolder).arg(id).arg(scale);
@@ -43,9 +44,9 @@ qreal primaryScreenRatio()
     return screen ? screen->devicePixelRatio() : 1;
 }
 
-QImage loadAt(int id, qreal scale)
+QImage loadAt(Bitmap bitmap, qreal scale)
 {
-    QImage image(resourcePath(id, scale));
+    QImage image(resourcePath(bitmap, scale));
     if (image.isNull())
         return {};
     image = image.convertToFormat(QImage::Format_RGB888);
@@ -73,12 +74,12 @@ bool isDrawnFor(const QImage& image, qreal devicePixelRatio)
     return qAbs(image.devicePixelRatio() - devicePixelRatio) < kRatioSlack;
 }
 
-QImage loadBitmapResource(int id)
+QImage loadBitmapResource(Bitmap bitmap)
 {
-    return loadBitmapResource(id, primaryScreenRatio());
+    return loadBitmapResource(bitmap, primaryScreenRatio());
 }
 
-QImage loadBitmapResource(int id, qreal devicePixelRatio)
+QImage loadBitmapResource(Bitmap bitmap, qreal devicePixelRatio)
 {
     const std::vector<qreal>& scales = bitmapScales();
     const auto firstAtOrAbove = firstScaleAtOrAbove(devicePixelRatio);
@@ -87,7 +88,7 @@ QImage loadBitmapResource(int id, qreal devicePixelRatio)
     std::vector<qreal> order(firstAtOrAbove, scales.end());
     order.insert(order.end(), std::make_reverse_iterator(firstAtOrAbove), scales.rend());
     for (const qreal scale : order) {
-        QImage image = loadAt(id, scale);
+        QImage image = loadAt(bitmap, scale);
         if (!image.isNull())
             return image;
     }
@@ -101,11 +102,11 @@ bool isDrawnForScreen(qreal drawnRatio, qreal devicePixelRatio)
     return qAbs(drawnRatio - (suiting != scales.end() ? *suiting : scales.back())) < kRatioSlack;
 }
 
-QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio)
+QImage redrawnForScreen(std::optional<Bitmap> bitmap, const QImage& shown, qreal devicePixelRatio)
 {
-    if (id == 0 || (!shown.isNull() && isDrawnForScreen(shown.devicePixelRatio(), devicePixelRatio)))
+    if (!bitmap || (!shown.isNull() && isDrawnForScreen(shown.devicePixelRatio(), devicePixelRatio)))
         return {};
-    return loadBitmapResource(id, devicePixelRatio);
+    return loadBitmapResource(*bitmap, devicePixelRatio);
 }
 
 }  // namespace velunor

@@ -1,18 +1,21 @@
 #pragma once
-// The skin bitmaps compiled into the program, loaded by their resource id. Each is drawn at 1x and
-// again at higher device pixel ratios; a load picks the drawing made for the screen.
+// The skin bitmaps compiled into the program, loaded by name. Each is drawn at 1x and again at
+// higher device pixel ratios; a load picks the drawing made for the screen.
+#include "artwork/BitmapTable.h"
+
 #include <QImage>
 
+#include <optional>
 #include <vector>
 
 namespace velunor {
 
 // The bitmap drawn for the primary screen's device pixel ratio, as a 24-bit image whose
-// devicePixelRatio tells which drawing it is; a null image when the id is unknown.
-QImage loadBitmapResource(int id);
+// devicePixelRatio tells which drawing it is; a null image when it is not compiled in.
+QImage loadBitmapResource(Bitmap bitmap);
 // The same for a screen of `devicePixelRatio`: the smallest drawing at or above that ratio, else
 // the largest below it. Shown at its logical size, it lands pixel for pixel on such a screen.
-QImage loadBitmapResource(int id, qreal devicePixelRatio);
+QImage loadBitmapResource(Bitmap bitmap, qreal devicePixelRatio);
 
 // The device pixel ratios the bitmaps are drawn at, smallest (1) first.
 const std::vector<qreal>& bitmapScales();
@@ -24,12 +27,9 @@ bool isDrawnFor(const QImage& image, qreal devicePixelRatio);
 // picks.
 bool isDrawnForScreen(qreal drawnRatio, qreal devicePixelRatio);
 
-// Bitmap `id` drawn again for a screen of `devicePixelRatio`, when `shown` (a drawing of it) was
+// `bitmap` drawn again for a screen of `devicePixelRatio`, when `shown` (a drawing of it) was
 // made for another one (or is null): a window came to a screen of another density. A null image
-// when `shown` already suits that screen, or id is 0.
-QImage redrawnForScreen(int id, const QImage& shown, qreal devicePixelRatio);
-
-// The application icon (resource 128).
-constexpr int kAppIconId = 128;
+// when `shown` already suits that screen, or there is no bitmap (a picture given as such).
+QImage redrawnForScreen(std::optional<Bitmap> bitmap, const QImage& shown, qreal devicePixelRatio);
 
 }  // namespace velunor

@@ -4,9 +4,9 @@
 
 namespace velunor {
 
-QImage loadIconResource(int id)
+QImage loadIconResource(Bitmap icon)
 {
-    const QImage image(QStringLiteral(":/bitmaps/%1.png").arg(id));
+    const QImage image(QStringLiteral(":/bitmaps/%1.png").arg(static_cast<int>(icon)));
     if (image.isNull())
         return {};
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);

@@ -2,6 +2,7 @@
 // bezel is centred on the picture's middle, where the clock turns its hands.
 #include "PixelScan.h"
 #include "platform/BitmapResources.h"
+#include "support/TestBitmaps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace {
 using velunor::test::countColour;
 using velunor::test::kArtScales;
 
-class ClockDials : public testing::TestWithParam<int> {};
+class ClockDials : public testing::TestWithParam<velunor::Bitmap> {};
 
 TEST_P(ClockDials, ContainNoPureBlue)
 {
@@ -44,6 +45,6 @@ TEST_P(ClockDials, BezelIsCentredOnThePicture)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(MainAndPage, ClockDials, testing::Values(214, 234));
+INSTANTIATE_TEST_SUITE_P(MainAndPage, ClockDials, testing::Values(velunor::Bitmap::MainClockDial, velunor::Bitmap::HandAdjustDial));
 
 }  // namespace

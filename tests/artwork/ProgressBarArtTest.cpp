@@ -2,6 +2,7 @@
 // slides out behind it, so the body is the same in every column and only the ends are keyed white.
 #include "PixelScan.h"
 #include "platform/BitmapResources.h"
+#include "support/TestBitmaps.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ using velunor::test::isColour;
 
 const QColor kWhite(255, 255, 255);
 
-class ProgressBars : public testing::TestWithParam<int> {};
+class ProgressBars : public testing::TestWithParam<velunor::Bitmap> {};
 
 TEST_P(ProgressBars, RoundedEndsAreKeyedWhite)
 {
@@ -43,12 +44,12 @@ TEST_P(ProgressBars, BodyIsUniformBetweenTheCaps)
             ASSERT_EQ(bar.pixel(x, y), bar.pixel(reference, y)) << "column " << x << " row " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(NormalAndWarning, ProgressBars, testing::Values(148, 149));
+INSTANTIATE_TEST_SUITE_P(NormalAndWarning, ProgressBars, testing::Values(velunor::Bitmap::ProgressBar, velunor::Bitmap::ProgressWarningBar));
 
 TEST(ProgressBarArt, NormalAndWarningBarsDiffer)
 {
-    const QImage normal = velunor::loadBitmapResource(148);
-    const QImage warning = velunor::loadBitmapResource(149);
+    const QImage normal = velunor::loadBitmapResource(velunor::Bitmap::ProgressBar);
+    const QImage warning = velunor::loadBitmapResource(velunor::Bitmap::ProgressWarningBar);
     const QPoint centre(normal.width() / 2, normal.height() / 2);
     EXPECT_GT(qBlue(normal.pixel(centre)), qRed(normal.pixel(centre)));
     EXPECT_GT(qRed(warning.pixel(centre)), qBlue(warning.pixel(centre)));

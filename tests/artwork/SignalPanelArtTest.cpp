@@ -2,6 +2,7 @@
 // grid lines of whole device pixels in one other colour, never a blend of the two.
 #include "PixelScan.h"
 #include "platform/BitmapResources.h"
+#include "support/TestBitmaps.h"
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,12 @@
 namespace {
 
 struct Panel {
-    int id;
+    velunor::Bitmap bitmap;
     QColor fill;
     QColor grid;
 };
 
-void PrintTo(const Panel& panel, std::ostream* out) { *out << "bitmap " << panel.id; }
+void PrintTo(const Panel& panel, std::ostream* out) { PrintTo(panel.bitmap, out); }
 
 class SignalPanelArt : public testing::TestWithParam<Panel> {};
 
@@ -25,7 +26,7 @@ TEST_P(SignalPanelArt, BelowTheMapOnlyFillAndGridAtEveryScale)
 {
     const Panel panel = GetParam();
     for (const qreal scale : velunor::test::kArtScales) {
-        const QImage image = velunor::loadBitmapResource(panel.id, scale);
+        const QImage image = velunor::loadBitmapResource(panel.bitmap, scale);
         ASSERT_FALSE(image.isNull());
         const QRect area = QRectF(16 * scale, 130 * scale, 216 * scale, 214 * scale).toRect();
         std::set<QRgb> colours;
@@ -42,7 +43,7 @@ TEST_P(SignalPanelArt, GridLinesAreWholeDevicePixelsWide)
 {
     const Panel panel = GetParam();
     for (const qreal scale : velunor::test::kArtScales) {
-        const QImage image = velunor::loadBitmapResource(panel.id, scale);
+        const QImage image = velunor::loadBitmapResource(panel.bitmap, scale);
         ASSERT_FALSE(image.isNull());
         const int row = qRound(200 * scale);  // between two horizontal lines (at 180 and 206)
         int run = 0;
@@ -60,7 +61,7 @@ TEST_P(SignalPanelArt, GridLinesAreWholeDevicePixelsWide)
 }
 
 INSTANTIATE_TEST_SUITE_P(DarkAndLight, SignalPanelArt,
-                         testing::Values(Panel{145, QColor(12, 13, 15), QColor(36, 38, 42)},
-                                         Panel{146, QColor(255, 255, 255), QColor(214, 216, 220)}));
+                         testing::Values(Panel{velunor::Bitmap::SignalPanelDark, QColor(12, 13, 15), QColor(36, 38, 42)},
+                                         Panel{velunor::Bitmap::SignalPanelLight, QColor(255, 255, 255), QColor(214, 216, 220)}));
 
 }  // namespace

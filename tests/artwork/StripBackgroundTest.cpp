@@ -33,10 +33,10 @@ struct Cell {
 };
 
 // `cells` in logical pixels; every drawing of the strip is checked.
-void expectCellsOnBackground(int id, const std::vector<Cell>& cells)
+void expectCellsOnBackground(velunor::Bitmap bitmap, const std::vector<Cell>& cells)
 {
     for (const qreal scale : kArtScales) {
-        const QImage strip = velunor::loadBitmapResource(id, scale);
+        const QImage strip = velunor::loadBitmapResource(bitmap, scale);
         ASSERT_FALSE(strip.isNull()) << "scale " << scale;
         ASSERT_EQ(strip.devicePixelRatio(), scale);
         for (const Cell& cell : cells) {
@@ -60,7 +60,7 @@ TEST(DigitStrip, TenDigitCellsOf14ThenA20PixelDash)
     for (int digit = 0; digit < 10; ++digit)
         cells.push_back({digit * 14, 14});
     cells.push_back({140, 20});
-    expectCellsOnBackground(162, cells);
+    expectCellsOnBackground(velunor::Bitmap::DateDigits, cells);
 }
 
 TEST(WeekdayStrip, SevenCellsOf100)
@@ -68,7 +68,7 @@ TEST(WeekdayStrip, SevenCellsOf100)
     std::vector<Cell> cells;
     for (int day = 0; day < 7; ++day)
         cells.push_back({day * 100, 100});
-    expectCellsOnBackground(151, cells);
+    expectCellsOnBackground(velunor::Bitmap::ChineseWeekdays, cells);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The clock control on a real (offscreen) window: buffers, parking, and what reaches the screen.
 #include "gui/skin/AnalogClock.h"
+#include "support/TestBitmaps.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -19,18 +20,17 @@ const QColor kDial(20, 30, 40);
 const QColor kBehind(250, 0, 0);
 const QColor kHourColour(208, 208, 208);
 const QColor kSecondColour(51, 166, 209);
-constexpr int kUnknownDialId = 999;
 
 // Plain dials of the two sizes until the artwork is there.
 class PlainDials {
 public:
-    QImage load(int id)
+    QImage load(Bitmap bitmap)
     {
         ++loads;
-        if (id != kMainDialBitmapId && id != kHandAdjustDialBitmapId)
+        if (bitmap != Bitmap::MainClockDial && bitmap != Bitmap::HandAdjustDial)
             return {};
-        QImage dial(id == kMainDialBitmapId ? 228 : 182, id == kMainDialBitmapId ? 228 : 182,
-                    QImage::Format_RGB888);
+        const int side = bitmap == Bitmap::MainClockDial ? 228 : 182;
+        QImage dial(side, side, QImage::Format_RGB888);
         dial.fill(kDial);
         if (bluePixel)
             dial.setPixelColor(5, 5, QColor(0, 0, 255));
@@ -50,7 +50,7 @@ protected:
         palette.setColor(QPalette::Window, kBehind);
         window.setPalette(palette);
         window.resize(300, 300);
-        clock = new AnalogClock(&window, [this](int id) { return dials.load(id); });
+        clock = new AnalogClock(&window, [this](Bitmap bitmap) { return dials.load(bitmap); });
         clock->setGeometry(10, 20, 50, 50);
     }
 
@@ -192,7 +192,7 @@ TEST_F(AnalogClockTest, NullStyleKeepsTheRecordButRebuilds)
 
 struct MissingDialCase {
     const char* name;
-    int dialId;
+    std::optional<Bitmap> dial;
     bool triesToLoad;
 };
 
@@ -202,7 +202,7 @@ class AnalogClockMissingDialTest : public AnalogClockTest,
 TEST_P(AnalogClockMissingDialTest, NeverInitialisesAndLeavesTheWindowBehindVisible)
 {
     ClockStyle style = kMainClockStyle;
-    style.faceBitmapId = GetParam().dialId;
+    style.dial = GetParam().dial;
     clock->setClockStyle(&style);
     window.show();
     EXPECT_EQ(onScreen(20, 20), kBehind);
@@ -217,8 +217,8 @@ TEST_P(AnalogClockMissingDialTest, NeverInitialisesAndLeavesTheWindowBehindVisib
 }
 
 INSTANTIATE_TEST_SUITE_P(Dials, AnalogClockMissingDialTest,
-                         testing::Values(MissingDialCase{"NoDial", 0, false},
-                                         MissingDialCase{"UnknownDial", kUnknownDialId, true}),
+                         testing::Values(MissingDialCase{"NoDial", std::nullopt, false},
+                                         MissingDialCase{"UnknownDial", kUnknownBitmap, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // What the clock is asked to paint, gathered over its paint events.

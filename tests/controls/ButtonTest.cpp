@@ -2,6 +2,7 @@
 #include "KeyRecorder.h"
 #include "SkinStrips.h"
 #include "gui/skin/SkinnedButton.h"
+#include "support/TestBitmaps.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -362,7 +363,7 @@ TEST_F(ButtonWidget, RemainderColumnsAreNeverShown)
 TEST_F(ButtonWidget, FailedLoadDrawsNothingKeepsSizeAndStillClicks)
 {
     QSignalSpy clicks(button, &SkinnedButton::clicked);
-    EXPECT_FALSE(button->setSkin(-12345, kColorKeyRed));
+    EXPECT_FALSE(button->setSkin(kUnknownBitmap, kColorKeyRed));
     EXPECT_EQ(button->size(), QSize(24, 21));
     EXPECT_EQ(parent.pixelAt(button->pos() + QPoint(12, 10)), kParentColor);
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});

@@ -37,7 +37,7 @@ class Gallery : public QWidget {
 public:
     explicit Gallery(int language) : chinese_(language == 1)
     {
-        background_ = loadBitmapResource(chinese_ ? 179 : 180);
+        background_ = loadBitmapResource(chinese_ ? Bitmap::SettingsChinese : Bitmap::SettingsEnglish);
         resize(640, 300);
     }
     bool chinese() const { return chinese_; }
@@ -65,7 +65,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
 
     auto* tabs = new SkinnedTabBar(&window);
     tabs->setGeometry(0, 32, 440, 190);
-    ASSERT_TRUE(tabs->setSkin(zh ? 187 : 188, kRed));
+    ASSERT_TRUE(tabs->setSkin(zh ? Bitmap::TabsChinese : Bitmap::TabsEnglish, kRed));
     EXPECT_EQ(tabs->cellSize(), QSize(103, 30));
     for (int tab = 0; tab < 4; ++tab)
         tabs->insertItem(tab, QString::number(tab + 1));
@@ -74,7 +74,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     auto* languageCombo = new SkinnedComboBox(&window);
     languageCombo->setTextColors(0xF0F0F0, 0x808080);
     languageCombo->setTextMargins(20, 0, 30, 0);
-    ASSERT_TRUE(languageCombo->setSkin(206, kRed));
+    ASSERT_TRUE(languageCombo->setSkin(Bitmap::LanguageCombo, kRed));
     EXPECT_EQ(languageCombo->cellSize(), QSize(206, 32));
     languageCombo->move(14, 75);
     languageCombo->addString("English");
@@ -84,7 +84,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     auto* zoneCombo = new SkinnedComboBox(&window);
     zoneCombo->setTextColors(0xF0F0F0, 0x808080);
     zoneCombo->setTextMargins(20, 0, 30, 0);
-    ASSERT_TRUE(zoneCombo->setSkin(205, 0x0045FF));
+    ASSERT_TRUE(zoneCombo->setSkin(Bitmap::ZoneCombo, 0x0045FF));
     EXPECT_EQ(zoneCombo->cellSize(), QSize(209, 32));
     zoneCombo->move(14, 115);
     zoneCombo->addString(zh ? "(UTC+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"
@@ -95,14 +95,14 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     auto* disabledCombo = new SkinnedComboBox(&window);
     disabledCombo->setTextColors(0xF0F0F0, 0x808080);
     disabledCombo->setTextMargins(20, 0, 30, 0);
-    ASSERT_TRUE(disabledCombo->setSkin(171, kRed));
+    ASSERT_TRUE(disabledCombo->setSkin(Bitmap::WelcomeLanguageCombo, kRed));
     disabledCombo->move(14, 155);
     disabledCombo->addString(zh ? "简体中文" : "English");
     disabledCombo->setCurSel(0);
     disabledCombo->setEnabled(false);
 
     auto* servers = new SkinnedListBox(&window);
-    ASSERT_TRUE(servers->setSkin(203, 204));
+    ASSERT_TRUE(servers->setSkin(Bitmap::ServerList, Bitmap::ServerListSelectedRow));
     EXPECT_EQ(servers->size(), QSize(167, 145));
     servers->move(240, 70);
     for (const char* host : {"time.example.org", "ntp1.example.net", "pool.example.com",
@@ -111,35 +111,35 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     servers->setCurrentRow(1);
 
     auto* ok = new SkinnedButton(&window);
-    ASSERT_TRUE(ok->setSkin(zh ? 181 : 182, kRed));
+    ASSERT_TRUE(ok->setSkin(zh ? Bitmap::SettingsOkChinese : Bitmap::SettingsOkEnglish, kRed));
     ok->move(210, 231);
     auto* cancel = new SkinnedButton(&window);
-    ASSERT_TRUE(cancel->setSkin(zh ? 185 : 186, kRed));
+    ASSERT_TRUE(cancel->setSkin(zh ? Bitmap::SettingsCancelChinese : Bitmap::SettingsCancelEnglish, kRed));
     cancel->move(317, 231);
     cancel->setEnabled(false);
     auto* close = new SkinnedButton(&window);
-    ASSERT_TRUE(close->setSkin(137, kRed));
+    ASSERT_TRUE(close->setSkin(Bitmap::CloseButton, kRed));
     close->move(405, 5);
     auto* add = new SkinnedButton(&window);
-    ASSERT_TRUE(add->setSkin(zh ? 199 : 200, 0x000000));
+    ASSERT_TRUE(add->setSkin(zh ? Bitmap::AddChinese : Bitmap::AddEnglish, 0x000000));
     add->move(460, 70);
     auto* checked = new SkinnedButton(&window);
-    ASSERT_TRUE(checked->setSkin(142, kRed, true));
+    ASSERT_TRUE(checked->setSkin(Bitmap::CheckBox, kRed, true));
     EXPECT_EQ(checked->size(), QSize(16, 17));
     checked->setChecked(true);
     checked->move(420, 110);
     auto* unchecked = new SkinnedButton(&window);
-    ASSERT_TRUE(unchecked->setSkin(142, kRed, true));
+    ASSERT_TRUE(unchecked->setSkin(Bitmap::CheckBox, kRed, true));
     unchecked->move(442, 110);
 
     auto* progress = new SkinnedProgressBar(&window);
-    ASSERT_TRUE(progress->setSkin(147, 148, 149, rgbColor(255, 255, 255)));
+    ASSERT_TRUE(progress->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, rgbColor(255, 255, 255)));
     EXPECT_EQ(progress->size(), QSize(245, 13));
     progress->move(14, 262);
     progress->setRange(0, 48);
     progress->setPos(30);
     auto* warning = new SkinnedProgressBar(&window);
-    ASSERT_TRUE(warning->setSkin(147, 148, 149, rgbColor(255, 255, 255)));
+    ASSERT_TRUE(warning->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, rgbColor(255, 255, 255)));
     warning->move(14, 280);
     warning->setRange(0, 48);
     warning->setPos(9);
@@ -160,7 +160,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     const QImage shot = window.grab().toImage();
     ASSERT_TRUE(shot.save(QDir(dir).filePath(QStringLiteral("controls-%1.png").arg(suffix))));
     // The OK button shows its hover frame from the strip.
-    const QImage okStrip = loadBitmapResource(zh ? 181 : 182);
+    const QImage okStrip = loadBitmapResource(zh ? Bitmap::SettingsOkChinese : Bitmap::SettingsOkEnglish);
     const int frameWidth = okStrip.width() / 4;
     const QPoint probe(frameWidth / 2, okStrip.height() / 2);
     EXPECT_EQ(shot.pixelColor(ok->pos() + probe), okStrip.pixelColor(probe + QPoint(2 * frameWidth, 0)));
@@ -191,8 +191,8 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     });
     EXPECT_EQ(box.showMessage(zh ? "确定要删除列表中所选中的NTP服务器地址吗?"
                                  : "Are you sure you want to delete?",
-                              zh ? "删除确认" : "Confirm detele", MB_YESNO, zh ? Language::Chinese : Language::English),
-              IDCANCEL);
+                              zh ? "删除确认" : "Confirm detele", MessageButtons::YesNo, zh ? Language::Chinese : Language::English),
+              MessageAnswer::Declined);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ControlsGallery, ::testing::Values(0, 1));

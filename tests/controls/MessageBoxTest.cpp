@@ -14,7 +14,7 @@ namespace velunor::test {
 namespace {
 
 struct CaptionCase {
-    int style;
+    MessageButtons buttons;
     Language language;
     const char* first;
     const char* second;
@@ -23,14 +23,14 @@ struct CaptionCase {
 TEST(MessageBoxCaptions, ByStyleAndLanguage)
 {
     const CaptionCase cases[] = {
-        {MB_YESNO, Language::English, "Yes", "No"},       {MB_OKCANCEL, Language::English, "OK", "Cancel"},
-        {MB_OK, Language::English, "OK", "Cancel"},       {MB_YESNO, Language::Chinese, "确定", "取消"},
-        {MB_OKCANCEL, Language::Chinese, "确定", "取消"},
+        {MessageButtons::YesNo, Language::English, "Yes", "No"},       {MessageButtons::OkCancel, Language::English, "OK", "Cancel"},
+        {MessageButtons::Ok, Language::English, "OK", "Cancel"},       {MessageButtons::YesNo, Language::Chinese, "确定", "取消"},
+        {MessageButtons::OkCancel, Language::Chinese, "确定", "取消"},
     };
     for (const CaptionCase& c : cases) {
-        const MessageBoxCaptions captions = captionsFor(c.style, c.language);
-        EXPECT_STREQ(captions.first, c.first) << c.style << " " << static_cast<int>(c.language);
-        EXPECT_STREQ(captions.second, c.second) << c.style << " " << static_cast<int>(c.language);
+        const MessageBoxCaptions captions = captionsFor(c.buttons, c.language);
+        EXPECT_STREQ(captions.first, c.first) << static_cast<int>(c.buttons) << " " << static_cast<int>(c.language);
+        EXPECT_STREQ(captions.second, c.second) << static_cast<int>(c.buttons) << " " << static_cast<int>(c.language);
     }
 }
 
@@ -39,7 +39,7 @@ struct Seen {
 };
 
 // Runs showMessage; while the box is up, records what it shows and answers with `answer`.
-int askAndAnswer(SkinnedMessageBox& box, const char* text, const char* caption, int style,
+MessageAnswer askAndAnswer(SkinnedMessageBox& box, const char* text, const char* caption, MessageButtons buttons,
                  Language language, const std::function<void(SkinnedMessageBox&)>& answer, Seen& seen)
 {
     QTimer::singleShot(0, &box, [&] {
@@ -49,7 +49,7 @@ int askAndAnswer(SkinnedMessageBox& box, const char* text, const char* caption, 
         seen.second = box.findChild<QPushButton*>("cancel")->text();
         answer(box);
     });
-    return box.showMessage(text, caption, style, language);
+    return box.showMessage(text, caption, buttons, language);
 }
 
 void click(SkinnedMessageBox& box, const char* name)
@@ -61,9 +61,9 @@ TEST(MessageBoxDialog, EnglishYesNoAnsweredYes)
 {
     SkinnedMessageBox box;
     Seen seen;
-    const int result = askAndAnswer(box, "Are you sure you want to delete?", "Confirm detele",
-                                    MB_YESNO, Language::English, [](SkinnedMessageBox& b) { click(b, "ok"); }, seen);
-    EXPECT_EQ(result, IDOK);
+    const MessageAnswer result = askAndAnswer(box, "Are you sure you want to delete?", "Confirm detele",
+                                    MessageButtons::YesNo, Language::English, [](SkinnedMessageBox& b) { click(b, "ok"); }, seen);
+    EXPECT_EQ(result, MessageAnswer::Accepted);
     EXPECT_EQ(seen.title, "Confirm detele");
     EXPECT_EQ(seen.text, "Are you sure you want to delete?");
     EXPECT_EQ(seen.first, "Yes");
@@ -74,10 +74,10 @@ TEST(MessageBoxDialog, ChineseAnsweredWithTheSecondButton)
 {
     SkinnedMessageBox box;
     Seen seen;
-    const int result =
-        askAndAnswer(box, "确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MB_YESNO, Language::Chinese,
+    const MessageAnswer result =
+        askAndAnswer(box, "确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MessageButtons::YesNo, Language::Chinese,
                      [](SkinnedMessageBox& b) { click(b, "cancel"); }, seen);
-    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(result, MessageAnswer::Declined);
     EXPECT_EQ(seen.title, QString::fromUtf8("删除确认"));
     EXPECT_EQ(seen.first, QString::fromUtf8("确定"));
     EXPECT_EQ(seen.second, QString::fromUtf8("取消"));
@@ -87,20 +87,20 @@ TEST(MessageBoxDialog, EscapeAndCloseAnswerCancel)
 {
     SkinnedMessageBox box;
     Seen seen;
-    EXPECT_EQ(askAndAnswer(box, "q", "c", MB_YESNO, Language::English,
+    EXPECT_EQ(askAndAnswer(box, "q", "c", MessageButtons::YesNo, Language::English,
                            [](SkinnedMessageBox& b) { QTest::keyClick(&b, Qt::Key_Escape); }, seen),
-              IDCANCEL);
-    EXPECT_EQ(askAndAnswer(box, "q", "c", MB_YESNO, Language::English, [](SkinnedMessageBox& b) { b.close(); }, seen),
-              IDCANCEL);
+              MessageAnswer::Declined);
+    EXPECT_EQ(askAndAnswer(box, "q", "c", MessageButtons::YesNo, Language::English, [](SkinnedMessageBox& b) { b.close(); }, seen),
+              MessageAnswer::Declined);
 }
 
 TEST(MessageBoxDialog, EnterAnswersTheDefaultFirstButton)
 {
     SkinnedMessageBox box;
     Seen seen;
-    EXPECT_EQ(askAndAnswer(box, "q", "c", MB_OKCANCEL, Language::English,
+    EXPECT_EQ(askAndAnswer(box, "q", "c", MessageButtons::OkCancel, Language::English,
                            [](SkinnedMessageBox& b) { QTest::keyClick(&b, Qt::Key_Return); }, seen),
-              IDOK);
+              MessageAnswer::Accepted);
     EXPECT_EQ(seen.first, "OK");
 }
 
@@ -109,12 +109,12 @@ TEST(MessageBoxDialog, TheSecondButtonFocusedByTabAnswersEnterAndSpaceItself)
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
         SkinnedMessageBox box;
         Seen seen;
-        EXPECT_EQ(askAndAnswer(box, "q", "c", MB_YESNO, Language::English,
+        EXPECT_EQ(askAndAnswer(box, "q", "c", MessageButtons::YesNo, Language::English,
                                [key](SkinnedMessageBox& b) {
                                    // A step that fails leaves the box answered, and wrongly.
                                    const auto answerYesIfOpen = qScopeGuard([&b] {
                                        if (b.isVisible())
-                                           b.done(IDOK);
+                                           b.accept();
                                    });
                                    b.activateWindow();
                                    ASSERT_TRUE(QTest::qWaitForWindowActive(&b));
@@ -123,7 +123,7 @@ TEST(MessageBoxDialog, TheSecondButtonFocusedByTabAnswersEnterAndSpaceItself)
                                    QTest::keyClick(b.focusWidget(), key);
                                },
                                seen),
-                  IDCANCEL)
+                  MessageAnswer::Declined)
             << key;
     }
 }
@@ -132,9 +132,9 @@ TEST(MessageBoxDialog, NullTextsKeepThePreviousOnes)
 {
     SkinnedMessageBox box;
     Seen seen;
-    askAndAnswer(box, "first question", "first caption", MB_YESNO, Language::English,
+    askAndAnswer(box, "first question", "first caption", MessageButtons::YesNo, Language::English,
                  [](SkinnedMessageBox& b) { click(b, "ok"); }, seen);
-    askAndAnswer(box, nullptr, nullptr, MB_OKCANCEL, Language::English, [](SkinnedMessageBox& b) { click(b, "ok"); },
+    askAndAnswer(box, nullptr, nullptr, MessageButtons::OkCancel, Language::English, [](SkinnedMessageBox& b) { click(b, "ok"); },
                  seen);
     EXPECT_EQ(seen.title, "first caption");
     EXPECT_EQ(seen.text, "first question");

@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ThemeIcon, testing::Values(16, 22, 24, 32, 48, 6
 
 TEST(ThemeIcon, LargestIsTheIconTheProgramShows)
 {
-    const QImage program = velunor::loadIconResource(velunor::kAppIconId).convertToFormat(QImage::Format_ARGB32);
+    const QImage program = velunor::loadIconResource(velunor::Bitmap::AppIcon).convertToFormat(QImage::Format_ARGB32);
     const QImage theme = ThemePng(256);
     ASSERT_EQ(program.size(), theme.size());
     EXPECT_EQ(Compare(program, theme).largest, 0);

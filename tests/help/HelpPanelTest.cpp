@@ -93,7 +93,7 @@ TEST_F(HelpFixture, LanguageSwitchChangesThePictureAndTheLinkText)
     keepForReview(chinese, QStringLiteral("help-chinese"));
     EXPECT_NE(english, chinese);
     EXPECT_EQ(chinese.convertToFormat(QImage::Format_RGB888).pixel(300, 300),
-              loadBitmapResource(HelpPanel::kChineseSkinId).pixel(300, 300));
+              loadBitmapResource(Bitmap::HelpChinese).pixel(300, 300));
     EXPECT_EQ(panel().link()->text(),
               QString::fromUtf8("校准手表，请进入网站：") + QString::fromUtf8(kMakerWebAddress));
     EXPECT_EQ(panel().size(), QSize(593, 630));
@@ -196,7 +196,7 @@ TEST_P(AboutBox, ShowsNameVersionAndAnOkButtonThatCloses)
     about.show();
     const QImage picture = about.grab().toImage();
     keepForReview(picture, GetParam() == kChinese ? QStringLiteral("about-chinese") : QStringLiteral("about-english"));
-    const int okSkin = GetParam() == kChinese ? AboutDialog::kChineseOkSkinId : AboutDialog::kEnglishOkSkinId;
+    const Bitmap okSkin = GetParam() == kChinese ? Bitmap::OkChinese : Bitmap::OkEnglish;
     SkinnedButton* ok = about.okButton();
     EXPECT_EQ(ok->cellSize(), QSize(79, 33));
     EXPECT_TRUE(about.rect().contains(ok->geometry()));

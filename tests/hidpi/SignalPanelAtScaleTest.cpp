@@ -34,15 +34,15 @@ public:
 
 TEST(AtADrawnScale, ThePanelIsItsPicturePixelForPixel)
 {
-    for (const int id : {kDarkPanelId, kLightPanelId}) {
-        const QImage art = loadBitmapResource(id).convertToFormat(QImage::Format_RGB32);
+    for (const Bitmap panelBitmap : {Bitmap::SignalPanelDark, Bitmap::SignalPanelLight}) {
+        const QImage art = loadBitmapResource(panelBitmap).convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(isDrawnFor(art, screenRatio()));
         SignalPanelAtScale area;
         // 32 x 152 logical is whole device pixels at 1.25x, 1.5x and 2x.
         area.show(art, QPoint(32, 152));
         const QImage picture = area.window.picture();
         const QPoint origin = (QPointF(32, 152) * screenRatio()).toPoint();
-        EXPECT_EQ(picture.copy(QRect(origin, art.size())), art) << "bitmap " << id << " at " << screenRatio();
+        EXPECT_EQ(picture.copy(QRect(origin, art.size())), art) << "bitmap " << static_cast<int>(panelBitmap) << " at " << screenRatio();
     }
 }
 
@@ -50,8 +50,8 @@ TEST(AtADrawnScale, ThePanelIsItsPicturePixelForPixel)
 // sets: every device pixel of the panel holds a colour of its picture.
 TEST(AtAnyScale, ThePanelShowsOnlyColoursOfItsPicture)
 {
-    for (const int id : {kDarkPanelId, kLightPanelId}) {
-        const QImage art = loadBitmapResource(id).convertToFormat(QImage::Format_RGB32);
+    for (const Bitmap panelBitmap : {Bitmap::SignalPanelDark, Bitmap::SignalPanelLight}) {
+        const QImage art = loadBitmapResource(panelBitmap).convertToFormat(QImage::Format_RGB32);
         SignalPanelAtScale area;
         area.show(art, QPoint(32, 154));
         EXPECT_EQ(area.panel->size(), QSize(248, 360));
@@ -64,7 +64,7 @@ TEST(AtAnyScale, ThePanelShowsOnlyColoursOfItsPicture)
         const std::set<QRgb> drawn = coloursIn(art, art.rect());
         std::vector<QRgb> foreign;
         std::set_difference(shown.begin(), shown.end(), drawn.begin(), drawn.end(), std::back_inserter(foreign));
-        EXPECT_TRUE(foreign.empty()) << foreign.size() << " colours not in bitmap " << id << " at " << screenRatio();
+        EXPECT_TRUE(foreign.empty()) << foreign.size() << " colours not in bitmap " << static_cast<int>(panelBitmap) << " at " << screenRatio();
         EXPECT_EQ(shown.count(FlatWindow::kColour.rgb() & RGB_MASK), 0u) << "the window shows through";
     }
 }

@@ -17,8 +17,8 @@
 namespace velunor::test {
 namespace {
 
-constexpr int kOkStrip = 177;       // four frames of 79 x 33, keyed red
-constexpr int kTabStrip = 188;      // twelve frames of 103 x 30, keyed red
+constexpr Bitmap kOkStrip = Bitmap::OkEnglish;     // four frames of 79 x 33, keyed red
+constexpr Bitmap kTabStrip = Bitmap::TabsEnglish;  // twelve frames of 103 x 30, keyed red
 constexpr QPoint kPlace(8, 8);      // whole device pixels at every tested scale
 constexpr QSize kOkFrame(79, 33);
 

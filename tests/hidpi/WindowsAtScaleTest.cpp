@@ -55,7 +55,7 @@ TEST(AtAnyScale, WindowsTakeTheirPicturesLogicalSize)
 // is the strip's "0" pixel for pixel.
 TEST(AtAnyScale, TheDateIsComposedAtTheResolutionOfItsDigits)
 {
-    const QImage digits = loadBitmapResource(DateImage::kDigitStripId);
+    const QImage digits = loadBitmapResource(Bitmap::DateDigits);
     ASSERT_FALSE(digits.isNull());
     DateImage date;
     ASSERT_TRUE(date.build("0123456789", screenRatio()));
@@ -70,7 +70,7 @@ TEST(AtAnyScale, TheDateIsComposedAtTheResolutionOfItsDigits)
 // pixels out it covers the centre row whole, in device pixels of the dial's resolution.
 TEST(AtADrawnScale, ClockHandsAreDrawnAtTheDialsResolution)
 {
-    const QImage dial = loadBitmapResource(kMainDialBitmapId);
+    const QImage dial = loadBitmapResource(Bitmap::MainClockDial);
     ASSERT_TRUE(isDrawnFor(dial, screenRatio()));
     FlatWindow window;
     auto* clock = new AnalogClock(&window);

@@ -95,7 +95,7 @@ TEST_F(TabOrder, MessageBoxAndServerEditor)
         expectRound({"ok", "cancel"});
         type(Qt::Key_Escape);
     });
-    box.showMessage("Are you sure you want to delete?", "Confirm detele", MB_YESNO, Language::English);
+    box.showMessage("Are you sure you want to delete?", "Confirm detele", MessageButtons::YesNo, Language::English);
 
     std::string name = "time.example";
     AddServerDialog editor;

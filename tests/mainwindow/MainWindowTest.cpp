@@ -10,6 +10,7 @@
 #include "gui/skin/SkinnedMessageBox.h"
 #include "support/EventLoop.h"
 #include "support/SilentUdpPort.h"
+#include "support/TestBitmaps.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -118,7 +119,7 @@ TEST_F(MainWindowTest, StartsWithDashesComputerTimeAndCalibrateDisabled)
     MainWindow& window = harness.open(offline());
     EXPECT_EQ(window.readout().timeText(), "--:--:--");
     EXPECT_EQ(window.readout().dateText(), "----------");
-    EXPECT_EQ(window.backgroundId(), 129);
+    EXPECT_EQ(window.background(), Bitmap::MainBackgroundEnglish);
     EXPECT_FALSE(window.readout().showsNetworkTime());
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_EQ(window.windowTitle(), "ORVEL");
@@ -191,7 +192,7 @@ TEST_F(MainWindowTest, LanguageSwitchReskinsTheWindow)
     harness.settings().load();
     window.session().applySettings();
     EXPECT_EQ(window.language(), Language::Chinese);
-    EXPECT_EQ(window.backgroundId(), 143);
+    EXPECT_EQ(window.background(), Bitmap::MainBackgroundChinese);
     const QImage chinese = window.grab().toImage();
     // The status label, the calibrate and the update skins all change.
     for (const QRect area : {QRect(326, 46, 114, 26), QRect(322, 264, 151, 50), QRect(537, 37, 89, 39)})
@@ -389,7 +390,7 @@ TEST_F(MainWindowTest, WindowSurfaceFollowsALanguageChangeMadeDuringAFrameAndAFa
     QTest::mouseClick(button(window, "setting"), Qt::LeftButton);
     ASSERT_TRUE(done);
     ASSERT_TRUE(harness.waitForUpdate());
-    EXPECT_EQ(window.backgroundId(), 143);
+    EXPECT_EQ(window.background(), Bitmap::MainBackgroundChinese);
 
     // What is on the screen is what the window paints now, and it moves on with the seconds.
     const auto surface = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };

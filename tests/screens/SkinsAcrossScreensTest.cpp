@@ -29,9 +29,6 @@
 namespace velunor::test {
 namespace {
 
-constexpr int kOkStrip = 177;                // four frames, keyed red
-constexpr int kEnglishPromptBackground = 212;  // the calibration prompt's picture
-constexpr int kEnglishMainBackground = 129;    // the main window's picture
 constexpr int kPlainScreenX = 100;
 constexpr int kDenseScreenX = 1380;
 
@@ -67,7 +64,7 @@ TEST(TwoScreens, AButtonIsDrawnAgainForTheScreenItsWindowComesTo)
     window.setAutoFillBackground(true);
     window.resize(200, 100);
     auto* button = new SkinnedButton(&window);
-    ASSERT_TRUE(button->setSkin(kOkStrip, kColorKeyRed));
+    ASSERT_TRUE(button->setSkin(Bitmap::OkEnglish, kColorKeyRed));
     button->move(8, 8);
     window.move(kPlainScreenX, 100);
     window.show();
@@ -75,7 +72,7 @@ TEST(TwoScreens, AButtonIsDrawnAgainForTheScreenItsWindowComesTo)
 
     for (const auto& [x, ratio] : {std::pair{kDenseScreenX, 2.0}, {kPlainScreenX, 1.0}, {kDenseScreenX, 2.0}}) {
         moveTo(window, x, ratio);
-        const QImage strip = colorKeyed(loadBitmapResource(kOkStrip, ratio), kColorKeyRed);
+        const QImage strip = colorKeyed(loadBitmapResource(Bitmap::OkEnglish, ratio), kColorKeyRed);
         const QRect normalFrame(strip.width() / 4, 0, strip.width() / 4, strip.height());
         EXPECT_EQ(differingPixels(window, button->pos(), strip, normalFrame), 0) << "at ratio " << ratio;
         EXPECT_EQ(button->size(), QSize(79, 33)) << "the same logical size";
@@ -83,8 +80,8 @@ TEST(TwoScreens, AButtonIsDrawnAgainForTheScreenItsWindowComesTo)
 }
 
 // Shows `window` on the plain screen, moves it to the dense one and back: over `area` (logical,
-// where nothing is drawn over the picture) it shows picture `id` as drawn for each screen.
-void expectPictureFollowsTheScreen(QWidget& window, int id, QRect area)
+// where nothing is drawn over the picture) it shows `picture` as drawn for each screen.
+void expectPictureFollowsTheScreen(QWidget& window, Bitmap picture, QRect area)
 {
     window.move(kPlainScreenX, 100);
     window.show();
@@ -92,7 +89,7 @@ void expectPictureFollowsTheScreen(QWidget& window, int id, QRect area)
     for (const auto& [x, ratio] : {std::pair{kDenseScreenX, 2.0}, {kPlainScreenX, 1.0}}) {
         moveTo(window, x, ratio);
         const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
-        EXPECT_EQ(differingPixels(window, area.topLeft(), loadBitmapResource(id, ratio), pixels), 0)
+        EXPECT_EQ(differingPixels(window, area.topLeft(), loadBitmapResource(picture, ratio), pixels), 0)
             << "at ratio " << ratio;
     }
 }
@@ -104,7 +101,7 @@ TEST(TwoScreens, ADialogsBackgroundIsDrawnAgainForTheScreenItComesTo)
     CalibrationPrompt prompt;
     prompt.setLanguage(Language::English);
     // The top band left of the close button, above every control.
-    expectPictureFollowsTheScreen(prompt, kEnglishPromptBackground, QRect(0, 0, 400, 30));
+    expectPictureFollowsTheScreen(prompt, Bitmap::PromptEnglish, QRect(0, 0, 400, 30));
     EXPECT_EQ(prompt.size(), QSize(440, 277));
     setProfilePathOverride({});
 }
@@ -124,7 +121,7 @@ TEST(TwoScreens, TheMainWindowsPictureIsDrawnAgainForTheScreenItComesTo)
     services.ntpPort = silent.port();
     MainWindow window(settings, services);
     // The left card's lower corner.
-    expectPictureFollowsTheScreen(window, kEnglishMainBackground, QRect(20, 590, 50, 35));
+    expectPictureFollowsTheScreen(window, Bitmap::MainBackgroundEnglish, QRect(20, 590, 50, 35));
 }
 
 TEST(TwoScreens, TheSignalPanelIsDrawnAgainForTheScreenItComesTo)
@@ -132,9 +129,9 @@ TEST(TwoScreens, TheSignalPanelIsDrawnAgainForTheScreenItComesTo)
     QWidget window;
     auto* panel = new SignalPanel(&window, defaultClock(), defaultSystemZone(), defaultTimerService(),
                                   SignalPanel::PanelPath::WindowThread);
-    ASSERT_TRUE(panel->loadPanels(kDarkPanelId, kLightPanelId));
+    ASSERT_TRUE(panel->loadPanels(Bitmap::SignalPanelDark, Bitmap::SignalPanelLight));
     window.resize(panel->size());
-    expectPictureFollowsTheScreen(window, kDarkPanelId, QRect(QPoint(0, 0), panel->size()));
+    expectPictureFollowsTheScreen(window, Bitmap::SignalPanelDark, QRect(QPoint(0, 0), panel->size()));
 }
 
 // Loading new pictures detaches the native painter, so a panel moved while it plays a frame keeps
@@ -146,13 +143,13 @@ TEST(TwoScreens, TheSignalPanelWaitsForTheEndOfItsFrameBeforeItIsDrawnAgain)
     ManualTimerService timers;
     QWidget window;
     auto* panel = new SignalPanel(&window, clock, zone, timers, SignalPanel::PanelPath::WindowThread);
-    ASSERT_TRUE(panel->loadPanels(kDarkPanelId, kLightPanelId));
+    ASSERT_TRUE(panel->loadPanels(Bitmap::SignalPanelDark, Bitmap::SignalPanelLight));
     window.resize(panel->size());
     window.move(kPlainScreenX, 100);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const QRect whole(QPoint(0, 0), panel->size() * 2);
-    const QImage denseDark = loadBitmapResource(kDarkPanelId, 2.0);
+    const QImage denseDark = loadBitmapResource(Bitmap::SignalPanelDark, 2.0);
 
     EmissionRequest frame;
     frame.zoneRow = 56;
@@ -190,7 +187,7 @@ TEST(TwoScreens, TheClockIsDrawnAgainForTheScreenItComesToWithItsHands)
     QWidget moved;
     AnalogClock* movedClock = clockShowingTheTime(moved);
     // Inside the rim on the left, away from the hands.
-    expectPictureFollowsTheScreen(moved, kMainClockStyle.faceBitmapId, QRect(4, 110, 8, 8));
+    expectPictureFollowsTheScreen(moved, *kMainClockStyle.dial, QRect(4, 110, 8, 8));
 
     QWidget stayed;
     AnalogClock* stayedClock = clockShowingTheTime(stayed);

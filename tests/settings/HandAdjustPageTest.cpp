@@ -6,6 +6,7 @@
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/NumberEdit.h"
 #include "gui/skin/AnalogClock.h"
+#include "support/TestBitmaps.h"
 
 namespace velunor {
 namespace {
@@ -87,11 +88,11 @@ TEST_F(HandAdjustPageTest, PicturesFollowTheLanguage)
 {
     struct Case {
         Language language;
-        int background;
+        Bitmap background;
     };
-    for (const Case& c : {Case{Language::Chinese, 221}, Case{Language::English, 222}}) {
+    for (const Case& c : {Case{Language::Chinese, Bitmap::HandPageChinese}, Case{Language::English, Bitmap::HandPageEnglish}}) {
         page_->applyLanguage(c.language);
-        EXPECT_EQ(page_->backgroundId(), c.background) << static_cast<int>(c.language);
+        EXPECT_EQ(page_->background(), c.background) << static_cast<int>(c.language);
     }
 }
 

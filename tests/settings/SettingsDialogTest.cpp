@@ -11,6 +11,7 @@
 #include "gui/settings/SettingsDialog.h"
 #include "gui/settings/LanguagePage.h"
 #include "gui/settings/TimeZonePage.h"
+#include "support/TestBitmaps.h"
 
 #include <QImage>
 #include <QLineEdit>
@@ -64,22 +65,22 @@ TEST_F(SettingsDialogTest, OpensInTheStoredLanguage)
 {
     struct Case {
         Language language;
-        int background;
-        int zonePage;
+        Bitmap background;
+        Bitmap zonePage;
         int languageItem;
         QString firstZone;
     };
     const Case cases[] = {
-        {Language::English, 180, 198, 0, "(GMT-12:00) International Date Line West"},
-        {Language::Chinese, 179, 197, 1, "(GMT-12:00) 日界线西"},
+        {Language::English, Bitmap::SettingsEnglish, Bitmap::TimeZonePageEnglish, 0, "(GMT-12:00) International Date Line West"},
+        {Language::Chinese, Bitmap::SettingsChinese, Bitmap::TimeZonePageChinese, 1, "(GMT-12:00) 日界线西"},
     };
     for (const Case& c : cases) {
         AppSettings stored;
         stored.language = c.language;
         store(stored);
         auto dialog = openDialog();
-        EXPECT_EQ(dialog->backgroundId(), c.background);
-        EXPECT_EQ(dialog->findChild<TimeZonePage*>("timezonePage")->backgroundId(), c.zonePage);
+        EXPECT_EQ(dialog->background(), c.background);
+        EXPECT_EQ(dialog->findChild<TimeZonePage*>("timezonePage")->background(), c.zonePage);
         EXPECT_EQ(combo(*dialog, "languagePage", "languageCombo")->currentIndex(), c.languageItem);
         auto* zones = combo(*dialog, "timezonePage", "zoneCombo");
         EXPECT_EQ(zones->count(), 75);
@@ -124,11 +125,11 @@ TEST_F(SettingsDialogTest, ChosenLanguageWaitsForOkAndIsThenStored)
     struct Case {
         Language opened;
         Language picked;
-        int backgroundBefore;
-        int backgroundAfter;
+        Bitmap backgroundBefore;
+        Bitmap backgroundAfter;
     };
-    for (const Case& c : {Case{Language::English, Language::Chinese, 180, 179},
-                          Case{Language::Chinese, Language::English, 179, 180}}) {
+    for (const Case& c : {Case{Language::English, Language::Chinese, Bitmap::SettingsEnglish, Bitmap::SettingsChinese},
+                          Case{Language::Chinese, Language::English, Bitmap::SettingsChinese, Bitmap::SettingsEnglish}}) {
         AppSettings stored;
         stored.language = c.opened;
         store(stored);
@@ -137,12 +138,12 @@ TEST_F(SettingsDialogTest, ChosenLanguageWaitsForOkAndIsThenStored)
         pickComboItem(combo(*dialog, "languagePage", "languageCombo"), c.picked == Language::Chinese ? 1 : 0);
         EXPECT_EQ(dialog->settings().language, c.picked);
         // Nothing is re-skinned and nothing stored before OK.
-        EXPECT_EQ(dialog->backgroundId(), c.backgroundBefore);
+        EXPECT_EQ(dialog->background(), c.backgroundBefore);
         EXPECT_EQ(storedSettings().language, c.opened);
 
         click(button(*dialog, "okButton"));
         EXPECT_EQ(dialog->result(), QDialog::Accepted);
-        EXPECT_EQ(dialog->backgroundId(), c.backgroundAfter);
+        EXPECT_EQ(dialog->background(), c.backgroundAfter);
         EXPECT_EQ(storedSettings().language, c.picked);
     }
 }
@@ -276,10 +277,10 @@ TEST_F(SettingsDialogTest, TitleNamesTheMakerAndVersion)
 }
 
 // The leftmost column of the title band where the dialog differs from its bare picture.
-int titleStart(SettingsDialog& dialog, int backgroundId)
+int titleStart(SettingsDialog& dialog, Bitmap background)
 {
     const QImage shown = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage bare = loadBitmapResource(backgroundId).convertToFormat(QImage::Format_RGB32);
+    const QImage bare = loadBitmapResource(background).convertToFormat(QImage::Format_RGB32);
     for (int x = 0; x < 400; ++x) {
         for (int y = 5; y < 35; ++y) {
             if (shown.pixel(x, y) != bare.pixel(x, y))
@@ -293,10 +294,10 @@ TEST_F(SettingsDialogTest, TitleStartsFurtherLeftInChinese)
 {
     struct Case {
         Language language;
-        int background;
+        Bitmap background;
         int left;
     };
-    for (const Case& c : {Case{Language::English, 180, 100}, Case{Language::Chinese, 179, 70}}) {
+    for (const Case& c : {Case{Language::English, Bitmap::SettingsEnglish, 100}, Case{Language::Chinese, Bitmap::SettingsChinese, 70}}) {
         AppSettings stored;
         stored.language = c.language;
         store(stored);

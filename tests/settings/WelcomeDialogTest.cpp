@@ -5,6 +5,7 @@
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/settings/WelcomeDialog.h"
+#include "support/TestBitmaps.h"
 
 namespace velunor {
 namespace {
@@ -39,7 +40,7 @@ TEST_F(WelcomeDialogTest, FirstStartShowsEnglishAndThePcsZone)
     AppSettings record;  // what a missing profile reads as
     auto dialog = open(&record);
     EXPECT_EQ(dialog->language(), Language::English);
-    EXPECT_EQ(dialog->backgroundId(), 170);
+    EXPECT_EQ(dialog->background(), Bitmap::WelcomeEnglish);
     EXPECT_EQ(dialog->windowTitle(), "Welcome Screen");
     EXPECT_EQ(combo(*dialog, "languageCombo")->currentIndex(), 0);
     EXPECT_EQ(combo(*dialog, "zoneCombo")->count(), 75);
@@ -57,7 +58,7 @@ TEST_F(WelcomeDialogTest, OpensWithTheRecordsChoices)
     record.dst = true;
     auto dialog = open(&record);
     EXPECT_EQ(dialog->language(), Language::Chinese);
-    EXPECT_EQ(dialog->backgroundId(), 169);
+    EXPECT_EQ(dialog->background(), Bitmap::WelcomeChinese);
     EXPECT_EQ(combo(*dialog, "languageCombo")->currentIndex(), 1);
     EXPECT_EQ(combo(*dialog, "zoneCombo")->currentIndex(), 10);
     EXPECT_EQ(combo(*dialog, "zoneCombo")->itemText(0), "(GMT-12:00) 日界线西");
@@ -81,12 +82,12 @@ TEST_F(WelcomeDialogTest, SwitchingLanguageReskinsAtOnceAndReturnsToTheOpeningRo
     pickComboItem(zones, 20);
     pickComboItem(combo(*dialog, "languageCombo"), 1);
     EXPECT_EQ(dialog->language(), Language::Chinese);
-    EXPECT_EQ(dialog->backgroundId(), 169);
+    EXPECT_EQ(dialog->background(), Bitmap::WelcomeChinese);
     EXPECT_EQ(zones->count(), 75);
     EXPECT_EQ(zones->itemText(kChinaRow), "(GMT+08:00) 北京，重庆，香港特别行政区，乌鲁木齐");
     EXPECT_EQ(zones->currentIndex(), kChinaRow);
     pickComboItem(combo(*dialog, "languageCombo"), 0);
-    EXPECT_EQ(dialog->backgroundId(), 170);
+    EXPECT_EQ(dialog->background(), Bitmap::WelcomeEnglish);
     EXPECT_EQ(zones->itemText(kChinaRow), "(GMT+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
 }
 

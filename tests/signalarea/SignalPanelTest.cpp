@@ -3,6 +3,7 @@
 #include "platform/BitmapResources.h"
 #include "support/EventLoop.h"
 #include "support/FakePlatform.h"
+#include "support/TestBitmaps.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -88,7 +89,7 @@ protected:
 
 TEST_F(SignalPanelTest, MissingBitmapsFailCleanlyAndLeaveTheSize)
 {
-    EXPECT_FALSE(area->loadPanels(99990, 99991));
+    EXPECT_FALSE(area->loadPanels(kUnknownBitmap, kUnknownBitmap));
     EXPECT_FALSE(area->loadPanelImages(panel(kDarkColour), QImage()));
     EXPECT_FALSE(area->loadPanelImages(QImage(), panel(kLightColour)));
     EXPECT_EQ(area->size(), QSize(100, 50));
@@ -102,10 +103,10 @@ TEST_F(SignalPanelTest, MissingBitmapsFailCleanlyAndLeaveTheSize)
 
 TEST_F(SignalPanelTest, ThePanelBitmapsLoadWhenTheArtworkIsThere)
 {
-    const bool present = !loadBitmapResource(kDarkPanelId).isNull() && !loadBitmapResource(kLightPanelId).isNull();
-    EXPECT_EQ(area->loadPanels(kDarkPanelId, kLightPanelId), present);
+    const bool present = !loadBitmapResource(Bitmap::SignalPanelDark).isNull() && !loadBitmapResource(Bitmap::SignalPanelLight).isNull();
+    EXPECT_EQ(area->loadPanels(Bitmap::SignalPanelDark, Bitmap::SignalPanelLight), present);
     if (present) {
-        EXPECT_EQ(area->size(), loadBitmapResource(kLightPanelId).size());
+        EXPECT_EQ(area->size(), loadBitmapResource(Bitmap::SignalPanelLight).size());
     }
 }
 

@@ -136,7 +136,7 @@ TEST_F(MainWindowOnWayland, DialogsAreTransientForTheMainWindow)
 
     SkinnedMessageBox message(&window);
     QTimer::singleShot(300, &window, recordAndClose);
-    message.showMessage("Settings cannot be saved.", "Save settings", 0, Language::English);
+    message.showMessage("Settings cannot be saved.", "Save settings", MessageButtons::Ok, Language::English);
 
     EXPECT_EQ(seen, (std::vector<QString>{"velunor::CalibrationPrompt", "velunor::SettingsDialog",
                                           "velunor::SkinnedMessageBox"}));

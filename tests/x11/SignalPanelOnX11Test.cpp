@@ -23,8 +23,8 @@ TEST(SignalPanelOnX11, TheServerShowsEachPanelAsDrawnForTheScreen)
     FixedClock clock{FixedClock::utc(2026, 12, 14, 16, 30, 37, 0)};
     FixedZone zone{0, "UTC"};
     ManualTimerService timers;
-    for (const int id : {kDarkPanelId, kLightPanelId}) {
-        const QImage art = loadBitmapResource(id).convertToFormat(QImage::Format_RGB32);
+    for (const Bitmap panelBitmap : {Bitmap::SignalPanelDark, Bitmap::SignalPanelLight}) {
+        const QImage art = loadBitmapResource(panelBitmap).convertToFormat(QImage::Format_RGB32);
         ASSERT_TRUE(isDrawnFor(art, ratio)) << "no drawing for " << ratio;
         QWidget window;
         window.setGeometry(40, 40, 320, 560);
@@ -39,8 +39,8 @@ TEST(SignalPanelOnX11, TheServerShowsEachPanelAsDrawnForTheScreen)
         // What the server holds for the panel's own window.
         const QImage shown = QGuiApplication::primaryScreen()->grabWindow(panel->winId()).toImage().convertToFormat(
             QImage::Format_RGB32);
-        ASSERT_EQ(shown.size(), art.size()) << "bitmap " << id << " at " << ratio;
-        EXPECT_EQ(shown, art) << "bitmap " << id << " at " << ratio;
+        ASSERT_EQ(shown.size(), art.size()) << "bitmap " << static_cast<int>(panelBitmap) << " at " << ratio;
+        EXPECT_EQ(shown, art) << "bitmap " << static_cast<int>(panelBitmap) << " at " << ratio;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// Every bitmap the program loads, by resource id, with the function that draws it.
+// Every bitmap the program loads, by resource id and name, with the function that draws it.
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -9,7 +10,11 @@
 namespace skingen {
 
 struct Artwork {
-    int id;
+    int id;            // the resource is ":/bitmaps/<id>.png"
+    const char* name;  // what the program calls it: Bitmap::<name>
+    QSize size;        // logical (1x) pixels, all frames side by side
+    int frames;        // equal frames side by side; 1 for a plain picture
+    int twin;          // id of the same picture in the other language; 0: none
     QString title;  // what the picture is, for the contact sheet
     std::function<QImage()> draw;
     // False for a picture drawn once at its own pixel size, whatever the art scale (the icon).

@@ -104,10 +104,10 @@ QImage DrawDial(const QImage& host)
 
 void AddClockDialArt(Catalogue& catalogue)
 {
-    catalogue.push_back({214, "main clock dial", [] {
+    catalogue.push_back({214, "MainClockDial", {228, 228}, 1, 0, "main clock dial", [] {
                              return DrawDial(MainWindowBackground(Language::English).copy(ToDevice(kMainClock)));
                          }});
-    catalogue.push_back({234, "hand-adjustment dial", [] {
+    catalogue.push_back({234, "HandAdjustDial", {182, 182}, 1, 0, "hand-adjustment dial", [] {
                              return DrawDial(HandPageBackground(Language::English).copy(ToDevice(kHandPageClock)));
                          }});
 }

@@ -116,21 +116,21 @@ QImage AdjustHandsStrip(Language language)
 
 void AddFormControlArt(Catalogue& catalogue)
 {
-    catalogue.push_back({142, "check box, 8 x 16 x 17", DrawCheckBox});
-    catalogue.push_back({205, "zone combo face (key 255,69,0)", [] { return DrawComboFace(QSize(209, 32), palette::kKeyComboFace); }});
-    catalogue.push_back({206, "language combo face", [] { return DrawComboFace(QSize(206, 32), palette::kKeyRed); }});
-    catalogue.push_back({171, "welcome language combo face", [] { return DrawComboFace(QSize(212, 34), palette::kKeyRed); }});
-    catalogue.push_back({172, "welcome zone combo face", [] { return DrawComboFace(QSize(212, 34), palette::kKeyRed); }});
-    catalogue.push_back({199, "Add, Chinese (key black)", [] { return ServerButtonStrip(QString::fromUtf8("添加")); }});
-    catalogue.push_back({200, "Add, English (key black)", [] { return ServerButtonStrip(QStringLiteral("Add")); }});
-    catalogue.push_back({193, "Edit, Chinese (key black)", [] { return ServerButtonStrip(QString::fromUtf8("编辑")); }});
-    catalogue.push_back({194, "Edit, English (key black)", [] { return ServerButtonStrip(QStringLiteral("Edit")); }});
-    catalogue.push_back({201, "Delete, Chinese (key black)", [] { return ServerButtonStrip(QString::fromUtf8("删除")); }});
-    catalogue.push_back({202, "Delete, English (key black)", [] { return ServerButtonStrip(QStringLiteral("Delete")); }});
-    catalogue.push_back({203, "server list background", DrawServerList});
-    catalogue.push_back({204, "server list selected row", DrawServerListSelection});
-    catalogue.push_back({216, "Adjust Hands, English", [] { return AdjustHandsStrip(Language::English); }});
-    catalogue.push_back({224, "Adjust Hands, Chinese", [] { return AdjustHandsStrip(Language::Chinese); }});
+    catalogue.push_back({142, "CheckBox", {128, 17}, 8, 0, "check box, 8 x 16 x 17", DrawCheckBox});
+    catalogue.push_back({205, "ZoneCombo", {836, 32}, 4, 0, "zone combo face (key 255,69,0)", [] { return DrawComboFace(QSize(209, 32), palette::kKeyComboFace); }});
+    catalogue.push_back({206, "LanguageCombo", {824, 32}, 4, 0, "language combo face", [] { return DrawComboFace(QSize(206, 32), palette::kKeyRed); }});
+    catalogue.push_back({171, "WelcomeLanguageCombo", {848, 34}, 4, 0, "welcome language combo face", [] { return DrawComboFace(QSize(212, 34), palette::kKeyRed); }});
+    catalogue.push_back({172, "WelcomeZoneCombo", {848, 34}, 4, 0, "welcome zone combo face", [] { return DrawComboFace(QSize(212, 34), palette::kKeyRed); }});
+    catalogue.push_back({199, "AddChinese", {256, 18}, 4, 200, "Add, Chinese (key black)", [] { return ServerButtonStrip(QString::fromUtf8("添加")); }});
+    catalogue.push_back({200, "AddEnglish", {256, 18}, 4, 199, "Add, English (key black)", [] { return ServerButtonStrip(QStringLiteral("Add")); }});
+    catalogue.push_back({193, "EditChinese", {256, 18}, 4, 194, "Edit, Chinese (key black)", [] { return ServerButtonStrip(QString::fromUtf8("编辑")); }});
+    catalogue.push_back({194, "EditEnglish", {256, 18}, 4, 193, "Edit, English (key black)", [] { return ServerButtonStrip(QStringLiteral("Edit")); }});
+    catalogue.push_back({201, "DeleteChinese", {256, 18}, 4, 202, "Delete, Chinese (key black)", [] { return ServerButtonStrip(QString::fromUtf8("删除")); }});
+    catalogue.push_back({202, "DeleteEnglish", {256, 18}, 4, 201, "Delete, English (key black)", [] { return ServerButtonStrip(QStringLiteral("Delete")); }});
+    catalogue.push_back({203, "ServerList", {167, 145}, 1, 0, "server list background", DrawServerList});
+    catalogue.push_back({204, "ServerListSelectedRow", {167, 26}, 1, 0, "server list selected row", DrawServerListSelection});
+    catalogue.push_back({216, "AdjustHandsEnglish", {600, 52}, 4, 224, "Adjust Hands, English", [] { return AdjustHandsStrip(Language::English); }});
+    catalogue.push_back({224, "AdjustHandsChinese", {600, 52}, 4, 216, "Adjust Hands, Chinese", [] { return AdjustHandsStrip(Language::Chinese); }});
 }
 
 }  // namespace skingen

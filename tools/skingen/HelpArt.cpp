@@ -150,8 +150,8 @@ QImage DrawHelp(Language language)
 
 void AddHelpArt(Catalogue& catalogue)
 {
-    catalogue.push_back({210, "help, English", [] { return DrawHelp(Language::English); }});
-    catalogue.push_back({209, "help, Chinese", [] { return DrawHelp(Language::Chinese); }});
+    catalogue.push_back({210, "HelpEnglish", {593, 630}, 1, 209, "help, English", [] { return DrawHelp(Language::English); }});
+    catalogue.push_back({209, "HelpChinese", {593, 630}, 1, 210, "help, Chinese", [] { return DrawHelp(Language::Chinese); }});
 }
 
 }  // namespace skingen

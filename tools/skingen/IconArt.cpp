@@ -41,7 +41,7 @@ QImage DrawAppIcon(int side)
 
 void AddIconArt(Catalogue& catalogue)
 {
-    catalogue.push_back({128, "application icon (with alpha)", [] { return DrawAppIcon(256); }, false});
+    catalogue.push_back({128, "AppIcon", {256, 256}, 1, 0, "application icon (with alpha)", [] { return DrawAppIcon(256); }, false});
 }
 
 }  // namespace skingen

@@ -72,14 +72,14 @@ QImage UpdateStrip(Language language)
 
 void AddMainButtonArt(Catalogue& catalogue)
 {
-    catalogue.push_back({167, "help button", [] { return TitleButtonStrip(DrawQuestionMark, TitleButtonKind::Plain); }});
-    catalogue.push_back({130, "Setting button", [] { return TitleButtonStrip(DrawGear, TitleButtonKind::Plain); }});
-    catalogue.push_back({136, "minimize button", [] { return TitleButtonStrip(DrawMinimizeBar, TitleButtonKind::Plain); }});
-    catalogue.push_back({137, "close button", [] { return TitleButtonStrip(DrawCross, TitleButtonKind::Close); }});
-    catalogue.push_back({152, "Calibrate, Chinese", [] { return CalibrateStrip(Language::Chinese); }});
-    catalogue.push_back({153, "Calibrate, English", [] { return CalibrateStrip(Language::English); }});
-    catalogue.push_back({160, "Update, Chinese", [] { return UpdateStrip(Language::Chinese); }});
-    catalogue.push_back({161, "Update, English", [] { return UpdateStrip(Language::English); }});
+    catalogue.push_back({167, "HelpButton", {96, 21}, 4, 0, "help button", [] { return TitleButtonStrip(DrawQuestionMark, TitleButtonKind::Plain); }});
+    catalogue.push_back({130, "SettingButton", {96, 21}, 4, 0, "Setting button", [] { return TitleButtonStrip(DrawGear, TitleButtonKind::Plain); }});
+    catalogue.push_back({136, "MinimizeButton", {96, 21}, 4, 0, "minimize button", [] { return TitleButtonStrip(DrawMinimizeBar, TitleButtonKind::Plain); }});
+    catalogue.push_back({137, "CloseButton", {96, 21}, 4, 0, "close button", [] { return TitleButtonStrip(DrawCross, TitleButtonKind::Close); }});
+    catalogue.push_back({152, "CalibrateChinese", {604, 50}, 4, 153, "Calibrate, Chinese", [] { return CalibrateStrip(Language::Chinese); }});
+    catalogue.push_back({153, "CalibrateEnglish", {604, 50}, 4, 152, "Calibrate, English", [] { return CalibrateStrip(Language::English); }});
+    catalogue.push_back({160, "UpdateChinese", {356, 39}, 4, 161, "Update, Chinese", [] { return UpdateStrip(Language::Chinese); }});
+    catalogue.push_back({161, "UpdateEnglish", {356, 39}, 4, 160, "Update, English", [] { return UpdateStrip(Language::English); }});
 }
 
 }  // namespace skingen

@@ -144,11 +144,11 @@ QColor MainBackgroundColourAt(QPoint point)
 
 void AddMainWindowArt(Catalogue& catalogue)
 {
-    catalogue.push_back({129, "main window, English", [] { return MainWindowBackground(Language::English); }});
-    catalogue.push_back({143, "main window, Chinese", [] { return MainWindowBackground(Language::Chinese); }});
-    catalogue.push_back({213, "status label, 4 x 114 x 26", DrawStatusLabel});
-    catalogue.push_back({162, "date digits and dash", DrawDigitStrip});
-    catalogue.push_back({151, "Chinese weekdays, 7 x 100", DrawWeekdayStrip});
+    catalogue.push_back({129, "MainBackgroundEnglish", {650, 630}, 1, 143, "main window, English", [] { return MainWindowBackground(Language::English); }});
+    catalogue.push_back({143, "MainBackgroundChinese", {650, 630}, 1, 129, "main window, Chinese", [] { return MainWindowBackground(Language::Chinese); }});
+    catalogue.push_back({213, "StatusLabel", {456, 26}, 4, 0, "status label, 4 x 114 x 26", DrawStatusLabel});
+    catalogue.push_back({162, "DateDigits", {160, 20}, 1, 0, "date digits and dash", DrawDigitStrip});
+    catalogue.push_back({151, "ChineseWeekdays", {700, 22}, 1, 0, "Chinese weekdays, 7 x 100", DrawWeekdayStrip});
 }
 
 }  // namespace skingen

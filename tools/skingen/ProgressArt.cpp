@@ -54,9 +54,9 @@ QImage DrawBar(const QColor& light, const QColor& dark)
 
 void AddProgressArt(Catalogue& catalogue)
 {
-    catalogue.push_back({147, "progress trough", DrawTrough});
-    catalogue.push_back({148, "progress bar (key white)", [] { return DrawBar(palette::kAccentLight, palette::kAccentDark); }});
-    catalogue.push_back({149, "warning bar (key white)", [] { return DrawBar(QColor(236, 110, 98), QColor(170, 46, 40)); }});
+    catalogue.push_back({147, "ProgressTrough", {245, 13}, 1, 0, "progress trough", DrawTrough});
+    catalogue.push_back({148, "ProgressBar", {245, 13}, 1, 0, "progress bar (key white)", [] { return DrawBar(palette::kAccentLight, palette::kAccentDark); }});
+    catalogue.push_back({149, "ProgressWarningBar", {245, 13}, 1, 0, "warning bar (key white)", [] { return DrawBar(QColor(236, 110, 98), QColor(170, 46, 40)); }});
 }
 
 }  // namespace skingen

@@ -34,12 +34,12 @@ QImage DrawPrompt(Language language)
 
 void AddPromptArt(Catalogue& catalogue)
 {
-    catalogue.push_back({212, "calibration prompt, English", [] { return DrawPrompt(Language::English); }});
-    catalogue.push_back({211, "calibration prompt, Chinese", [] { return DrawPrompt(Language::Chinese); }});
-    catalogue.push_back({177, "OK, English", [] { return DialogButtonStrip(QStringLiteral("OK"), ButtonTone::Primary); }});
-    catalogue.push_back({175, "OK, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("确定"), ButtonTone::Primary); }});
-    catalogue.push_back({174, "Cancel, English", [] { return DialogButtonStrip(QStringLiteral("Cancel"), ButtonTone::Secondary); }});
-    catalogue.push_back({173, "Cancel, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("取消"), ButtonTone::Secondary); }});
+    catalogue.push_back({212, "PromptEnglish", {440, 277}, 1, 211, "calibration prompt, English", [] { return DrawPrompt(Language::English); }});
+    catalogue.push_back({211, "PromptChinese", {440, 277}, 1, 212, "calibration prompt, Chinese", [] { return DrawPrompt(Language::Chinese); }});
+    catalogue.push_back({177, "OkEnglish", {316, 33}, 4, 175, "OK, English", [] { return DialogButtonStrip(QStringLiteral("OK"), ButtonTone::Primary); }});
+    catalogue.push_back({175, "OkChinese", {316, 33}, 4, 177, "OK, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("确定"), ButtonTone::Primary); }});
+    catalogue.push_back({174, "CancelEnglish", {316, 33}, 4, 173, "Cancel, English", [] { return DialogButtonStrip(QStringLiteral("Cancel"), ButtonTone::Secondary); }});
+    catalogue.push_back({173, "CancelChinese", {316, 33}, 4, 174, "Cancel, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("取消"), ButtonTone::Secondary); }});
 }
 
 }  // namespace skingen

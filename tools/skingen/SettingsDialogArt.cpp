@@ -58,16 +58,16 @@ QImage DrawTabStrip(Language language)
 
 void AddSettingsDialogArt(Catalogue& catalogue)
 {
-    catalogue.push_back({179, "settings dialog, Chinese", [] { return DrawSettingsBackground(Language::Chinese); }});
-    catalogue.push_back({180, "settings dialog, English", [] { return DrawSettingsBackground(Language::English); }});
-    catalogue.push_back({181, "settings OK, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("确定"), ButtonTone::Primary); }});
-    catalogue.push_back({182, "settings OK, English", [] { return DialogButtonStrip(QStringLiteral("OK"), ButtonTone::Primary); }});
-    catalogue.push_back({183, "Restore, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("恢复默认"), ButtonTone::Secondary); }});
-    catalogue.push_back({184, "Restore, English", [] { return DialogButtonStrip(QStringLiteral("Restore"), ButtonTone::Secondary); }});
-    catalogue.push_back({185, "settings Cancel, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("取消"), ButtonTone::Secondary); }});
-    catalogue.push_back({186, "settings Cancel, English", [] { return DialogButtonStrip(QStringLiteral("Cancel"), ButtonTone::Secondary); }});
-    catalogue.push_back({187, "tab strip, Chinese, 12 x 103", [] { return DrawTabStrip(Language::Chinese); }});
-    catalogue.push_back({188, "tab strip, English, 12 x 103", [] { return DrawTabStrip(Language::English); }});
+    catalogue.push_back({179, "SettingsChinese", {440, 277}, 1, 180, "settings dialog, Chinese", [] { return DrawSettingsBackground(Language::Chinese); }});
+    catalogue.push_back({180, "SettingsEnglish", {440, 277}, 1, 179, "settings dialog, English", [] { return DrawSettingsBackground(Language::English); }});
+    catalogue.push_back({181, "SettingsOkChinese", {316, 33}, 4, 182, "settings OK, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("确定"), ButtonTone::Primary); }});
+    catalogue.push_back({182, "SettingsOkEnglish", {316, 33}, 4, 181, "settings OK, English", [] { return DialogButtonStrip(QStringLiteral("OK"), ButtonTone::Primary); }});
+    catalogue.push_back({183, "RestoreChinese", {316, 33}, 4, 184, "Restore, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("恢复默认"), ButtonTone::Secondary); }});
+    catalogue.push_back({184, "RestoreEnglish", {316, 33}, 4, 183, "Restore, English", [] { return DialogButtonStrip(QStringLiteral("Restore"), ButtonTone::Secondary); }});
+    catalogue.push_back({185, "SettingsCancelChinese", {316, 33}, 4, 186, "settings Cancel, Chinese", [] { return DialogButtonStrip(QString::fromUtf8("取消"), ButtonTone::Secondary); }});
+    catalogue.push_back({186, "SettingsCancelEnglish", {316, 33}, 4, 185, "settings Cancel, English", [] { return DialogButtonStrip(QStringLiteral("Cancel"), ButtonTone::Secondary); }});
+    catalogue.push_back({187, "TabsChinese", {1236, 30}, 12, 188, "tab strip, Chinese, 12 x 103", [] { return DrawTabStrip(Language::Chinese); }});
+    catalogue.push_back({188, "TabsEnglish", {1236, 30}, 12, 187, "tab strip, English, 12 x 103", [] { return DrawTabStrip(Language::English); }});
 }
 
 }  // namespace skingen

@@ -83,13 +83,13 @@ QImage HandPageBackground(Language language)
 
 void AddSettingsPageArt(Catalogue& catalogue)
 {
-    catalogue.push_back({197, "time zone page, Chinese", [] { return DrawTimeZonePage(Language::Chinese); }});
-    catalogue.push_back({198, "time zone page, English", [] { return DrawTimeZonePage(Language::English); }});
-    catalogue.push_back({192, "language page, Chinese", [] { return DrawLanguagePage(Language::Chinese); }});
-    catalogue.push_back({195, "language page, English", [] { return DrawLanguagePage(Language::English); }});
-    catalogue.push_back({196, "NTP server page", DrawServerPage});
-    catalogue.push_back({222, "hand page, English", [] { return HandPageBackground(Language::English); }});
-    catalogue.push_back({221, "hand page, Chinese", [] { return HandPageBackground(Language::Chinese); }});
+    catalogue.push_back({197, "TimeZonePageChinese", {440, 194}, 1, 198, "time zone page, Chinese", [] { return DrawTimeZonePage(Language::Chinese); }});
+    catalogue.push_back({198, "TimeZonePageEnglish", {440, 194}, 1, 197, "time zone page, English", [] { return DrawTimeZonePage(Language::English); }});
+    catalogue.push_back({192, "LanguagePageChinese", {440, 194}, 1, 195, "language page, Chinese", [] { return DrawLanguagePage(Language::Chinese); }});
+    catalogue.push_back({195, "LanguagePageEnglish", {440, 194}, 1, 192, "language page, English", [] { return DrawLanguagePage(Language::English); }});
+    catalogue.push_back({196, "ServerPage", {440, 194}, 1, 0, "NTP server page", DrawServerPage});
+    catalogue.push_back({222, "HandPageEnglish", {440, 194}, 1, 221, "hand page, English", [] { return HandPageBackground(Language::English); }});
+    catalogue.push_back({221, "HandPageChinese", {440, 194}, 1, 222, "hand page, Chinese", [] { return HandPageBackground(Language::Chinese); }});
 }
 
 }  // namespace skingen

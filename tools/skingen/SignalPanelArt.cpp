@@ -38,10 +38,10 @@ QImage DrawPanel(const PanelColours& colours)
 
 void AddSignalPanelArt(Catalogue& catalogue)
 {
-    catalogue.push_back({145, "signal panel, dark", [] {
+    catalogue.push_back({145, "SignalPanelDark", {248, 360}, 1, 0, "signal panel, dark", [] {
                              return DrawPanel({QColor(12, 13, 15), QColor(36, 38, 42), QColor(92, 98, 106), QColor(70, 73, 78)});
                          }});
-    catalogue.push_back({146, "signal panel, light", [] {
+    catalogue.push_back({146, "SignalPanelLight", {248, 360}, 1, 0, "signal panel, light", [] {
                              return DrawPanel({QColor(255, 255, 255), QColor(214, 216, 220), QColor(150, 154, 160), QColor(190, 192, 196)});
                          }});
 }

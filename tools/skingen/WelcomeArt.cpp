@@ -45,8 +45,8 @@ QImage DrawWelcome(Language language)
 
 void AddWelcomeArt(Catalogue& catalogue)
 {
-    catalogue.push_back({169, "welcome dialog, Chinese", [] { return DrawWelcome(Language::Chinese); }});
-    catalogue.push_back({170, "welcome dialog, English", [] { return DrawWelcome(Language::English); }});
+    catalogue.push_back({169, "WelcomeChinese", {440, 277}, 1, 170, "welcome dialog, Chinese", [] { return DrawWelcome(Language::Chinese); }});
+    catalogue.push_back({170, "WelcomeEnglish", {440, 277}, 1, 169, "welcome dialog, English", [] { return DrawWelcome(Language::English); }});
 }
 
 }  // namespace skingen

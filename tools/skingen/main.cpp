@@ -1,9 +1,12 @@
 // Skin generator: draws every bitmap of the program and writes it as <id>.png.
 //   velunor_skingen OUTPUT_DIR [--scale SCALE] [--sheet]
 //   velunor_skingen --hicolor THEME_DIR
+//   velunor_skingen --table HEADER
 // With --scale it draws the set for screens of that device pixel ratio, as <id>@<SCALE>x.png.
 // With --sheet it also writes sheet.png, all bitmaps labelled by id. With --hicolor it writes the
-// application icon for the desktop's icon theme instead. Runs without a display.
+// application icon for the desktop's icon theme instead. With --table it writes the C++ header
+// that names every bitmap, with its size, frames and language twin. Runs without a display.
+#include "BitmapTable.h"
 #include "Catalogue.h"
 #include "ContactSheet.h"
 #include "DesktopIcons.h"
@@ -22,7 +25,8 @@ namespace {
 int Usage()
 {
     std::fprintf(stderr, "usage: velunor_skingen OUTPUT_DIR [--scale SCALE] [--sheet]\n"
-                         "       velunor_skingen --hicolor THEME_DIR\n");
+                         "       velunor_skingen --hicolor THEME_DIR\n"
+                         "       velunor_skingen --table HEADER\n");
     return EXIT_FAILURE;
 }
 
@@ -43,6 +47,12 @@ int main(int argc, char** argv)
     QStringList arguments = app.arguments().mid(1);
     if (arguments.size() == 2 && arguments.front() == QStringLiteral("--hicolor"))
         return skingen::WriteDesktopIcons(QDir(arguments.back())) ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (arguments.size() == 2 && arguments.front() == QStringLiteral("--table")) {
+        if (skingen::WriteBitmapTable(skingen::FullCatalogue(), arguments.back()))
+            return EXIT_SUCCESS;
+        std::fprintf(stderr, "velunor_skingen: cannot write %s\n", qPrintable(arguments.back()));
+        return EXIT_FAILURE;
+    }
     const bool withSheet = arguments.removeAll(QStringLiteral("--sheet")) > 0;
     qreal scale = 1;
     if (const qsizetype at = arguments.indexOf(QStringLiteral("--scale")); at >= 0) {

@@ -34,7 +34,7 @@ struct TimeServices {
     std::chrono::milliseconds updateInterval = std::chrono::hours(1);
     // Whom key establishment trusts (the system's store unless a test names an authority), and
     // where it is asked.
-    TlsTrust ntsTrust;
+    TlsTrust ntsTrust{};
     uint16_t ntsKePort = kNtsKePort;
 };
 

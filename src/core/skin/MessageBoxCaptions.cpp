@@ -2,11 +2,11 @@
 
 namespace velunor {
 
-MessageBoxCaptions captionsFor(int style, Language language)
+MessageBoxCaptions captionsFor(MessageButtons buttons, Language language)
 {
     if (language == Language::Chinese)
         return {"确定", "取消"};
-    if (style == MB_YESNO)
+    if (buttons == MessageButtons::YesNo)
         return {"Yes", "No"};
     return {"OK", "Cancel"};
 }

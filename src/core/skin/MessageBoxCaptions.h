@@ -4,17 +4,17 @@
 
 namespace velunor {
 
-constexpr int IDOK = 1;
-constexpr int IDCANCEL = 2;
-constexpr int MB_OK = 0;
-constexpr int MB_OKCANCEL = 1;
-constexpr int MB_YESNO = 4;
+// The answers a box offers; the first is its default button.
+enum class MessageButtons { Ok, OkCancel, YesNo };
+
+// The first button (OK, Yes) accepts; the second (Cancel, No), the close box and Escape decline.
+enum class MessageAnswer { Accepted, Declined };
 
 struct MessageBoxCaptions {
-    const char* first;   // button 1, IDOK
-    const char* second;  // button 2, IDCANCEL
+    const char* first;   // accepts
+    const char* second;  // declines
 };
 
-MessageBoxCaptions captionsFor(int style, Language language);
+MessageBoxCaptions captionsFor(MessageButtons buttons, Language language);
 
 }  // namespace velunor

@@ -3,10 +3,9 @@
 #include "core/settings/ProgramVersion.h"
 #include "platform/BitmapResources.h"
 #include "platform/IconResource.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
-#include "gui/skin/DialogKeys.h"
-#include "gui/skin/DragByBackground.h"
 #include "gui/skin/SkinnedBackground.h"
 
 #include <QLinearGradient>
@@ -33,8 +32,8 @@ const QColor kAccent(51, 166, 209);
 }  // namespace
 
 AboutDialog::AboutDialog(Language language, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint),
-      icon_(loadIconResource(kAppIconId)),
+    : SkinnedDialog(parent, kCornerDiameter),
+      icon_(loadIconResource(Bitmap::AppIcon)),
       okButton_(new SkinnedButton(this))
 {
     setObjectName(QStringLiteral("aboutBox"));
@@ -42,12 +41,11 @@ AboutDialog::AboutDialog(Language language, QWidget* parent)
     setFixedSize(kPanelSize);
     roundWindowCorners(*this, kCornerDiameter);
     okButton_->setObjectName(QStringLiteral("aboutOkButton"));
-    okButton_->setSkin(language == Language::Chinese ? kChineseOkSkinId : kEnglishOkSkinId, kColorKeyRed, false, true);
+    okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language), kColorKeyRed, false, true);
     const QSize button = okButton_->cellSize();
     okButton_->move(width() - kMargin - button.width(), height() - 16 - button.height());
     connect(okButton_, &SkinnedButton::clicked, this, &QDialog::accept);
-    new DialogKeys(*this, okButton_);
-    new DragByBackground(*this);
+    watchDialogKeys(okButton_);
 }
 
 void AboutDialog::paintEvent(QPaintEvent*)

@@ -3,19 +3,17 @@
 // and version, and an OK button in the program's language, which Enter gives too. run modally from
 // the main window.
 #include "core/settings/Language.h"
-#include <QDialog>
+#include "gui/skin/SkinnedDialog.h"
+
 #include <QImage>
 
 namespace velunor {
 
 class SkinnedButton;
 
-class AboutDialog : public QDialog {
+class AboutDialog : public SkinnedDialog {
     Q_OBJECT
 public:
-    static constexpr int kEnglishOkSkinId = 177;
-    static constexpr int kChineseOkSkinId = 175;
-
     // `language`: 1 Chinese, anything else English.
     explicit AboutDialog(Language language, QWidget* parent = nullptr);
 

@@ -1,14 +1,12 @@
 #include "gui/help/HelpPanel.h"
 
+#include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
-#include "gui/skin/DialogKeys.h"
 #include "gui/skin/HyperLink.h"
 #include "gui/help/MakerWebAddress.h"
-#include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
 
-#include <QPainter>
 #include <QScreen>
 
 namespace velunor {
@@ -29,32 +27,27 @@ QString linkText(Language language)
 }  // namespace
 
 HelpPanel::HelpPanel(Language language, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+    : SkinnedDialog(owner, kCornerDiameter),
       link_(new HyperLink(QString(), QString(), this)),
-      closeButton_(new SkinnedButton(this)),
+      closeButton_(&addCloseButton(QStringLiteral("helpCloseButton"), kCloseButtonPlace)),
       language_(language)
 {
     setObjectName(QStringLiteral("helpPanel"));
     setFont(QFont(QStringLiteral("Arial"), 12));
     link_->setObjectName(QStringLiteral("helpLink"));
-    closeButton_->setObjectName(QStringLiteral("helpCloseButton"));
     applyLanguage(language_);
     // Sized by its picture first, so that it docks by its own width.
     if (owner)
         dockBeside(*owner);
-    closeButton_->setSkin(kCloseButtonSkinId, kColorKeyRed, false, true);
-    closeButton_->move(kCloseButtonPlace);
-    connect(closeButton_, &SkinnedButton::clicked, this, &QDialog::reject);
     // Its one button: Enter gives it as Escape does.
-    new DialogKeys(*this, closeButton_);
+    watchDialogKeys(closeButton_);
     placeLink();
-    new DragByBackground(*this);
 }
 
 void HelpPanel::applyLanguage(Language language)
 {
     language_ = language;
-    skin_.set(*this, language == Language::Chinese ? kChineseSkinId : kEnglishSkinId, kCornerDiameter);
+    setBackground(inLanguage(Bitmap::HelpEnglish, language));
     link_->setLinkText(linkText(language));
     placeLink();
     update();
@@ -84,12 +77,6 @@ void HelpPanel::done(int result)
 {
     shown_ = false;
     QDialog::done(result);
-}
-
-void HelpPanel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    skin_.paint(painter);
 }
 
 }  // namespace velunor

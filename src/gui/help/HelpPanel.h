@@ -4,22 +4,16 @@
 // main window. It can be dragged by any point of its picture. Its link to the maker's site is
 // kept but never shown.
 #include "core/settings/Language.h"
-#include "gui/skin/SkinnedBackground.h"
-
-#include <QDialog>
+#include "gui/skin/SkinnedDialog.h"
 
 namespace velunor {
 
 class SkinnedButton;
 class HyperLink;
 
-class HelpPanel : public QDialog {
+class HelpPanel : public SkinnedDialog {
     Q_OBJECT
 public:
-    static constexpr int kEnglishSkinId = 210;
-    static constexpr int kChineseSkinId = 209;
-    static constexpr int kCloseButtonSkinId = 137;
-
     // Built in `language` (1 Chinese, anything else English) at the owner's top-right corner;
     // the owner shows it.
     HelpPanel(Language language, QWidget* owner);
@@ -42,13 +36,9 @@ public slots:
     // The close cross, enter and Escape hide the panel, and the record follows.
     void done(int result) override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     void placeLink();
 
-    SkinnedBackground skin_;
     HyperLink* link_;
     SkinnedButton* closeButton_;
     bool shown_ = false;

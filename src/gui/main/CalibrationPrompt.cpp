@@ -1,39 +1,25 @@
 #include "gui/main/CalibrationPrompt.h"
 
-#include "gui/skin/DialogKeys.h"
-#include "gui/skin/DragByBackground.h"
-#include "gui/skin/KeepOnScreen.h"
-
-#include <QPainter>
+#include "core/skin/BitmapInLanguage.h"
 
 namespace velunor {
 namespace {
 
-constexpr int kEnglishBackground = 212;
-constexpr int kChineseBackground = 211;
-constexpr int kEnglishOk = 177;
-constexpr int kChineseOk = 175;
-constexpr int kEnglishCancel = 174;
-constexpr int kChineseCancel = 173;
-constexpr int kCloseStrip = 137;
 constexpr int kCornerDiameter = 16;
 
 }  // namespace
 
 CalibrationPrompt::CalibrationPrompt(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), ok_(this), cancel_(this), close_(this)
+    : SkinnedDialog(parent, kCornerDiameter), ok_(this), cancel_(this), close_(addCloseButton(QStringLiteral("close")))
 {
     setObjectName(QStringLiteral("calibrationPrompt"));
     ok_.setObjectName(QStringLiteral("ok"));
     cancel_.setObjectName(QStringLiteral("cancel"));
-    close_.setObjectName(QStringLiteral("close"));
     // The template's size until a picture gives the real one (187 x 94 dialog units).
     resize(kWidth, kHeight);
-    new DragByBackground(*this);
     connect(&ok_, &SkinnedButton::clicked, this, &QDialog::accept);
     connect(&cancel_, &SkinnedButton::clicked, this, &QDialog::reject);
-    connect(&close_, &SkinnedButton::clicked, this, &QDialog::reject);
-    new DialogKeys(*this, &ok_);
+    watchDialogKeys(&ok_);
     ok_.setFocus();
 }
 
@@ -41,38 +27,19 @@ void CalibrationPrompt::showEvent(QShowEvent* event)
 {
     if (!initialised_) {
         initialised_ = true;
-        centreOverParent();
+        centreOverOwner();
         applyLanguage(language_);
-        close_.setSkin(kCloseStrip, kColorKeyRed);
-        close_.move(405, 5);
         ok_.move(242, 224);
         cancel_.move(329, 224);
     }
     QDialog::showEvent(event);
 }
 
-void CalibrationPrompt::centreOverParent()
-{
-    const QWidget* owner = parentWidget();
-    if (!owner)
-        return;
-    const QRect frame = owner->window()->frameGeometry();
-    move(frame.left() + (frame.width() - kWidth) / 2, frame.top() + (frame.height() - kHeight) / 2);
-    keepOnScreen(*this);
-}
-
 void CalibrationPrompt::applyLanguage(Language language)
 {
-    const bool chinese = language == Language::Chinese;
-    background_.set(*this, chinese ? kChineseBackground : kEnglishBackground, kCornerDiameter);
-    ok_.setSkin(chinese ? kChineseOk : kEnglishOk, kColorKeyRed);
-    cancel_.setSkin(chinese ? kChineseCancel : kEnglishCancel, kColorKeyRed);
-}
-
-void CalibrationPrompt::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    background_.paint(painter);
+    setBackground(inLanguage(Bitmap::PromptEnglish, language));
+    ok_.setSkin(inLanguage(Bitmap::OkEnglish, language), kColorKeyRed);
+    cancel_.setSkin(inLanguage(Bitmap::CancelEnglish, language), kColorKeyRed);
 }
 
 }  // namespace velunor

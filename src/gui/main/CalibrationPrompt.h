@@ -4,13 +4,11 @@
 // Enter gives OK, Escape Cancel; Tab walks OK, Cancel and the cross.
 #include "core/settings/Language.h"
 #include "gui/skin/SkinnedButton.h"
-#include "gui/skin/SkinnedBackground.h"
-
-#include <QDialog>
+#include "gui/skin/SkinnedDialog.h"
 
 namespace velunor {
 
-class CalibrationPrompt : public QDialog {
+class CalibrationPrompt : public SkinnedDialog {
     Q_OBJECT
 public:
     // Centred over the parent when there is one.
@@ -19,7 +17,6 @@ public:
     // 1 Chinese, anything else English; set before the dialog is shown.
     void setLanguage(Language language) { language_ = language; }
     Language language() const { return language_; }
-    int backgroundId() const { return background_.id(); }
 
     SkinnedButton& okButton() { return ok_; }
     SkinnedButton& cancelButton() { return cancel_; }
@@ -30,18 +27,15 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyLanguage(Language language);
-    void centreOverParent();
 
     Language language_ = Language::English;
     bool initialised_ = false;
-    SkinnedBackground background_;
     SkinnedButton ok_;
     SkinnedButton cancel_;
-    SkinnedButton close_;
+    SkinnedButton& close_;
 };
 
 }  // namespace velunor

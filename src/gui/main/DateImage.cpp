@@ -15,7 +15,7 @@ constexpr int kDashAdvance = 19;
 
 bool DateImage::build(const std::string& dateText, qreal devicePixelRatio)
 {
-    if (QImage strip = redrawnForScreen(kDigitStripId, strip_, devicePixelRatio); !strip.isNull()) {
+    if (QImage strip = redrawnForScreen(Bitmap::DateDigits, strip_, devicePixelRatio); !strip.isNull()) {
         strip_ = std::move(strip);
         // Composed at the strip's own resolution; the cells are laid out in logical pixels.
         image_ = QImage(QSize(kWidth, logicalSize(strip_).height()) * strip_.devicePixelRatio(),

@@ -10,7 +10,6 @@ namespace velunor {
 
 class DateImage {
 public:
-    static constexpr int kDigitStripId = 162;
     static constexpr int kWidth = 300;
 
     // Composes the date for a screen of `devicePixelRatio`, loading the strip drawn for it on

@@ -1,6 +1,7 @@
 #include "gui/main/MainWindow.h"
 
 #include "core/clockface/ClockStyle.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "core/settings/ProfileLocation.h"
 #include "gui/help/AboutDialog.h"
 #include "gui/main/SaveFailureNotice.h"
@@ -27,12 +28,6 @@
 namespace velunor {
 namespace {
 
-constexpr int kEnglishBackground = 129;
-constexpr int kChineseBackground = 143;
-constexpr int kHelpSkin = 167, kSettingSkin = 130, kMinimizeSkin = 136, kCloseSkin = 137;
-constexpr int kChineseCalibrateSkin = 152, kEnglishCalibrateSkin = 153;
-constexpr int kChineseUpdateSkin = 160, kEnglishUpdateSkin = 161;
-constexpr int kProgressTrack = 147, kProgressBar = 148, kProgressWarning = 149;
 constexpr int kCornerDiameter = 10;
 constexpr ShadowStyle kShadowStyle{.xOffset = 8, .yOffset = 8};
 
@@ -57,7 +52,7 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
     createControls();
     connectParts();
     session_.applySettings();
-    signalPanel_->loadPanels(kDarkPanelId, kLightPanelId);
+    signalPanel_->loadPanels(Bitmap::SignalPanelDark, Bitmap::SignalPanelLight);
     new DragByBackground(*this);
     keepOnScreen(*this);
 
@@ -69,11 +64,11 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
         helpDock_.attachTo(*attachedSurface_);
     }
 
-    helpButton_->setSkin(kHelpSkin, kColorKeyRed);
-    settingButton_->setSkin(kSettingSkin, kColorKeyRed);
-    minimizeButton_->setSkin(kMinimizeSkin, kColorKeyRed);
-    closeButton_->setSkin(kCloseSkin, kColorKeyRed);
-    progress_->setSkin(kProgressTrack, kProgressBar, kProgressWarning, rgbColor(255, 255, 255));
+    helpButton_->setSkin(Bitmap::HelpButton, kColorKeyRed);
+    settingButton_->setSkin(Bitmap::SettingButton, kColorKeyRed);
+    minimizeButton_->setSkin(Bitmap::MinimizeButton, kColorKeyRed);
+    closeButton_->setSkin(Bitmap::CloseButton, kColorKeyRed);
+    progress_->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, rgbColor(255, 255, 255));
     progress_->setRange(0, 48);
     progress_->setPos(0);
     clock_->setClockStyle(&kMainClockStyle);
@@ -200,11 +195,11 @@ void MainWindow::applyLanguage(Language language)
 {
     language_ = language;
     const bool chinese = language == Language::Chinese;
-    if (background_.set(*this, chinese ? kChineseBackground : kEnglishBackground, kCornerDiameter))
+    if (background_.set(*this, inLanguage(Bitmap::MainBackgroundEnglish, language), kCornerDiameter))
         update();
     readout_->setLanguage(language);
-    calibrateButton_->setSkin(chinese ? kChineseCalibrateSkin : kEnglishCalibrateSkin, kColorKeyRed);
-    updateButton_->setSkin(chinese ? kChineseUpdateSkin : kEnglishUpdateSkin, kColorKeyRed);
+    calibrateButton_->setSkin(inLanguage(Bitmap::CalibrateEnglish, language), kColorKeyRed);
+    updateButton_->setSkin(inLanguage(Bitmap::UpdateEnglish, language), kColorKeyRed);
     settingButton_->setAccessibleName(chinese ? QStringLiteral("设 置") : QStringLiteral("Setting"));
     calibrateButton_->setAccessibleName(chinese ? QStringLiteral("校 时") : QStringLiteral("Calibrate"));
     updateButton_->setAccessibleName(chinese ? QStringLiteral("更 新") : QStringLiteral("Update"));
@@ -294,7 +289,7 @@ void MainWindow::showSaveNotice(SaveError reason)
     SkinnedMessageBox notice(this);
     notice.setObjectName(QStringLiteral("saveFailureNotice"));
     const SaveFailureNotice text = saveFailureNotice(reason, file.empty() ? kProfileFileName : file, language_);
-    notice.showMessage(text.message.c_str(), text.title.c_str(), MB_OK, language_);
+    notice.showMessage(text.message.c_str(), text.title.c_str(), MessageButtons::Ok, language_);
 }
 
 // ---- painting and window events ----------------------------------------------------------------

@@ -45,7 +45,7 @@ public:
     SignalPanel& signalPanel() { return *signalPanel_; }
     HelpPanelDock& helpDock() { return helpDock_; }
     Language language() const { return language_; }
-    int backgroundId() const { return background_.id(); }
+    std::optional<Bitmap> background() const { return background_.bitmap(); }
 
 signals:
     // The signal panel started a frame.

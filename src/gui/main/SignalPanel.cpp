@@ -72,26 +72,28 @@ void SignalPanel::prepareAim()
     connect(aim_, &PresentationAim::lastEdgePresented, this, &SignalPanel::lastEdgePresented);
 }
 
-bool SignalPanel::loadPanels(int darkPanelId, int lightPanelId)
+bool SignalPanel::loadPanels(Bitmap dark, Bitmap light)
 {
     const qreal ratio = devicePixelRatioF();
-    const bool loaded =
-        loadPanelImages(loadBitmapResource(darkPanelId, ratio), loadBitmapResource(lightPanelId, ratio));
-    panelIds_ = loaded ? std::pair{darkPanelId, lightPanelId} : std::pair{0, 0};
+    const bool loaded = loadPanelImages(loadBitmapResource(dark, ratio), loadBitmapResource(light, ratio));
+    if (loaded)
+        panelBitmaps_ = std::pair{dark, light};
+    else
+        panelBitmaps_.reset();
     return loaded;
 }
 
 void SignalPanel::redrawForScreen()
 {
-    if (emitter_->isEmitting() || panelIds_.first == 0 ||
+    if (emitter_->isEmitting() || !panelBitmaps_ ||
         isDrawnForScreen(darkPanel_.devicePixelRatio(), devicePixelRatioF()))
         return;
-    loadPanels(panelIds_.first, panelIds_.second);
+    loadPanels(panelBitmaps_->first, panelBitmaps_->second);
 }
 
 bool SignalPanel::loadPanelImages(const QImage& dark, const QImage& light)
 {
-    panelIds_ = {0, 0};
+    panelBitmaps_.reset();
     painter_.detach();
     darkPanel_ = dark;
     lightPanel_ = dark.isNull() ? QImage() : light;

@@ -1,6 +1,7 @@
 #pragma once
 // The panel the watch is held against: dark for a display entry of 0, light for 1. It owns the
 // emitter that plays a frame through it.
+#include "artwork/BitmapTable.h"
 #include "platform/Clock.h"
 #include "platform/SystemZone.h"
 #include "platform/TimerService.h"
@@ -14,12 +15,10 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace velunor {
-
-constexpr int kDarkPanelId = 145;
-constexpr int kLightPanelId = 146;
 
 class SignalPanel : public QWidget, private ISignalDisplay {
     Q_OBJECT
@@ -37,7 +36,7 @@ public:
 
     // Loads the panels from the bitmap resources and sizes the area to the light panel. False,
     // with the size unchanged, when a bitmap is missing; the area then paints nothing.
-    bool loadPanels(int darkPanelId, int lightPanelId);
+    bool loadPanels(Bitmap dark, Bitmap light);
     bool loadPanelImages(const QImage& dark, const QImage& light);
 
     // Plays one frame; false (and nothing signalled) while an emission runs. The emitter signals
@@ -76,7 +75,7 @@ private:
 
     QImage darkPanel_;
     QImage lightPanel_;
-    std::pair<int, int> panelIds_{0, 0};  // where the panels came from; 0: given as pictures
+    std::optional<std::pair<Bitmap, Bitmap>> panelBitmaps_;  // where the panels came from; none: given as pictures
     bool nativePath_ = false;
     X11PanelPainter painter_;
     // The step the panel shows (entry 0 at rest): written by the emission thread, read by every

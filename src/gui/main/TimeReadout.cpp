@@ -16,9 +16,6 @@ const QRect TimeReadout::kArea(326, 46, 304, 192);
 
 namespace {
 
-constexpr int kStatusLabelStrip = 213;
-constexpr int kWeekdayStrip = 151;
-
 // Places in the readout's own coordinates: the main window's, less the readout's corner.
 const QPoint kOrigin = TimeReadout::kArea.topLeft();
 const QRect kStatusLabelRect = QRect(326, 46, 114, 26).translated(-kOrigin);
@@ -64,8 +61,8 @@ TimeReadout::TimeReadout(QWidget* parent) : QWidget(parent), dateText_(kNoDate),
 {
     setObjectName(QStringLiteral("timeReadout"));
     setGeometry(kArea);
-    statusStrip_ = loadBitmapResource(kStatusLabelStrip, devicePixelRatioF());
-    weekdayStrip_ = loadBitmapResource(kWeekdayStrip, devicePixelRatioF());
+    statusStrip_ = loadBitmapResource(Bitmap::StatusLabel, devicePixelRatioF());
+    weekdayStrip_ = loadBitmapResource(Bitmap::ChineseWeekdays, devicePixelRatioF());
     dateImage_.build(dateText_, devicePixelRatioF());
     followScreenRatio(*this, [this] { redrawForScreen(); });
     setLanguage(Language::English);
@@ -119,9 +116,9 @@ void TimeReadout::setWeekday(int weekday)
 void TimeReadout::redrawForScreen()
 {
     const qreal ratio = devicePixelRatioF();
-    if (QImage strip = redrawnForScreen(kStatusLabelStrip, statusStrip_, ratio); !strip.isNull())
+    if (QImage strip = redrawnForScreen(Bitmap::StatusLabel, statusStrip_, ratio); !strip.isNull())
         statusStrip_ = std::move(strip);
-    if (QImage strip = redrawnForScreen(kWeekdayStrip, weekdayStrip_, ratio); !strip.isNull())
+    if (QImage strip = redrawnForScreen(Bitmap::ChineseWeekdays, weekdayStrip_, ratio); !strip.isNull())
         weekdayStrip_ = std::move(strip);
     dateImage_.build(dateText_, ratio);
     update();

@@ -5,17 +5,13 @@
 #include "gui/skin/NumberEdit.h"
 #include "gui/skin/AnalogClock.h"
 #include "core/clockface/ClockStyle.h"
+#include "core/skin/BitmapInLanguage.h"
 
 #include <QMouseEvent>
 
 namespace velunor {
 
 namespace {
-
-constexpr int kBackgroundChinese = 221;
-constexpr int kBackgroundEnglish = 222;
-constexpr int kButtonChinese = 224;
-constexpr int kButtonEnglish = 216;
 
 // layout size of the page before its picture sizes it: 187 x 94 dialog units in the 10-point
 // "Arial" of its layout (base units 8 x 15).
@@ -86,9 +82,8 @@ void HandAdjustPage::createFields()
 
 void HandAdjustPage::applyLanguage(Language language)
 {
-    const bool chinese = language == Language::Chinese;
-    setBackground(chinese ? kBackgroundChinese : kBackgroundEnglish);
-    calibrateButton_->setSkin(chinese ? kButtonChinese : kButtonEnglish, kColorKeyRed, false, true);
+    setBackground(inLanguage(Bitmap::HandPageEnglish, language));
+    calibrateButton_->setSkin(inLanguage(Bitmap::AdjustHandsEnglish, language), kColorKeyRed, false, true);
     update();
 }
 

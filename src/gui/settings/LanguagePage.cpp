@@ -1,6 +1,7 @@
 #include "gui/settings/LanguagePage.h"
 
 #include "platform/ColorRef.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/settings/LanguageNames.h"
 
@@ -8,9 +9,6 @@ namespace velunor {
 
 namespace {
 
-constexpr int kBackgroundChinese = 192;
-constexpr int kBackgroundEnglish = 195;
-constexpr int kLanguageComboFace = 206;
 constexpr QPoint kLanguageComboPos(140, 35);
 
 }  // namespace
@@ -20,7 +18,7 @@ LanguagePage::LanguagePage(QWidget* parent) : SkinnedPage(parent), languageCombo
     languageCombo_->setObjectName(QStringLiteral("languageCombo"));
     languageCombo_->setTextColors(0xF0F0F0, 0x808080);
     languageCombo_->setTextMargins(20, 0, 30, 0);
-    languageCombo_->setSkin(kLanguageComboFace, kColorKeyRed);
+    languageCombo_->setSkin(Bitmap::LanguageCombo, kColorKeyRed);
     languageCombo_->move(kLanguageComboPos);
     languageCombo_->show();
     addLanguageNames(*languageCombo_);
@@ -37,7 +35,7 @@ void LanguagePage::showSettings(AppSettings* settings)
 
 void LanguagePage::applyLanguage(Language language)
 {
-    setBackground(language == Language::Chinese ? kBackgroundChinese : kBackgroundEnglish);
+    setBackground(inLanguage(Bitmap::LanguagePageEnglish, language));
     update();
 }
 

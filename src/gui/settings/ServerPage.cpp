@@ -2,6 +2,7 @@
 
 #include "core/settings/NtpServerInfo.h"
 #include "core/settings/ServerEntryText.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedListBox.h"
@@ -12,20 +13,16 @@ namespace velunor {
 
 namespace {
 
-constexpr int kBackground = 196;
-constexpr int kListBackground = 203;
-constexpr int kListSelectedRow = 204;
 // The page's button strips key out black.
 constexpr ColorRef kButtonKey = 0x000000;
 
 struct ButtonSkin {
-    int chinese;
-    int english;
+    Bitmap english;
     QPoint pos;
 };
-constexpr ButtonSkin kAddSkin{199, 200, {243, 35}};
-constexpr ButtonSkin kEditSkin{193, 194, {243, 78}};
-constexpr ButtonSkin kDeleteSkin{201, 202, {243, 123}};
+constexpr ButtonSkin kAddSkin{Bitmap::AddEnglish, {243, 35}};
+constexpr ButtonSkin kEditSkin{Bitmap::EditEnglish, {243, 78}};
+constexpr ButtonSkin kDeleteSkin{Bitmap::DeleteEnglish, {243, 123}};
 constexpr QPoint kListPos(38, 16);
 
 std::vector<std::string> defaultServerNames()
@@ -51,7 +48,7 @@ QString shownLine(const std::string& line, Language language)
 
 void setButtonSkin(SkinnedButton& button, const ButtonSkin& skin, Language language)
 {
-    button.setSkin(language == Language::Chinese ? skin.chinese : skin.english, kButtonKey, false, true);
+    button.setSkin(inLanguage(skin.english, language), kButtonKey, false, true);
 }
 
 }  // namespace
@@ -63,9 +60,9 @@ ServerPage::ServerPage(QWidget* parent)
       deleteButton_(new SkinnedButton(this)),
       addButton_(new SkinnedButton(this))
 {
-    setBackground(kBackground);
+    setBackground(Bitmap::ServerPage);
     serverList_->setObjectName(QStringLiteral("serverList"));
-    serverList_->setSkin(kListBackground, kListSelectedRow);
+    serverList_->setSkin(Bitmap::ServerList, Bitmap::ServerListSelectedRow);
     serverList_->move(kListPos);
     serverList_->show();
     addButton_->setObjectName(QStringLiteral("addButton"));
@@ -168,9 +165,10 @@ void ServerPage::deleteServer()
     takeSelectionFromList();
     const bool chinese = language() == Language::Chinese;
     SkinnedMessageBox question(this);
-    const int answer = chinese ? question.showMessage("确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MB_YESNO, Language::Chinese)
-                               : question.showMessage("Are you sure you want to delete?", "Confirm detele", MB_YESNO, Language::English);
-    if (answer == IDCANCEL)
+    const MessageAnswer answer =
+        chinese ? question.showMessage("确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MessageButtons::YesNo, Language::Chinese)
+                : question.showMessage("Are you sure you want to delete?", "Confirm detele", MessageButtons::YesNo, Language::English);
+    if (answer == MessageAnswer::Declined)
         return;
     if (!editor_.deleteSelected())
         return;

@@ -8,8 +8,8 @@
 #include "gui/settings/LanguagePage.h"
 #include "gui/settings/ServerPage.h"
 #include "gui/settings/TimeZonePage.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/DialogKeys.h"
-#include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
 #include "gui/skin/TabOrder.h"
 
@@ -22,20 +22,7 @@ namespace {
 
 constexpr QSize kDialogSize(440, 277);
 constexpr int kCornerDiameter = 16;
-constexpr int kCloseStrip = 137;
 
-struct Skin {
-    int chinese;
-    int english;
-    int forLanguage(Language language) const { return language == Language::Chinese ? chinese : english; }
-};
-constexpr Skin kBackgroundSkin{179, 180};
-constexpr Skin kOkSkin{181, 182};
-constexpr Skin kCancelSkin{185, 186};
-constexpr Skin kRestoreSkin{183, 184};
-constexpr Skin kTabStrip{187, 188};
-
-constexpr QPoint kClosePos(405, 5);
 constexpr QPoint kOkPos(210, 231);
 constexpr QPoint kCancelPos(317, 231);
 constexpr QPoint kRestorePos(50, 230);
@@ -64,17 +51,15 @@ const QColor kTitleColor(200, 200, 200);
 }  // namespace
 
 SettingsDialog::SettingsDialog(const AppSettings& current, QWidget* owner, const ISystemZone& zone)
-    : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint),
+    : SkinnedDialog(owner, kCornerDiameter),
       settings_(current),
       owner_(owner),
       tab_(new SkinnedTabBar(this)),
       restoreButton_(new SkinnedButton(this)),
       okButton_(new SkinnedButton(this)),
-      cancelButton_(new SkinnedButton(this)),
-      closeButton_(new SkinnedButton(this))
+      cancelButton_(new SkinnedButton(this))
 {
     setWindowTitle(QStringLiteral("Setting"));
-    new DragByBackground(*this);
     placeOverOwner();
     createControls();
     createPages(zone);
@@ -87,24 +72,17 @@ SettingsDialog::SettingsDialog(const AppSettings& current, QWidget* owner, const
 void SettingsDialog::placeOverOwner()
 {
     resize(kDialogSize);
-    if (!owner_)
-        return;
-    const QRect ownerRect = owner_->frameGeometry();
-    move(ownerRect.left() + (ownerRect.width() - kDialogSize.width()) / 2,
-         ownerRect.top() + (ownerRect.height() - kDialogSize.height()) / 2);
-    keepOnScreen(*this);
+    centreOverOwner();
 }
 
 void SettingsDialog::createControls()
 {
-    closeButton_->setObjectName(QStringLiteral("closeButton"));
     okButton_->setObjectName(QStringLiteral("okButton"));
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     restoreButton_->setObjectName(QStringLiteral("restoreButton"));
     tab_->setObjectName(QStringLiteral("tabCtrl"));
 
-    closeButton_->setSkin(kCloseStrip, kColorKeyRed, false, true);
-    closeButton_->move(kClosePos);
+    closeButton_ = &addCloseButton(QStringLiteral("closeButton"));
     okButton_->move(kOkPos);
     okButton_->show();
     cancelButton_->move(kCancelPos);
@@ -120,7 +98,6 @@ void SettingsDialog::createControls()
 
     connect(okButton_, &SkinnedButton::clicked, this, &SettingsDialog::accept);
     connect(cancelButton_, &SkinnedButton::clicked, this, &SettingsDialog::reject);
-    connect(closeButton_, &SkinnedButton::clicked, this, &SettingsDialog::reject);
     connect(restoreButton_, &SkinnedButton::clicked, this, [this] { ntpServerPage_->restoreDefaults(); });
     connect(tab_, &SkinnedTabBar::selChange, this, &SettingsDialog::onTabChanged);
 }
@@ -152,7 +129,7 @@ void SettingsDialog::createPages(const ISystemZone& zone)
 
 void SettingsDialog::createKeys()
 {
-    keys_ = new DialogKeys(*this, okButton_);
+    keys_ = &watchDialogKeys(okButton_);
     // The tabs, the shown page from the top, the buttons along the bottom; the close cross of the
     // title strip last. The walk starts at the tabs.
     std::vector<QWidget*> order{tab_};
@@ -177,17 +154,15 @@ void SettingsDialog::stepTab(int step)
     tab_->selectNeighbour(step, true);
 }
 
-bool SettingsDialog::setBackground(int bitmapId) { return background_.set(*this, bitmapId, kCornerDiameter); }
-
 void SettingsDialog::applyLanguage(Language language)
 {
     const bool restoreShown = tab_->getCurSel() == kTabNTPServer;
-    setBackground(kBackgroundSkin.forLanguage(language));
-    okButton_->setSkin(kOkSkin.forLanguage(language), kColorKeyRed, false, true);
-    cancelButton_->setSkin(kCancelSkin.forLanguage(language), kColorKeyRed, false, true);
+    setBackground(inLanguage(Bitmap::SettingsEnglish, language));
+    okButton_->setSkin(inLanguage(Bitmap::SettingsOkEnglish, language), kColorKeyRed, false, true);
+    cancelButton_->setSkin(inLanguage(Bitmap::SettingsCancelEnglish, language), kColorKeyRed, false, true);
     // shown only on the server tab; elsewhere its visibility is left as it is.
-    restoreButton_->setSkin(kRestoreSkin.forLanguage(language), kColorKeyRed, false, restoreShown);
-    tab_->setSkin(kTabStrip.forLanguage(language), kColorKeyRed);
+    restoreButton_->setSkin(inLanguage(Bitmap::RestoreEnglish, language), kColorKeyRed, false, restoreShown);
+    tab_->setSkin(inLanguage(Bitmap::TabsEnglish, language), kColorKeyRed);
 
     languagePage_->applyLanguage(language);
     ntpServerPage_->applyLanguage(language);
@@ -244,10 +219,10 @@ QString SettingsDialog::titleText(Language language)
                                          QString::fromLatin1(kProgramVersion));
 }
 
-void SettingsDialog::paintEvent(QPaintEvent*)
+void SettingsDialog::paintEvent(QPaintEvent* event)
 {
+    SkinnedDialog::paintEvent(event);
     QPainter painter(this);
-    background_.paint(painter);
     paintTitle(painter);
 }
 

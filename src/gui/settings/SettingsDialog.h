@@ -11,9 +11,7 @@
 #include "core/settings/AppSettings.h"
 #include "core/signal/FrameParams.h"
 #include "platform/SystemZone.h"
-#include "gui/skin/SkinnedBackground.h"
-
-#include <QDialog>
+#include "gui/skin/SkinnedDialog.h"
 
 namespace velunor {
 
@@ -25,7 +23,7 @@ class LanguagePage;
 class ServerPage;
 class TimeZonePage;
 
-class SettingsDialog final : public QDialog {
+class SettingsDialog final : public SkinnedDialog {
     Q_OBJECT
 public:
     enum Tab { kTabTimezone = 0, kTabNTPServer = 1, kTabLanguage = 2, kTabAdjustHands = 3 };
@@ -36,13 +34,10 @@ public:
 
     // Re-skins the dialog and its four pages in one language.
     void applyLanguage(Language language);
-    // Loads the dialog's picture; the first one sizes and rounds the window.
-    bool setBackground(int bitmapId);
 
     const AppSettings& settings() const { return settings_; }
     // The default server list was restored: the next update picks the nearest server again.
     bool serversRestored() const;
-    int backgroundId() const { return background_.id(); }
     // "(ORVEL V5.01)" in English, "(ORVELzizi V5.01)" in Chinese.
     static QString titleText(Language language);
 
@@ -72,13 +67,12 @@ private:
     SkinnedButton* restoreButton_;
     SkinnedButton* okButton_;
     SkinnedButton* cancelButton_;
-    SkinnedButton* closeButton_;
+    SkinnedButton* closeButton_ = nullptr;
     LanguagePage* languagePage_ = nullptr;
     ServerPage* ntpServerPage_ = nullptr;
     TimeZonePage* timezonePage_ = nullptr;
     HandAdjustPage* adjustHandsPage_ = nullptr;
     DialogKeys* keys_ = nullptr;
-    SkinnedBackground background_;
 };
 
 }  // namespace velunor

@@ -2,6 +2,7 @@
 
 #include "core/zones/TimeZoneCombo.h"
 #include "platform/ColorRef.h"
+#include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 
@@ -9,10 +10,6 @@ namespace velunor {
 
 namespace {
 
-constexpr int kBackgroundChinese = 197;
-constexpr int kBackgroundEnglish = 198;
-constexpr int kCheckBoxStrip = 142;
-constexpr int kZoneComboFace = 205;
 // This face strip keys out orange-red, not the usual pure red.
 constexpr ColorRef kZoneComboKey = 0x0045FF;
 constexpr QPoint kDstBoxPos(345, 42);
@@ -24,12 +21,12 @@ TimeZonePage::TimeZonePage(QWidget* parent, const ISystemZone& zone)
     : SkinnedPage(parent), zone_(zone), zoneCombo_(new SkinnedComboBox(this)), dstBox_(new SkinnedButton(this))
 {
     dstBox_->setObjectName(QStringLiteral("dstBox"));
-    dstBox_->setSkin(kCheckBoxStrip, kColorKeyRed, true, true);
+    dstBox_->setSkin(Bitmap::CheckBox, kColorKeyRed, true, true);
     dstBox_->move(kDstBoxPos);
     zoneCombo_->setObjectName(QStringLiteral("zoneCombo"));
     zoneCombo_->setTextColors(0xF0F0F0, 0x808080);
     zoneCombo_->setTextMargins(20, 0, 30, 0);
-    zoneCombo_->setSkin(kZoneComboFace, kZoneComboKey);
+    zoneCombo_->setSkin(Bitmap::ZoneCombo, kZoneComboKey);
     zoneCombo_->move(kZoneComboPos);
     zoneCombo_->show();
     connect(dstBox_, &SkinnedButton::clicked, this, [this] { dstBox_->setChecked(!dstBox_->isChecked()); });
@@ -46,7 +43,7 @@ void TimeZonePage::showSettings(AppSettings* settings)
 
 void TimeZonePage::applyLanguage(Language language)
 {
-    setBackground(language == Language::Chinese ? kBackgroundChinese : kBackgroundEnglish);
+    setBackground(inLanguage(Bitmap::TimeZonePageEnglish, language));
     fillTimeZoneCombo(*zoneCombo_, language, selection_, zone_);
     update();
 }

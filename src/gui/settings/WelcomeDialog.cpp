@@ -4,10 +4,9 @@
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
-#include "gui/skin/DialogKeys.h"
-#include "gui/skin/DragByBackground.h"
 #include "gui/skin/TabOrder.h"
 #include "gui/settings/LanguageNames.h"
+#include "core/skin/BitmapInLanguage.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -20,37 +19,25 @@ namespace {
 constexpr QSize kDialogSize(440, 277);
 constexpr int kCornerDiameter = 10;
 
-constexpr int kBackgroundChinese = 169;
-constexpr int kBackgroundEnglish = 170;
-constexpr int kOkChinese = 175;
-constexpr int kOkEnglish = 177;
-constexpr int kCancelChinese = 173;
-constexpr int kCancelEnglish = 174;
-constexpr int kLanguageComboFace = 171;
-constexpr int kZoneComboFace = 172;
-constexpr int kCheckBoxStrip = 142;
-constexpr int kCloseStrip = 137;
-
 constexpr QPoint kOkPos(242, 224);
 constexpr QPoint kCancelPos(329, 224);
 constexpr QPoint kLanguageComboPos(122, 65);
 constexpr QPoint kZoneComboPos(122, 124);
 constexpr QPoint kDstBoxPos(339, 135);
 constexpr QPoint kDoNotShowBoxPos(30, 231);
-constexpr QPoint kClosePos(405, 5);
 
-void setUpComboFace(SkinnedComboBox& combo, int faceId, QPoint pos)
+void setUpComboFace(SkinnedComboBox& combo, Bitmap face, QPoint pos)
 {
     combo.setTextColors(0xF0F0F0, 0x808080);
     combo.setTextMargins(20, 0, 30, 0);
-    combo.setSkin(faceId, kColorKeyRed);
+    combo.setSkin(face, kColorKeyRed);
     combo.move(pos);
     combo.show();
 }
 
 void setUpCheckBox(SkinnedButton& box, QPoint pos)
 {
-    box.setSkin(kCheckBoxStrip, kColorKeyRed, true, true);
+    box.setSkin(Bitmap::CheckBox, kColorKeyRed, true, true);
     box.move(pos);
     QObject::connect(&box, &SkinnedButton::clicked, &box, [&box] { box.setChecked(!box.isChecked()); });
 }
@@ -58,7 +45,7 @@ void setUpCheckBox(SkinnedButton& box, QPoint pos)
 }  // namespace
 
 WelcomeDialog::WelcomeDialog(AppSettings* settings, QWidget* parent, const ISystemZone& zone)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
+    : SkinnedDialog(parent, kCornerDiameter, Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint),
       settings_(settings),
       zone_(zone),
       zoneCombo_(new SkinnedComboBox(this)),
@@ -66,12 +53,10 @@ WelcomeDialog::WelcomeDialog(AppSettings* settings, QWidget* parent, const ISyst
       okButton_(new SkinnedButton(this)),
       cancelButton_(new SkinnedButton(this)),
       doNotShowBox_(new SkinnedButton(this)),
-      dstBox_(new SkinnedButton(this)),
-      closeButton_(new SkinnedButton(this))
+      dstBox_(new SkinnedButton(this))
 {
     // Not painted; it names the window to the desktop (task bar, window list).
     setWindowTitle(QStringLiteral("Welcome Screen"));
-    new DragByBackground(*this);
     centerOnScreen();
 
     bool dst = false;
@@ -85,7 +70,7 @@ WelcomeDialog::WelcomeDialog(AppSettings* settings, QWidget* parent, const ISyst
     dstBox_->setChecked(dst);
     languageCombo_->setCurrentIndex(language == Language::Chinese ? 1 : 0);
     onLanguageChanged();
-    new DialogKeys(*this, okButton_);
+    watchDialogKeys(okButton_);
 }
 
 void WelcomeDialog::centerOnScreen()
@@ -105,21 +90,18 @@ void WelcomeDialog::createControls()
     cancelButton_->setObjectName(QStringLiteral("cancelButton"));
     doNotShowBox_->setObjectName(QStringLiteral("doNotShowBox"));
     dstBox_->setObjectName(QStringLiteral("dstBox"));
-    closeButton_->setObjectName(QStringLiteral("closeButton"));
 
     setUpCheckBox(*dstBox_, kDstBoxPos);
     setUpCheckBox(*doNotShowBox_, kDoNotShowBoxPos);
-    closeButton_->setSkin(kCloseStrip, kColorKeyRed, false, true);
-    closeButton_->move(kClosePos);
-    setUpComboFace(*languageCombo_, kLanguageComboFace, kLanguageComboPos);
-    setUpComboFace(*zoneCombo_, kZoneComboFace, kZoneComboPos);
+    closeButton_ = &addCloseButton(QStringLiteral("closeButton"));
+    setUpComboFace(*languageCombo_, Bitmap::WelcomeLanguageCombo, kLanguageComboPos);
+    setUpComboFace(*zoneCombo_, Bitmap::WelcomeZoneCombo, kZoneComboPos);
     okButton_->move(kOkPos);
     cancelButton_->move(kCancelPos);
     addLanguageNames(*languageCombo_);
 
     connect(okButton_, &SkinnedButton::clicked, this, &WelcomeDialog::accept);
     connect(cancelButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
-    connect(closeButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
     connect(languageCombo_, &SkinnedComboBox::selChange, this, &WelcomeDialog::onLanguageChanged);
 
     // Top to bottom, left to right; the close cross of the title strip last. The walk starts
@@ -137,14 +119,11 @@ void WelcomeDialog::onLanguageChanged()
     skinned_ = true;
     language_ = chosen;
     fillTimeZoneCombo(*zoneCombo_, language_, selection_, zone_);
-    const bool chinese = language_ == Language::Chinese;
-    setBackground(chinese ? kBackgroundChinese : kBackgroundEnglish);
-    okButton_->setSkin(chinese ? kOkChinese : kOkEnglish, kColorKeyRed, false, true);
-    cancelButton_->setSkin(chinese ? kCancelChinese : kCancelEnglish, kColorKeyRed, false, true);
+    setBackground(inLanguage(Bitmap::WelcomeEnglish, language_));
+    okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language_), kColorKeyRed, false, true);
+    cancelButton_->setSkin(inLanguage(Bitmap::CancelEnglish, language_), kColorKeyRed, false, true);
     update();
 }
-
-bool WelcomeDialog::setBackground(int bitmapId) { return background_.set(*this, bitmapId, kCornerDiameter); }
 
 void WelcomeDialog::accept()
 {
@@ -156,12 +135,6 @@ void WelcomeDialog::accept()
         settings_->zoneRow = zoneCombo_->currentIndex();
     }
     QDialog::accept();
-}
-
-void WelcomeDialog::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    background_.paint(painter);
 }
 
 }  // namespace velunor

@@ -8,16 +8,14 @@
 //       store.replace(chosen);
 #include "core/settings/AppSettings.h"
 #include "platform/SystemZone.h"
-#include "gui/skin/SkinnedBackground.h"
-
-#include <QDialog>
+#include "gui/skin/SkinnedDialog.h"
 
 namespace velunor {
 
 class SkinnedButton;
 class SkinnedComboBox;
 
-class WelcomeDialog final : public QDialog {
+class WelcomeDialog final : public SkinnedDialog {
     Q_OBJECT
 public:
     // settings: the application's record (not owned; may be null, then OK changes nothing).
@@ -25,19 +23,14 @@ public:
                          const ISystemZone& zone = defaultSystemZone());
 
     Language language() const { return language_; }
-    int backgroundId() const { return background_.id(); }
 
     // OK: the choices into the record, then close.
     void accept() override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     void createControls();
     void centerOnScreen();
     void onLanguageChanged();
-    bool setBackground(int bitmapId);
 
     AppSettings* settings_;
     const ISystemZone& zone_;
@@ -47,11 +40,10 @@ private:
     SkinnedButton* cancelButton_;
     SkinnedButton* doNotShowBox_;
     SkinnedButton* dstBox_;
-    SkinnedButton* closeButton_;
+    SkinnedButton* closeButton_ = nullptr;
     int selection_ = -1;
     Language language_ = Language::English;
     bool skinned_ = false;
-    SkinnedBackground background_;
 };
 
 }  // namespace velunor

@@ -31,7 +31,7 @@ RgbImage toRgbImage(const QImage& image)
 AnalogClock::AnalogClock(QWidget* parent, DialLoader loadDial)
     : QWidget(parent),
       loadDial_(loadDial ? std::move(loadDial)
-                         : DialLoader([this](int id) { return loadBitmapResource(id, devicePixelRatioF()); }))
+                         : DialLoader([this](Bitmap dial) { return loadBitmapResource(dial, devicePixelRatioF()); }))
 {
     followScreenRatio(*this, [this] {
         if (!initialised_ || isDrawnForScreen(dialRatio_, devicePixelRatioF()))
@@ -58,9 +58,9 @@ void AnalogClock::initBuffers()
     face_.reset();
     dial_ = {};
     backBuffer_ = {};
-    if (style_.faceBitmapId == 0)
+    if (!style_.dial)
         return;
-    const QImage dial = loadDial_(style_.faceBitmapId);
+    const QImage dial = loadDial_(*style_.dial);
     if (dial.isNull())
         return;
     dial_ = toRgbImage(dial);

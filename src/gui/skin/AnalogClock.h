@@ -19,8 +19,8 @@ namespace velunor {
 class AnalogClock : public QWidget {
     Q_OBJECT
 public:
-    // Where the dial picture comes from, by bitmap id; a null image when there is none.
-    using DialLoader = std::function<QImage(int bitmapId)>;
+    // Where the dial picture comes from, by name; a null image when there is none.
+    using DialLoader = std::function<QImage(Bitmap dial)>;
 
     explicit AnalogClock(QWidget* parent = nullptr, DialLoader loadDial = nullptr);
 

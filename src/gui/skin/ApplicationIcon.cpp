@@ -9,7 +9,7 @@ namespace velunor {
 
 QIcon applicationIcon()
 {
-    const QImage art = loadIconResource(kAppIconId);
+    const QImage art = loadIconResource(Bitmap::AppIcon);
     QIcon icon;
     if (art.isNull())
         return icon;

@@ -35,11 +35,11 @@ void followScreenRatio(QWidget& widget, std::function<void()> redraw)
     new ScreenRatioFollower(widget, std::move(redraw));
 }
 
-void followScreenRatio(QWidget& widget, const int& id, const QImage& shown,
+void followScreenRatio(QWidget& widget, const std::optional<Bitmap>& bitmap, const QImage& shown,
                        std::function<void(const QImage&)> adopt)
 {
-    followScreenRatio(widget, [&widget, &id, &shown, adopt = std::move(adopt)] {
-        const QImage drawing = redrawnForScreen(id, shown, widget.devicePixelRatioF());
+    followScreenRatio(widget, [&widget, &bitmap, &shown, adopt = std::move(adopt)] {
+        const QImage drawing = redrawnForScreen(bitmap, shown, widget.devicePixelRatioF());
         if (!drawing.isNull())
             adopt(drawing);
     });

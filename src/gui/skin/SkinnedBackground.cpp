@@ -17,19 +17,19 @@ QImage inBackingStorePixels(const QImage& picture) { return picture.convertToFor
 
 }  // namespace
 
-bool SkinnedBackground::set(QWidget& window, int bitmapId, int cornerDiameter)
+bool SkinnedBackground::set(QWidget& window, Bitmap bitmap, int cornerDiameter)
 {
-    QImage picture = loadBitmapResource(bitmapId, window.devicePixelRatioF());
+    QImage picture = loadBitmapResource(bitmap, window.devicePixelRatioF());
     if (picture.isNull())
         return false;
     picture_ = inBackingStorePixels(picture);
-    id_ = bitmapId;
+    bitmap_ = bitmap;
     if (!sized_) {
         window.resize(logicalSize(picture_));
         if (cornerDiameter > 0)
             roundWindowCorners(window, cornerDiameter);
         sized_ = true;
-        followScreenRatio(window, id_, picture_, [this, &window](const QImage& picture) {
+        followScreenRatio(window, bitmap_, picture_, [this, &window](const QImage& picture) {
             picture_ = inBackingStorePixels(picture);
             window.update();
         });

@@ -2,7 +2,11 @@
 // The picture behind a skinned dialog or page. The first picture that loads gives the window
 // its size; later pictures (another language) only change what is painted. The picture is drawn
 // again when the window comes to a screen of another density. It lives as long as its window.
+#include "artwork/BitmapTable.h"
+
 #include <QImage>
+
+#include <optional>
 
 class QPainter;
 class QWidget;
@@ -11,18 +15,19 @@ namespace velunor {
 
 class SkinnedBackground {
 public:
-    // Loads bitmap `bitmapId`; when it is missing nothing changes and the result is false.
+    // Loads `bitmap`; when it is missing nothing changes and the result is false.
     // On the first successful load `window` is resized to the picture and, when
     // cornerDiameter > 0, given rounded corners of that diameter.
-    bool set(QWidget& window, int bitmapId, int cornerDiameter = 0);
+    bool set(QWidget& window, Bitmap bitmap, int cornerDiameter = 0);
     // Copies the picture to (0, 0) at its own size.
     void paint(QPainter& painter) const;
-    int id() const { return id_; }
+    // The picture in use; none before the first one loaded.
+    std::optional<Bitmap> bitmap() const { return bitmap_; }
     bool sized() const { return sized_; }
 
 private:
     QImage picture_;
-    int id_ = 0;
+    std::optional<Bitmap> bitmap_;
     bool sized_ = false;
 };
 

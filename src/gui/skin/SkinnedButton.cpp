@@ -30,14 +30,14 @@ SkinnedButton::SkinnedButton(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // Never by the mouse, so that a click leaves the focus, and with it every face, as it was.
     setFocusPolicy(Qt::TabFocus);
-    followScreenRatio(*this, skinId_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
+    followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
-bool SkinnedButton::setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames, bool visible)
+bool SkinnedButton::setSkin(Bitmap bitmap, ColorRef transparent, bool hasCheckedFrames, bool visible)
 {
     const bool loaded =
-        setSkin(loadBitmapResource(bitmapId, devicePixelRatioF()), transparent, hasCheckedFrames, visible);
-    skinId_ = loaded ? bitmapId : 0;
+        setSkin(loadBitmapResource(bitmap, devicePixelRatioF()), transparent, hasCheckedFrames, visible);
+    skinBitmap_ = loaded ? std::optional(bitmap) : std::nullopt;
     return loaded;
 }
 
@@ -45,7 +45,7 @@ bool SkinnedButton::setSkin(const QImage& strip, ColorRef transparent, bool hasC
                               bool visible)
 {
     skin_ = QImage();
-    skinId_ = 0;
+    skinBitmap_.reset();
     if (strip.isNull()) {
         update();
         return false;

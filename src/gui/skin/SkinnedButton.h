@@ -3,6 +3,7 @@
 // frames (disabled, normal, hover, pressed), or eight with a checked half (a check box). Draws no
 // caption. It takes the keyboard focus by Tab only, never by the mouse, and then marks it; Space
 // presses it, and Enter or Return clicks a push button (a check box leaves them to its dialog).
+#include "artwork/BitmapTable.h"
 #include "platform/ColorRef.h"
 #include "core/skin/ButtonState.h"
 #include "core/skin/KeyboardCue.h"
@@ -19,10 +20,10 @@ class SkinnedButton : public QWidget {
 public:
     explicit SkinnedButton(QWidget* parent = nullptr);
 
-    // Loads the strip by resource id, sizes the button to one frame, raises it and shows it when
+    // Loads the strip by name, sizes the button to one frame, raises it and shows it when
     // asked. A failed load leaves no skin (nothing drawn, size kept) and returns false. A strip
-    // loaded by id is drawn again when the button comes to a screen of another density.
-    bool setSkin(int bitmapId, ColorRef transparent, bool hasCheckedFrames = false, bool visible = true);
+    // loaded by name is drawn again when the button comes to a screen of another density.
+    bool setSkin(Bitmap bitmap, ColorRef transparent, bool hasCheckedFrames = false, bool visible = true);
     bool setSkin(const QImage& strip, ColorRef transparent, bool hasCheckedFrames = false,
                  bool visible = true);
 
@@ -68,7 +69,7 @@ private:
     void adoptStrip(const QImage& strip);
 
     QImage skin_;  // colour-keyed strip
-    int skinId_ = 0;  // where skin_ came from; 0: given as a picture
+    std::optional<Bitmap> skinBitmap_;  // where skin_ came from; none: given as a picture
     ColorRef transparent_ = 0;
     bool hasCheckedFrames_ = false;
     int frameWidth_ = 0;  // in the strip's own pixels

@@ -35,7 +35,7 @@ SkinnedComboBox::SkinnedComboBox(QWidget* parent)
     view()->viewport()->setMouseTracking(true);
     view()->viewport()->installEventFilter(this);
     connect(this, &QComboBox::activated, this, &SkinnedComboBox::selChange);
-    followScreenRatio(*this, skinId_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
+    followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
 SkinnedComboBox::~SkinnedComboBox() = default;
@@ -88,17 +88,17 @@ void SkinnedComboBox::setTextMargins(int left, int top, int right, int bottom)
     update();
 }
 
-bool SkinnedComboBox::setSkin(int bitmapId, ColorRef transparent)
+bool SkinnedComboBox::setSkin(Bitmap bitmap, ColorRef transparent)
 {
-    const bool loaded = setSkin(loadBitmapResource(bitmapId, devicePixelRatioF()), transparent);
-    skinId_ = loaded ? bitmapId : 0;
+    const bool loaded = setSkin(loadBitmapResource(bitmap, devicePixelRatioF()), transparent);
+    skinBitmap_ = loaded ? std::optional(bitmap) : std::nullopt;
     return loaded;
 }
 
 bool SkinnedComboBox::setSkin(const QImage& strip, ColorRef transparent)
 {
     skin_ = QImage();
-    skinId_ = 0;
+    skinBitmap_.reset();
     if (strip.isNull()) {
         update();
         return false;

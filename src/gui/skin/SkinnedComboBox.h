@@ -5,6 +5,7 @@
 // then marks it; the keys work as on any drop-down list (arrows choose, Space, F4 or Alt+Down
 // open the list). The wheel never chooses.
 #include "core/zones/ComboItems.h"
+#include "artwork/BitmapTable.h"
 #include "platform/ColorRef.h"
 #include "core/skin/ButtonState.h"
 #include "core/skin/KeyboardCue.h"
@@ -35,9 +36,9 @@ public:
 
     void setTextColors(ColorRef normal, ColorRef disabled);
     void setTextMargins(int left, int top, int right, int bottom);
-    // Loads the face strip by resource id and sizes the control to one frame; shows and raises
+    // Loads the face strip by name and sizes the control to one frame; shows and raises
     // it. A failed load leaves the face unpainted (the list still works) and returns false.
-    bool setSkin(int bitmapId, ColorRef transparent);
+    bool setSkin(Bitmap bitmap, ColorRef transparent);
     bool setSkin(const QImage& strip, ColorRef transparent);
 
     ButtonState state() const { return state_; }
@@ -78,7 +79,7 @@ private:
     void adoptStrip(const QImage& strip);
 
     QImage skin_;  // plain strip; the composed face is colour-keyed as a whole
-    int skinId_ = 0;  // where skin_ came from; 0: given as a picture
+    std::optional<Bitmap> skinBitmap_;  // where skin_ came from; none: given as a picture
     ColorRef transparent_ = 0;
     bool tracking_ = false;
     ButtonState state_ = ButtonState::Normal;

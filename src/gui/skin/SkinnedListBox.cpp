@@ -24,26 +24,26 @@ SkinnedListBox::SkinnedListBox(QWidget* parent) : QListWidget(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setItemDelegate(new MeasuredItemDelegate(this));
-    followScreenRatio(*this, backgroundId_, background_,
+    followScreenRatio(*this, backgroundBitmap_, background_,
                       [this](const QImage& picture) { adoptPictures(picture, {}); });
-    followScreenRatio(*this, selectedRowId_, selectedRow_,
+    followScreenRatio(*this, selectedRowBitmap_, selectedRow_,
                       [this](const QImage& picture) { adoptPictures({}, picture); });
 }
 
-bool SkinnedListBox::setSkin(int backgroundId, int selectedRowId)
+bool SkinnedListBox::setSkin(Bitmap background, Bitmap selectedRow)
 {
     const qreal ratio = devicePixelRatioF();
     const bool loaded =
-        setSkin(loadBitmapResource(backgroundId, ratio), loadBitmapResource(selectedRowId, ratio));
-    backgroundId_ = loaded ? backgroundId : 0;
-    selectedRowId_ = loaded ? selectedRowId : 0;
+        setSkin(loadBitmapResource(background, ratio), loadBitmapResource(selectedRow, ratio));
+    backgroundBitmap_ = loaded ? std::optional(background) : std::nullopt;
+    selectedRowBitmap_ = loaded ? std::optional(selectedRow) : std::nullopt;
     return loaded;
 }
 
 bool SkinnedListBox::setSkin(const QImage& background, const QImage& selectedRow)
 {
-    backgroundId_ = 0;
-    selectedRowId_ = 0;
+    backgroundBitmap_.reset();
+    selectedRowBitmap_.reset();
     return adoptPictures(background, selectedRow);
 }
 

@@ -2,6 +2,7 @@
 // The NTP server list: a background picture behind the list and its unselected rows, a second
 // picture behind the selected row, light text. Rows are 16 pixels high. Once the keyboard is in
 // use, the row that has the keyboard focus is marked while the list holds the focus.
+#include "artwork/BitmapTable.h"
 #include "core/skin/KeyboardCue.h"
 
 #include <QImage>
@@ -16,7 +17,7 @@ public:
 
     // Loads the background (the first one also sizes the control) and the selected-row picture.
     // A picture whose load fails keeps the previous one; returns true when both loaded.
-    bool setSkin(int backgroundId, int selectedRowId);
+    bool setSkin(Bitmap background, Bitmap selectedRow);
     bool setSkin(const QImage& background, const QImage& selectedRow);
 
     bool isFocusCueShown() const { return cue_.shown(hasFocus()); }
@@ -35,8 +36,8 @@ private:
 
     QImage background_;
     QImage selectedRow_;
-    int backgroundId_ = 0;  // where the pictures came from; 0: given as pictures
-    int selectedRowId_ = 0;
+    std::optional<Bitmap> backgroundBitmap_;  // where the pictures came from; none: given as pictures
+    std::optional<Bitmap> selectedRowBitmap_;
     bool sized_ = false;
     KeyboardCue cue_;
 };

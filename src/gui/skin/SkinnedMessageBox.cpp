@@ -45,35 +45,36 @@ SkinnedMessageBox::SkinnedMessageBox(QWidget* parent)
     okButton_->setGeometry(dluRect(44, 40, 50, 14));
     okButton_->setDefault(true);
     okButton_->setAutoDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, [this] { done(IDOK); });
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     cancelButton_->setObjectName(QStringLiteral("cancel"));
     cancelButton_->setGeometry(dluRect(145, 40, 50, 14));
     // Focused by Tab, it answers Enter itself and shows that it will: "No" to a question about
     // deleting must never turn into "Yes".
     cancelButton_->setAutoDefault(true);
-    connect(cancelButton_, &QPushButton::clicked, this, [this] { done(IDCANCEL); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-int SkinnedMessageBox::showMessage(const char* text, const char* caption, int style, Language language)
+MessageAnswer SkinnedMessageBox::showMessage(const char* text, const char* caption, MessageButtons buttons,
+                                             Language language)
 {
     if (text)
         text_ = QString::fromUtf8(text);
     if (caption)
         caption_ = QString::fromUtf8(caption);
     language_ = language;
-    style_ = style;
+    buttons_ = buttons;
     applyTexts();
     okButton_->setFocus();
     // Escape and the close box reject the box, which answers as the second button.
-    return exec() == IDOK ? IDOK : IDCANCEL;
+    return exec() == QDialog::Accepted ? MessageAnswer::Accepted : MessageAnswer::Declined;
 }
 
 void SkinnedMessageBox::applyTexts()
 {
     textLabel_->setText(text_);
     setWindowTitle(caption_);
-    const MessageBoxCaptions captions = captionsFor(style_, language_);
+    const MessageBoxCaptions captions = captionsFor(buttons_, language_);
     okButton_->setText(QString::fromUtf8(captions.first));
     cancelButton_->setText(QString::fromUtf8(captions.second));
 }

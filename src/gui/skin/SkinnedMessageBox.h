@@ -16,9 +16,9 @@ public:
     explicit SkinnedMessageBox(QWidget* parent = nullptr);
 
     // texts are UTF-8; a null text or caption keeps the previous one. Language 0 is English, any
-    // other Simplified Chinese. Returns IDOK for the first button, IDCANCEL for the second, the
+    // other Simplified Chinese. Accepted by the first button; declined by the second, the
     // close box or Escape.
-    int showMessage(const char* text, const char* caption, int style, Language language);
+    MessageAnswer showMessage(const char* text, const char* caption, MessageButtons buttons, Language language);
 
 private:
     void applyTexts();
@@ -26,7 +26,7 @@ private:
     QString text_;
     QString caption_;
     Language language_ = Language::English;
-    int style_ = MB_OKCANCEL;
+    MessageButtons buttons_ = MessageButtons::OkCancel;
     QLabel* textLabel_;      // static 1025
     QPushButton* okButton_;  // button 1, the default
     QPushButton* cancelButton_;

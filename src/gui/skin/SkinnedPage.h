@@ -12,12 +12,12 @@ class SkinnedPage : public QWidget {
 public:
     explicit SkinnedPage(QWidget* parent = nullptr);
 
-    // The picture in use, 0 before the first one loaded.
-    int backgroundId() const { return background_.id(); }
+    // The picture in use, none before the first one loaded.
+    std::optional<Bitmap> background() const { return background_.bitmap(); }
 
 protected:
     // Loads the page's picture; the first one sizes the page (position and visibility kept).
-    bool setBackground(int bitmapId) { return background_.set(*this, bitmapId); }
+    bool setBackground(Bitmap bitmap) { return background_.set(*this, bitmap); }
 
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

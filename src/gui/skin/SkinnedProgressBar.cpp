@@ -12,17 +12,18 @@ namespace velunor {
 SkinnedProgressBar::SkinnedProgressBar(QWidget* parent) : QWidget(parent)
 {
     followScreenRatio(*this, [this] {
-        if (ids_.background != 0 && !isDrawnForScreen(background_.devicePixelRatio(), devicePixelRatioF()))
-            adoptPictures(loadPictures(ids_));
+        if (bitmaps_ && !isDrawnForScreen(background_.devicePixelRatio(), devicePixelRatioF()))
+            adoptPictures(loadPictures(*bitmaps_));
     });
 }
 
-bool SkinnedProgressBar::setSkin(int backgroundId, int barId, int alternateBarId,
+bool SkinnedProgressBar::setSkin(Bitmap background, Bitmap bar, std::optional<Bitmap> alternateBar,
                                 ColorRef transparent)
 {
-    const SkinIds ids{backgroundId, barId, alternateBarId};
-    const bool loaded = setSkin(loadPictures(ids), transparent);
-    ids_ = loaded ? ids : SkinIds{};
+    const SkinBitmaps bitmaps{background, bar, alternateBar};
+    const bool loaded = setSkin(loadPictures(bitmaps), transparent);
+    if (loaded)
+        bitmaps_ = bitmaps;
     return loaded;
 }
 
@@ -32,20 +33,20 @@ bool SkinnedProgressBar::setSkin(const QImage& background, const QImage& bar,
     return setSkin({background, bar, alternateBar}, transparent);
 }
 
-SkinnedProgressBar::Pictures SkinnedProgressBar::loadPictures(const SkinIds& ids) const
+SkinnedProgressBar::Pictures SkinnedProgressBar::loadPictures(const SkinBitmaps& bitmaps) const
 {
     const qreal ratio = devicePixelRatioF();
     Pictures pictures;
-    pictures.background = loadBitmapResource(ids.background, ratio);
-    pictures.bar = pictures.background.isNull() ? QImage() : loadBitmapResource(ids.bar, ratio);
-    if (!pictures.bar.isNull() && ids.alternateBar != 0)
-        pictures.alternateBar = loadBitmapResource(ids.alternateBar, ratio);
+    pictures.background = loadBitmapResource(bitmaps.background, ratio);
+    pictures.bar = pictures.background.isNull() ? QImage() : loadBitmapResource(bitmaps.bar, ratio);
+    if (!pictures.bar.isNull() && bitmaps.alternateBar)
+        pictures.alternateBar = loadBitmapResource(*bitmaps.alternateBar, ratio);
     return pictures;
 }
 
 bool SkinnedProgressBar::setSkin(const Pictures& pictures, ColorRef transparent)
 {
-    ids_ = {};
+    bitmaps_.reset();
     transparent_ = transparent;
     adoptPictures(pictures);
     if (bar_.isNull())

@@ -1,10 +1,13 @@
 #pragma once
 // The main window's progress bar: a trough picture with a bar picture (or the alternate, red
 // warning bar) revealed from the left as the position grows.
+#include "artwork/BitmapTable.h"
 #include "platform/ColorRef.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <optional>
 
 namespace velunor {
 
@@ -14,8 +17,8 @@ public:
     explicit SkinnedProgressBar(QWidget* parent = nullptr);
 
     // Loads the trough and the bar (stopping at the first failure, which returns false) and the
-    // alternate bar when its id is not 0; sizes the control to the trough and shows it.
-    bool setSkin(int backgroundId, int barId, int alternateBarId, ColorRef transparent);
+    // alternate bar when there is one; sizes the control to the trough and shows it.
+    bool setSkin(Bitmap background, Bitmap bar, std::optional<Bitmap> alternateBar, ColorRef transparent);
     bool setSkin(const QImage& background, const QImage& bar, const QImage& alternateBar,
                  ColorRef transparent);
     void useAlternateBar(bool use);
@@ -33,10 +36,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    struct SkinIds {
-        int background = 0;  // 0: given as pictures
-        int bar = 0;
-        int alternateBar = 0;
+    struct SkinBitmaps {
+        Bitmap background;
+        Bitmap bar;
+        std::optional<Bitmap> alternateBar;
     };
     struct Pictures {
         QImage background;
@@ -44,12 +47,12 @@ private:
         QImage alternateBar;
     };
     // Drawn for the screen the bar is on; the bar only with a background, the alternate only with a bar.
-    Pictures loadPictures(const SkinIds& ids) const;
+    Pictures loadPictures(const SkinBitmaps& bitmaps) const;
     bool setSkin(const Pictures& pictures, ColorRef transparent);
     // Keys the bars; size and visibility stay.
     void adoptPictures(const Pictures& pictures);
 
-    SkinIds ids_;
+    std::optional<SkinBitmaps> bitmaps_;  // none: given as pictures
     ColorRef transparent_ = 0;
     QImage background_;
     QImage bar_;           // colour-keyed

@@ -24,19 +24,19 @@ SkinnedTabBar::SkinnedTabBar(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // Never by the mouse, so that a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
-    followScreenRatio(*this, skinId_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
+    followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
-bool SkinnedTabBar::setSkin(int bitmapId, ColorRef transparent)
+bool SkinnedTabBar::setSkin(Bitmap bitmap, ColorRef transparent)
 {
-    const bool loaded = setSkin(loadBitmapResource(bitmapId, devicePixelRatioF()), transparent);
-    skinId_ = loaded ? bitmapId : 0;
+    const bool loaded = setSkin(loadBitmapResource(bitmap, devicePixelRatioF()), transparent);
+    skinBitmap_ = loaded ? std::optional(bitmap) : std::nullopt;
     return loaded;
 }
 
 bool SkinnedTabBar::setSkin(const QImage& strip, ColorRef transparent)
 {
-    skinId_ = 0;
+    skinBitmap_.reset();
     transparent_ = transparent;
     return adoptStrip(strip);
 }

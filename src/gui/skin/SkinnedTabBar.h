@@ -3,6 +3,7 @@
 // twelve-frame strip (normal, hover, selected); only the headers are painted, the pages are
 // children placed below them by the owner. It takes the keyboard focus by Tab only and then
 // marks the selected header; Left and Right choose the neighbouring tab.
+#include "artwork/BitmapTable.h"
 #include "platform/ColorRef.h"
 #include "core/skin/KeyboardCue.h"
 
@@ -18,7 +19,7 @@ public:
     explicit SkinnedTabBar(QWidget* parent = nullptr);
 
     // Replaces the strip; every tab header becomes one frame in size. False when the load fails.
-    bool setSkin(int bitmapId, ColorRef transparent);
+    bool setSkin(Bitmap bitmap, ColorRef transparent);
     bool setSkin(const QImage& strip, ColorRef transparent);
 
     // Inserts a tab at index (clamped to the count); returns its index. The texts are kept for
@@ -61,7 +62,7 @@ private:
     bool adoptStrip(const QImage& strip);
 
     QImage skin_;  // colour-keyed
-    int skinId_ = 0;  // where skin_ came from; 0: given as a picture
+    std::optional<Bitmap> skinBitmap_;  // where skin_ came from; none: given as a picture
     ColorRef transparent_ = 0;
     int hoverTab_ = -1;
     int frameWidth_ = 0;  // in the strip's own pixels
