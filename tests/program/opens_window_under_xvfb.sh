@@ -4,13 +4,7 @@
 # It runs from a folder of its own with a profile that skips the welcome dialog and asks only
 # 127.0.0.1, so nothing leaves this machine.
 set -euo pipefail
-program=$1
-command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null || {
-  echo "xvfb-run or xwininfo missing (packages xvfb, x11-utils)"; exit 1; }
-
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$program" "$folder/velunor"
+source "$(dirname "$0")/program_folder.sh"
 printf '[Velunor]\nbWelcomeScreen=0\nbDefualtServers=0\nstrServers=127.0.0.1\nnSelNTPServerIndex=0\n' \
   > "$folder/Setting.ini"
 

@@ -4,13 +4,7 @@
 # and ends on SIGTERM. SIGTERM at other moments of the start ends it as well.
 # The program is ended before its first update could start, so nothing leaves this machine.
 set -euo pipefail
-program=$1
-command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null || {
-  echo "xvfb-run or xwininfo missing (packages xvfb, x11-utils)"; exit 1; }
-
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$program" "$folder/velunor"
+source "$(dirname "$0")/program_folder.sh"
 mkfifo "$folder/Setting.ini"
 
 cat > "$folder/look.sh" <<'LOOK'

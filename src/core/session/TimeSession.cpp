@@ -2,6 +2,8 @@
 
 #include "core/zones/TimeZoneTable.h"
 
+#include <utility>
+
 namespace velunor {
 
 TimeSession::TimeSession(SettingsStore& settings, TimeServices services, QObject* parent)
@@ -45,7 +47,7 @@ void TimeSession::connectParts()
 void TimeSession::applySettings()
 {
     if (updater_.isRunning()) {
-        applyAfterUpdate_ = true;
+        afterUpdate_.applySettings = true;
         return;
     }
     const AppSettings fresh = settingsStore_.values();
@@ -101,13 +103,11 @@ void TimeSession::onUpdateFinished(const UpdateResult& result)
     shown_.sources = result.sources;
     emit shownChanged(shown_);
     emit updateFinished();
-    if (applyAfterUpdate_) {
-        applyAfterUpdate_ = false;
+    if (std::exchange(afterUpdate_.applySettings, false)) {
         applySettings();
     }
     // The clock was set during the update: its samples were taken against the old clock.
-    if (updateAfterUpdate_) {
-        updateAfterUpdate_ = false;
+    if (std::exchange(afterUpdate_.update, false)) {
         updateNow();
     }
 }
@@ -119,7 +119,7 @@ void TimeSession::onClockSet()
     timeKeeper_.setNetworkOffset(std::nullopt);
     timeKeeper_.start();
     if (updater_.isRunning())
-        updateAfterUpdate_ = true;
+        afterUpdate_.update = true;
     else
         updateNow();
 }

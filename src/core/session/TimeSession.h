@@ -114,8 +114,12 @@ private:
     AppSettings applied_;
     int appliedZoneRow_ = 0;
     bool settingsTaken_ = false;
-    bool applyAfterUpdate_ = false;
-    bool updateAfterUpdate_ = false;
+    // What waits for the running update's end: the settings it was not to see, and another update
+    // after a clock set.
+    struct AfterUpdate {
+        bool applySettings = false;
+        bool update = false;
+    } afterUpdate_;
     bool frameRunning_ = false;
     bool shutDown_ = false;
     DisplayedTime shown_;
