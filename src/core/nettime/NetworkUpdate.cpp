@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <thread>
 
 namespace velunor {
 
@@ -14,18 +13,20 @@ NetworkUpdate::NetworkUpdate(IUpdateProgress& progress, NtpServerList& servers, 
 {
 }
 
-void NetworkUpdate::requestStop() { stopRequested_ = true; }
+void NetworkUpdate::requestStop()
+{
+    {
+        std::lock_guard lock(stopMutex_);
+        stopRequested_ = true;
+    }
+    stopped_.notify_all();
+}
 
-// Sleeps the pause between two queries; false when the update is to end instead.
+// Waits out the pause between two queries, or a stop; false when the update is to end instead.
 bool NetworkUpdate::pause()
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPauseMs);
-    while (std::chrono::steady_clock::now() < end) {
-        if (stopRequested_)
-            return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return !stopRequested_;
+    std::unique_lock lock(stopMutex_);
+    return !stopped_.wait_for(lock, std::chrono::milliseconds(kPauseMs), [this] { return stopRequested_.load(); });
 }
 
 // A sample counts only if the PC's local time moved by it lands in a believable year, and if

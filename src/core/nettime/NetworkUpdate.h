@@ -17,8 +17,10 @@
 #include "platform/Connectivity.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -88,6 +90,8 @@ private:
     ServerBackoff& backoff_;
     const IClock& clock_;
     std::atomic<bool> stopRequested_{false};
+    std::mutex stopMutex_;  // with stopped_: the pause ends at once on a stop
+    std::condition_variable stopped_;
     SourceWalk walk_;
     bool connected_ = true;
     std::vector<InterfaceAddress> interfaces_;  // read when there is no route out

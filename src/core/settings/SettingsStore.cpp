@@ -15,7 +15,6 @@ void SettingsStore::load()
         file_ = ProfileFile::load(profile_, &loadProblem_);
     }
     values_ = file_ ? readSettings(*file_) : AppSettings{};
-    emit changed(values_);
 }
 
 SaveResult SettingsStore::replace(const AppSettings& settings, bool resetServerIndex)
@@ -26,9 +25,7 @@ SaveResult SettingsStore::replace(const AppSettings& settings, bool resetServerI
     values_.zoneUnset = false;
     if (resetServerIndex)
         values_.serverIndex = -1;
-    const SaveResult saved = save();
-    emit changed(values_);
-    return saved;
+    return save();
 }
 
 SaveResult SettingsStore::acceptDialog(const AppSettings& opened, const AppSettings& accepted, bool resetServerIndex)

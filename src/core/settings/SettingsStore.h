@@ -29,7 +29,7 @@ public:
     // An empty path keeps everything in memory; its saves fail with NoLocation.
     explicit SettingsStore(std::filesystem::path profile, QObject* parent = nullptr);
 
-    // Reads the profile afresh; signals changed(). First removes the stale temporary files that
+    // Reads the profile afresh. First removes the stale temporary files that
     // saves cut short left beside it. A profile that exists but cannot be read, or that is no
     // regular file, leaves the reset values, and no save replaces it until a load reads it.
     // The profile read is kept: a save writes into it, and reads the file again only when
@@ -52,7 +52,6 @@ public:
     const std::filesystem::path& profile() const { return profile_; }
 
 signals:
-    void changed(const velunor::AppSettings& settings);
     // A save wrote nothing (the file on disk stays as it was), and why.
     void saveFailed(velunor::SaveError reason);
 
