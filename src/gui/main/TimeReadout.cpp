@@ -5,6 +5,7 @@
 #include "platform/BitmapResources.h"
 
 #include <QHelpEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -146,13 +147,20 @@ bool TimeReadout::event(QEvent* event)
 
 // ---- painting ---------------------------------------------------------------------------------
 
-void TimeReadout::paintEvent(QPaintEvent*)
+// Only the parts the repaint covers: each second repaints the time alone, and the date's keyed
+// picture is not made again for it.
+void TimeReadout::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    drawStatusLabel(painter);
-    drawTimeText(painter);
-    drawDate(painter);
-    drawWeekday(painter);
+    const QRect dirty = event->rect();
+    if (dirty.intersects(kStatusLabelRect))
+        drawStatusLabel(painter);
+    if (dirty.intersects(kTimeRect))
+        drawTimeText(painter);
+    if (dirty.intersects(kDateRect))
+        drawDate(painter);
+    if (dirty.intersects(kWeekdayRect.translated(-kOrigin)))
+        drawWeekday(painter);
 }
 
 void TimeReadout::drawStatusLabel(QPainter& painter) const
