@@ -72,7 +72,7 @@ TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHo
     QTest::mouseClick(calibrate, Qt::LeftButton);
     const auto [frame, missed] = harness.readEmittedFrame();
     ASSERT_TRUE(frame.has_value());
-    EXPECT_EQ(frame->params.uncorrected, 0);
+    EXPECT_FALSE(frame->params.uncorrected);
     // UTC+8 plus the daylight-saving hour, from this machine's clock: not five years ahead.
     const int64_t expected = ticks(defaultClock().getSystemTime()) + 9 * 3600 * kTicksPerSecond;
     EXPECT_LT(std::abs(ticks(frame->time) - expected), 3 * kTicksPerSecond);

@@ -40,8 +40,8 @@ TEST_F(EndToEndTest, UpdateGivesInternetTimeAndCalibrateSendsTheCorrectedFrame)
     const auto [frame, missed] = harness.readEmittedFrame();
     EXPECT_LE(missed, 6) << "too few steps were seen on the screen";
     ASSERT_TRUE(frame.has_value());
-    EXPECT_EQ(frame->params.uncorrected, 0);
-    EXPECT_EQ(frame->params.dst, 1);
+    EXPECT_FALSE(frame->params.uncorrected);
+    EXPECT_TRUE(frame->params.dst);
     EXPECT_EQ(frame->params.zoneIndex, 56);
 
     // The frame announces the whole second at its end: UTC+8 plus the daylight-saving hour.

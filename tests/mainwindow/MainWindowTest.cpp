@@ -154,9 +154,9 @@ TEST_F(MainWindowTest, PromptOkRunsTheClockOnPcTimeAndCalibrateSendsAnUncorrecte
     const auto shown = completeFromEmitter(harness.readEmittedPositions(), emitter, 62);
     const auto frame = decodeFrame(shown);
     ASSERT_TRUE(frame.has_value());
-    EXPECT_EQ(frame->params.uncorrected, 1);
+    EXPECT_TRUE(frame->params.uncorrected);
     EXPECT_EQ(frame->params.zoneIndex, 56);
-    EXPECT_EQ(frame->params.frameType, 0);
+    EXPECT_EQ(frame->params.type, FrameType::Time);
     MainWindowHarness::pump(300);
     EXPECT_TRUE(button(window, "calibrate")->isEnabled());  // enabled again when the frame ends
 }
@@ -559,9 +559,9 @@ TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
         const SignalEmitter& emitter = window.signalPanel().emitter();
         const auto frame = decodeFrame(completeFromEmitter(harness.readEmittedPositions(), emitter, command.length));
         ASSERT_TRUE(frame.has_value()) << command.name;
-        EXPECT_EQ(frame->params.uncorrected, 1) << command.name;
+        EXPECT_TRUE(frame->params.uncorrected) << command.name;
         EXPECT_EQ(frame->params.zoneIndex, 56) << command.name;
-        EXPECT_EQ(frame->params.frameType, command.length == 82 ? 1 : 0) << command.name;
+        EXPECT_EQ(frame->params.type, command.length == 82 ? FrameType::Hand : FrameType::Time) << command.name;
         EXPECT_LT(std::abs(ticks(frame->time) - shown - command.ahead), 2 * kSecond)
             << command.name << ": frame " << frame->time.hour << ":" << frame->time.minute << ":" << frame->time.second
             << ", shown " << shownTime->hour << ":" << shownTime->minute << ":" << shownTime->second;

@@ -32,22 +32,22 @@ TEST(EmissionPlan, FirstStepFallsOnTheSecondAfterNext)
     };
     for (const Case& c : cases) {
         const Ticks t0 = FixedClock::utc(2026, 12, 14, 16, 30, 37, c.millisecond) + c.extraTicks;
-        EXPECT_EQ(planEmission(t0, 0).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
-        EXPECT_EQ(planEmission(t0, 1).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
+        EXPECT_EQ(planEmission(t0, FrameType::Time).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
+        EXPECT_EQ(planEmission(t0, FrameType::Hand).firstStepDelayNs, c.expectedDelayNs) << c.millisecond;
     }
 }
 
 TEST(EmissionPlan, LastEdgeFallsOnTheEncodedSecond)
 {
-    for (int frameType : {0, 1}) {
+    for (FrameType type : {FrameType::Time, FrameType::Hand}) {
         for (int millisecond : {0, 1, 500, 999}) {
             const Ticks t0 = FixedClock::utc(2026, 12, 14, 16, 30, 37, millisecond);
-            const EmissionPlan plan = planEmission(t0, frameType);
+            const EmissionPlan plan = planEmission(t0, type);
             // step lastStep is due (lastStep - 1) bit periods after step 1.
             const Ticks lastEdge = t0 + plan.firstStepDelayNs / 100 + (plan.lastStep - 1) * kBitPeriodNs / 100;
             const Ticks encodedSecond = plan.encodedTime - plan.encodedTime % kTicksPerSecond;
-            EXPECT_EQ(lastEdge, encodedSecond) << frameType << " " << millisecond;
-            EXPECT_EQ(plan.lastStep, frameType ? 81 : 61);
+            EXPECT_EQ(lastEdge, encodedSecond) << static_cast<int>(type) << " " << millisecond;
+            EXPECT_EQ(plan.lastStep, type == FrameType::Hand ? 81 : 61);
         }
     }
 }
@@ -56,18 +56,18 @@ TEST(EmissionPlan, EncodedTimeRollsOverDayMonthAndYear)
 {
     struct Case {
         Ticks t0;
-        int frameType;
+        FrameType type;
         CivilDateTime expected;  // year, month, weekday, day, hour, minute, second, millisecond
     };
     const Case cases[] = {
-        {FixedClock::utc(2026, 3, 14, 23, 59, 55, 250), 0, {2026, 3, 0, 15, 0, 0, 3, 250}},
-        {FixedClock::utc(2026, 4, 30, 23, 59, 55, 250), 0, {2026, 5, 5, 1, 0, 0, 3, 250}},
-        {FixedClock::utc(2026, 12, 31, 23, 59, 55, 0), 0, {2027, 1, 5, 1, 0, 0, 3, 0}},
-        {FixedClock::utc(2028, 2, 28, 23, 59, 55, 999), 1, {2028, 2, 2, 29, 0, 0, 5, 999}},
-        {FixedClock::utc(2026, 12, 14, 16, 30, 37, 0), 0, {2026, 12, 1, 14, 16, 30, 45, 0}},
+        {FixedClock::utc(2026, 3, 14, 23, 59, 55, 250), FrameType::Time, {2026, 3, 0, 15, 0, 0, 3, 250}},
+        {FixedClock::utc(2026, 4, 30, 23, 59, 55, 250), FrameType::Time, {2026, 5, 5, 1, 0, 0, 3, 250}},
+        {FixedClock::utc(2026, 12, 31, 23, 59, 55, 0), FrameType::Time, {2027, 1, 5, 1, 0, 0, 3, 0}},
+        {FixedClock::utc(2028, 2, 28, 23, 59, 55, 999), FrameType::Hand, {2028, 2, 2, 29, 0, 0, 5, 999}},
+        {FixedClock::utc(2026, 12, 14, 16, 30, 37, 0), FrameType::Time, {2026, 12, 1, 14, 16, 30, 45, 0}},
     };
     for (const Case& c : cases) {
-        const CivilDateTime encoded = toSystemTime(planEmission(c.t0, c.frameType).encodedTime);
+        const CivilDateTime encoded = toSystemTime(planEmission(c.t0, c.type).encodedTime);
         EXPECT_EQ(encoded, c.expected) << encoded.year << "-" << encoded.month << "-" << encoded.day << " "
                                        << encoded.hour << ":" << encoded.minute << ":" << encoded.second;
     }

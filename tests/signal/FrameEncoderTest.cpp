@@ -43,8 +43,8 @@ TEST(FrameEncoder, WorkedExampleTimeFrame)
 TEST(FrameEncoder, WorkedExampleHandFrame)
 {
     FrameParams params;
-    params.frameType = 1;
-    params.dst = 1;
+    params.type = FrameType::Hand;
+    params.dst = true;
     params.zoneIndex = 56;
     params.hands = hands(10, 8, 37);
     const DisplaySequence sequence = build(params, makeSystemTime(2026, 12, 14, 16, 30, 45));
@@ -54,28 +54,28 @@ TEST(FrameEncoder, WorkedExampleHandFrame)
 }
 
 struct FrameCase {
-    int frameType;
-    int uncorrected, dst, reserved, zoneIndex;
+    FrameType type;
+    bool uncorrected, dst;
+    int zoneIndex;
     CivilDateTime encoded;
     HandPositions hands;
 };
 
 const FrameCase kFrameCases[] = {
-    {0, 0, 0, 0, 0, makeSystemTime(2000, 1, 1, 0, 0, 0), hands(12, 0, 0)},
-    {0, 1, 1, 1, 74, makeSystemTime(2099, 12, 31, 23, 59, 59), hands(1, 1, 1)},
-    {0, 7, 0, 0, 33, makeSystemTime(2031, 6, 15, 12, 7, 3), hands(0, 0, 0)},
-    {1, 0, 1, 0, 12, makeSystemTime(2044, 2, 29, 5, 45, 30), hands(12, 59, 59)},
-    {1, 1, 0, 1, 127, makeSystemTime(2127, 7, 4, 18, 0, 1), hands(6, 30, 15)},
-    {1, 0, 0, 0, 0, makeSystemTime(2025, 10, 26, 2, 2, 2), hands(3, 33, 0)},
+    {FrameType::Time, false, false, 0, makeSystemTime(2000, 1, 1, 0, 0, 0), hands(12, 0, 0)},
+    {FrameType::Time, true, true, 74, makeSystemTime(2099, 12, 31, 23, 59, 59), hands(1, 1, 1)},
+    {FrameType::Time, true, false, 33, makeSystemTime(2031, 6, 15, 12, 7, 3), hands(0, 0, 0)},
+    {FrameType::Hand, false, true, 12, makeSystemTime(2044, 2, 29, 5, 45, 30), hands(12, 59, 59)},
+    {FrameType::Hand, true, false, 127, makeSystemTime(2127, 7, 4, 18, 0, 1), hands(6, 30, 15)},
+    {FrameType::Hand, false, false, 0, makeSystemTime(2025, 10, 26, 2, 2, 2), hands(3, 33, 0)},
 };
 
 FrameParams paramsOf(const FrameCase& c)
 {
     FrameParams params;
-    params.frameType = c.frameType;
+    params.type = c.type;
     params.uncorrected = c.uncorrected;
     params.dst = c.dst;
-    params.reserved = c.reserved;
     params.zoneIndex = c.zoneIndex;
     params.hands = c.hands;
     return params;
@@ -85,13 +85,13 @@ TEST(FrameEncoder, FixedPositionsHoldForEveryInput)
 {
     for (const FrameCase& c : kFrameCases) {
         const DisplaySequence s = build(paramsOf(c), c.encoded);
-        const int length = frameLength(c.frameType);
+        const int length = frameLength(c.type);
         SCOPED_TRACE(framePositions(s, length));
         EXPECT_EQ(frameField(s, 0, 3), 0b011u);  // start mark 1, 1 then 0
         EXPECT_EQ(frameField(s, 8, 1), 0u);
         EXPECT_EQ(frameField(s, 10, 2), 0u);
         EXPECT_EQ(frameField(s, 54, 4), 0u);
-        if (c.frameType == 0) {
+        if (c.type == FrameType::Time) {
             EXPECT_EQ(frameField(s, 58, 2), 0b11u);
             EXPECT_EQ(frameField(s, 60, 2), 0u);
         } else {
@@ -108,7 +108,7 @@ TEST(FrameEncoder, FieldsAreSentLeastSignificantBitFirst)
 {
     for (const FrameCase& c : kFrameCases) {
         const DisplaySequence s = build(paramsOf(c), c.encoded);
-        EXPECT_EQ(frameField(s, 7, 1), static_cast<unsigned>(c.frameType));
+        EXPECT_EQ(frameField(s, 7, 2), static_cast<unsigned>(c.type));
         EXPECT_EQ(frameField(s, 9, 1), c.uncorrected ? 1u : 0u);
         EXPECT_EQ(frameField(s, 12, 6), c.encoded.second);
         EXPECT_EQ(frameField(s, 18, 6), c.encoded.minute);
@@ -117,9 +117,9 @@ TEST(FrameEncoder, FieldsAreSentLeastSignificantBitFirst)
         EXPECT_EQ(frameField(s, 34, 4), c.encoded.month);
         EXPECT_EQ(frameField(s, 38, 7), c.encoded.year - 2000u);
         EXPECT_EQ(frameField(s, 45, 1), c.dst ? 1u : 0u);
-        EXPECT_EQ(frameField(s, 46, 1), c.reserved ? 1u : 0u);
+        EXPECT_EQ(frameField(s, 46, 1), 0u);  // reserved
         EXPECT_EQ(frameField(s, 47, 7), static_cast<unsigned>(c.zoneIndex));
-        if (c.frameType) {
+        if (c.type == FrameType::Hand) {
             EXPECT_EQ(frameField(s, 58, 6), c.hands.second);
             EXPECT_EQ(frameField(s, 64, 6), c.hands.minute);
             EXPECT_EQ(frameField(s, 70, 4), c.hands.hour);
@@ -130,7 +130,7 @@ TEST(FrameEncoder, FieldsAreSentLeastSignificantBitFirst)
 TEST(FrameEncoder, HandHourTwelveIsSentAsTwelve)
 {
     FrameParams params;
-    params.frameType = 1;
+    params.type = FrameType::Hand;
     params.hands = hands(12, 0, 0);
     const DisplaySequence s = build(params, makeSystemTime(2026, 1, 1, 0, 0, 0));
     EXPECT_EQ(framePositions(s, 82).substr(70, 4), "0011");
@@ -157,7 +157,7 @@ TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
 
     // Out-of-range calendar and hand values do not spill into their neighbours.
     FrameParams params;
-    params.frameType = 1;
+    params.type = FrameType::Hand;
     params.hands = hands(17, 64 + 5, 64 + 9);
     const DisplaySequence s = build(params, makeSystemTime(2026, 16 + 3, 32 + 4, 32 + 7, 64 + 1, 64 + 2));
     EXPECT_EQ(frameField(s, 12, 6), 2u);
@@ -176,9 +176,9 @@ TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
 // bit of the request at a time; the CRC must see each of them.
 TEST(FrameEncoder, EveryCoveredSingleBitFlipChangesTheCrc)
 {
-    for (int frameType : {0, 1}) {
+    for (FrameType type : {FrameType::Time, FrameType::Hand}) {
         FrameParams base;
-        base.frameType = frameType;
+        base.type = type;
         base.zoneIndex = 56;
         base.hands = hands(10, 8, 37);
         const CivilDateTime baseTime = makeSystemTime(2026, 12, 14, 16, 30, 45);
@@ -186,12 +186,12 @@ TEST(FrameEncoder, EveryCoveredSingleBitFlipChangesTheCrc)
 
         auto expectCrcChanges = [&](const FrameParams& params, const CivilDateTime& encoded, const char* what, int bit) {
             const DisplaySequence s = build(params, encoded);
-            EXPECT_NE(frameCrc(s), baseCrc) << what << " bit " << bit << " frame type " << frameType;
-            EXPECT_EQ(frameCrc(s), referenceCrc(s, frameLength(frameType)));
+            EXPECT_NE(frameCrc(s), baseCrc) << what << " bit " << bit << " frame type " << static_cast<int>(type);
+            EXPECT_EQ(frameCrc(s), referenceCrc(s, frameLength(type)));
         };
-        for (int FrameParams::*flag : {&FrameParams::uncorrected, &FrameParams::dst, &FrameParams::reserved}) {
+        for (bool FrameParams::*flag : {&FrameParams::uncorrected, &FrameParams::dst}) {
             FrameParams p = base;
-            p.*flag ^= 1;
+            p.*flag = !(p.*flag);
             expectCrcChanges(p, baseTime, "flag", 0);
         }
         for (int bit = 0; bit < 7; ++bit) {
@@ -222,7 +222,7 @@ TEST(FrameEncoder, EveryCoveredSingleBitFlipChangesTheCrc)
                 t.month ^= static_cast<uint16_t>(1 << bit);
                 expectCrcChanges(base, t, "month", bit);
             }
-            if (frameType == 1) {
+            if (type == FrameType::Hand) {
                 FrameParams p = base;
                 p.hands.second ^= static_cast<uint16_t>(1 << bit);
                 expectCrcChanges(p, baseTime, "hand second", bit);
@@ -241,14 +241,14 @@ TEST(FrameEncoder, EveryCoveredSingleBitFlipChangesTheCrc)
 
 TEST(FrameEncoder, FrameLengthFollowsTheType)
 {
-    EXPECT_EQ(frameLength(0), 62);
-    EXPECT_EQ(frameLength(1), 82);
+    EXPECT_EQ(frameLength(FrameType::Time), 62);
+    EXPECT_EQ(frameLength(FrameType::Hand), 82);
 }
 
 TEST(FrameEncoder, RebuildOverwritesTheLongerFrame)
 {
     FrameParams hand;
-    hand.frameType = 1;
+    hand.type = FrameType::Hand;
     hand.hands = hands(11, 59, 59);
     DisplaySequence s{};
     buildFrame(hand, makeSystemTime(2026, 12, 14, 16, 30, 45), s);

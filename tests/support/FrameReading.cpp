@@ -14,10 +14,12 @@ std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions)
 
     DecodedFrame frame;
     frame.positions = positions;
-    frame.params.frameType = static_cast<int>(field(7, 2));
-    frame.params.uncorrected = static_cast<int>(field(9, 1));
-    frame.params.dst = static_cast<int>(field(45, 1));
-    frame.params.reserved = static_cast<int>(field(46, 1));
+    const unsigned type = field(7, 2);
+    if (type > static_cast<unsigned>(FrameType::Hand))
+        return std::nullopt;
+    frame.params.type = static_cast<FrameType>(type);
+    frame.params.uncorrected = field(9, 1) != 0;
+    frame.params.dst = field(45, 1) != 0;
     frame.params.zoneIndex = static_cast<int>(field(47, 7));
     frame.time.second = static_cast<uint16_t>(field(12, 6));
     frame.time.minute = static_cast<uint16_t>(field(18, 6));
@@ -25,7 +27,7 @@ std::optional<DecodedFrame> decodeFrame(const std::vector<int>& positions)
     frame.time.day = static_cast<uint16_t>(field(29, 5));
     frame.time.month = static_cast<uint16_t>(field(34, 4));
     frame.time.year = static_cast<uint16_t>(2000 + field(38, 7));
-    if (frame.params.frameType == 1) {
+    if (frame.params.type == FrameType::Hand) {
         frame.params.hands.second = static_cast<uint16_t>(field(58, 6));
         frame.params.hands.minute = static_cast<uint16_t>(field(64, 6));
         frame.params.hands.hour = static_cast<uint16_t>(field(70, 4));

@@ -153,7 +153,7 @@ TEST_F(MainWindowOnWayland, CalibrationOnComputerTimeSendsAValidFrame)
     const auto [frame, missed] = harness.readEmittedFrame();
     EXPECT_LE(missed, 6) << "too few steps were seen on the panel";
     ASSERT_TRUE(frame.has_value());
-    EXPECT_EQ(frame->params.uncorrected, 1);
+    EXPECT_TRUE(frame->params.uncorrected);
     EXPECT_EQ(frame->params.zoneIndex, 56);
 }
 

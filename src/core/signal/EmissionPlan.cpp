@@ -4,9 +4,9 @@
 
 namespace velunor {
 
-EmissionPlan planEmission(Ticks t0, int frameType)
+EmissionPlan planEmission(Ticks t0, FrameType type)
 {
-    const int length = frameLength(frameType);
+    const int length = frameLength(type);
     const int frameSteps = length - 2;  // 60 or 80 bit periods
     const int64_t secondsAhead = frameSteps / 10 + 2;
     // Full resolution: the step grid sits on the corrected second itself, not on its millisecond.

@@ -1,6 +1,7 @@
 #pragma once
 // When the steps of one emission fall and which time the frame announces, fixed from the
 // corrected time T0 at which the emission begins.
+#include "core/signal/FrameParams.h"
 #include "platform/SystemTime.h"
 
 #include <cstdint>
@@ -22,6 +23,6 @@ struct EmissionPlan {
     int lastStep = 0;
 };
 
-EmissionPlan planEmission(Ticks t0, int frameType);
+EmissionPlan planEmission(Ticks t0, FrameType type);
 
 }  // namespace velunor

@@ -35,15 +35,15 @@ unsigned frameCrc(const Positions& positions, int length)
 
 }  // namespace
 
-int frameLength(int frameType) { return frameType ? kHandFrameLength : kTimeFrameLength; }
+int frameLength(FrameType type) { return type == FrameType::Hand ? kHandFrameLength : kTimeFrameLength; }
 
 void buildFrame(const FrameParams& params, const CivilDateTime& encodedTime, DisplaySequence& sequence)
 {
-    const int length = frameLength(params.frameType);
+    const int length = frameLength(params.type);
     Positions positions;
     positions[0] = positions[1] = true;  // start mark
-    putField(positions, 7, 2, static_cast<unsigned>(params.frameType) & 3);
-    positions[9] = params.uncorrected != 0;
+    putField(positions, 7, 2, static_cast<unsigned>(params.type));
+    positions[9] = params.uncorrected;
     putField(positions, 12, 6, encodedTime.second & 0x3F);
     putField(positions, 18, 6, encodedTime.minute & 0x3F);
     putField(positions, 24, 5, encodedTime.hour & 0x1F);
@@ -51,10 +51,10 @@ void buildFrame(const FrameParams& params, const CivilDateTime& encodedTime, Dis
     putField(positions, 34, 4, encodedTime.month & 0xF);
     // (year + 48) & 0x7F is the year since 2000 modulo 128, also for years before 2000.
     putField(positions, 38, 7, (encodedTime.year + 48u) & 0x7F);
-    positions[45] = params.dst != 0;
-    positions[46] = params.reserved != 0;
+    positions[45] = params.dst;
+    // Position 46 is reserved and stays dark.
     putField(positions, 47, 7, static_cast<unsigned>(params.zoneIndex) & 0x7F);
-    if (params.frameType) {
+    if (params.type == FrameType::Hand) {
         putField(positions, 58, 6, params.hands.second & 0x3F);
         putField(positions, 64, 6, params.hands.minute & 0x3F);
         putField(positions, 70, 4, params.hands.hour & 0xF);

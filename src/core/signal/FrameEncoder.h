@@ -15,7 +15,7 @@ constexpr int kTimeFrameLength = 62;
 constexpr int kHandFrameLength = 82;
 
 // 62 for the time frame, 82 for the hand frame.
-int frameLength(int frameType);
+int frameLength(FrameType type);
 
 // Writes entries 0 to 128 of the sequence from the request and the encoded time (only its year,
 // month, day, hour, minute and second are sent). Out-of-range values are masked to their width.

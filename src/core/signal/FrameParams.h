@@ -13,13 +13,15 @@ struct HandPositions {
     friend bool operator==(const HandPositions&, const HandPositions&) = default;
 };
 
+// The frame's kind, as its 2-bit type field sends it.
+enum class FrameType { Time = 0, Hand = 1 };
+
 struct FrameParams {
-    int frameType = 0;    // 0: time frame, 1: hand frame
-    int uncorrected = 0;  // non-zero: the time comes from the PC clock alone
-    int dst = 0;          // the user's daylight-saving setting
-    int reserved = 0;     // sent as it is; every caller passes 0
-    int zoneIndex = 0;    // row of the time zone table; 7 bits are sent
-    HandPositions hands;  // hand frame only
+    FrameType type = FrameType::Time;
+    bool uncorrected = false;  // the time comes from the PC clock alone
+    bool dst = false;          // the user's daylight-saving setting
+    int zoneIndex = 0;         // row of the time zone table; 7 bits are sent
+    HandPositions hands;       // hand frame only
 };
 
 }  // namespace velunor

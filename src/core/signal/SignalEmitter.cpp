@@ -40,13 +40,12 @@ bool SignalEmitter::startEmission(const EmissionRequest& request)
     if (thread_.joinable())
         thread_.join();
 
-    params_.frameType = request.handFrame ? 1 : 0;
-    params_.uncorrected = request.networkOffset ? 0 : 1;
-    params_.dst = request.dst ? 1 : 0;
-    params_.reserved = 0;
+    params_.type = request.handFrame ? FrameType::Hand : FrameType::Time;
+    params_.uncorrected = !request.networkOffset;
+    params_.dst = request.dst;
     params_.zoneIndex = request.zoneRow;
     params_.hands = request.hands;
-    lastStep_ = frameLength(params_.frameType) - 1;
+    lastStep_ = frameLength(params_.type) - 1;
     correction_ = makeTimeCorrection({request.networkOffset.value_or(0), request.zoneOffset}, zone_);
     stopRequested_ = false;
 
@@ -87,7 +86,7 @@ void SignalEmitter::runEmission()
     // T0 and the steady clock are read together: the step grid is laid on the steady clock.
     const Ticks t0 = correctedLocalTicks(correction_, clock_, clock_.utcNow());
     const int64_t t0MonotonicNs = clock_.monotonicNs();
-    const EmissionPlan plan = planEmission(t0, params_.frameType);
+    const EmissionPlan plan = planEmission(t0, params_.type);
     encodedTicks_ = plan.encodedTime;
     stepIndex_ = 0;
 
