@@ -108,12 +108,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"bDefualtServers=2\nstrServers=a\n", {.defaultServers = false, .userServers = "a"}},
         ValueCase{"bDefualtServers=0\nstrServers=no server\n", {.defaultServers = false, .userServers = "no server"}}));
 
-// Values other than the server list are read into 259 characters: the 259th is cut away.
-TEST(loadSettings, ValuesAreCutTo258Characters)
+// A value is read whole, however long: no character of it is cut away.
+TEST(loadSettings, LongValuesAreReadWhole)
 {
     TempFolder folder;
-    EXPECT_EQ(loadFrom(folder, "nSelTimeZoneIndex=" + std::string(257, '0') + "7\n").zoneRow, 7);
-    EXPECT_EQ(loadFrom(folder, "nSelTimeZoneIndex=" + std::string(258, '0') + "7\n").zoneRow, 0);
+    for (const size_t zeros : {257, 258, 5000})
+        EXPECT_EQ(loadFrom(folder, "nSelTimeZoneIndex=" + std::string(zeros, '0') + "7\n").zoneRow, 7) << zeros;
 }
 
 std::string serverText(size_t length)

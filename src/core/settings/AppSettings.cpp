@@ -11,18 +11,7 @@
 namespace velunor {
 namespace {
 
-// Every value but the server list is read into 259 characters: longer values are cut to 258.
-// Those values are numbers and flags: a save writes what the record holds, never the cut text.
-constexpr size_t kValueBufferSize = 259;
 constexpr const char* kNoServer = "No Server";
-
-std::string readValue(const ProfileFile& profile, const char* key, const char* defaultValue, size_t bufferSize)
-{
-    std::string value = profile.get(kProfileSection, key).value_or(defaultValue);
-    if (value.size() > bufferSize - 1)
-        value.resize(bufferSize - 1);
-    return value;
-}
 
 // "1" is set, any other text clear, an empty value gives emptyValue. The profile reader has
 // already trimmed the value at both ends.
@@ -100,7 +89,7 @@ AppSettings readSettings(const ProfileFile& profile)
 {
     AppSettings settings;
     const auto read = [&](const char* key, const char* defaultValue) {
-        return readValue(profile, key, defaultValue, kValueBufferSize);
+        return profile.get(kProfileSection, key).value_or(defaultValue);
     };
 
     settings.serverIndex = scanDecimal(read("nSelNTPServerIndex", "-1")).value_or(-1);
