@@ -23,14 +23,14 @@ std::string windowsZoneIdFromIana(const std::string& ianaId)
     return result;
 }
 
-TimeZoneInformation SystemZone::getTimeZoneInformation() const
+StandardTime SystemZone::standardTime() const
 {
     tzset();
     const QTimeZone zone = QTimeZone::systemTimeZone();
-    TimeZoneInformation info;
-    info.bias = -zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 60;
-    info.standardName = windowsZoneIdFromIana(zone.id().toStdString());
-    return info;
+    StandardTime standard;
+    standard.offsetMinutes = zone.standardTimeOffset(QDateTime::currentDateTimeUtc()) / 60;
+    standard.zoneKey = windowsZoneIdFromIana(zone.id().toStdString());
+    return standard;
 }
 
 const ISystemZone& defaultSystemZone()

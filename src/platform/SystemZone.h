@@ -1,26 +1,27 @@
 #pragma once
-// The PC's time zone: only the standard bias and the standard name are used.
+// The PC's time zone: only its standard time's offset and the zone's key are used.
 #include <string>
 
 namespace velunor {
 
-struct TimeZoneInformation {
-    // Minutes to add to local standard time to get UTC (UTC+8 gives -480).
-    long bias = 0;
-    // Windows-style zone id, e.g. "China Standard Time"; empty when unknown.
-    std::string standardName;
+struct StandardTime {
+    // Minutes that standard time is ahead of UTC (UTC+8 gives 480).
+    int offsetMinutes = 0;
+    // The zone's key in the zone table (its Windows-style id, e.g. "China Standard Time"); empty
+    // when unknown.
+    std::string zoneKey;
 };
 
 class ISystemZone {
 public:
     virtual ~ISystemZone() = default;
-    virtual TimeZoneInformation getTimeZoneInformation() const = 0;
+    virtual StandardTime standardTime() const = 0;
 };
 
 // The system zone from tzdata (TZ or /etc/localtime), its name mapped to the Windows id by ICU.
 class SystemZone final : public ISystemZone {
 public:
-    TimeZoneInformation getTimeZoneInformation() const override;
+    StandardTime standardTime() const override;
 };
 
 const ISystemZone& defaultSystemZone();

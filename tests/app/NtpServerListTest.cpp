@@ -33,7 +33,7 @@ TEST(getLocalZoneNumber, TwelveMinusTheBiasInWholeHours)
     const std::pair<long, int> cases[] = {{-480, 20}, {300, 7}, {-330, 17}, {-345, 17}, {210, 9},
                                           {0, 12},    {720, 0}, {-780, 25}, {-59, 12},  {59, 12}};
     for (const auto& [bias, zoneNumber] : cases)
-        EXPECT_EQ(getLocalZoneNumber(FixedZone(bias, "")), zoneNumber) << bias;
+        EXPECT_EQ(getLocalZoneNumber(FixedZone(-bias, "")), zoneNumber) << bias;
 }
 
 std::vector<std::string> names(const NtpServerList& list)
@@ -153,7 +153,7 @@ TEST(selectServerByIndex, AddressedEntryOrTheFallback)
 
 std::vector<int> walk(long bias, int startIndex, int calls)
 {
-    const FixedZone zone(bias, "");
+    const FixedZone zone(-bias, "");
     NtpServerList list(zone);
     AppSettings settings;
     list.build(settings);
@@ -188,7 +188,7 @@ TEST(chooseNextServer, DefaultTableContinuesFromTheStoredServer)
 TEST(chooseNextServer, DefaultTableCycleCoversEveryRowByDistance)
 {
     for (const long bias : {-480L, 300L, 0L, -330L, -780L, 720L}) {
-        const int localZone = getLocalZoneNumber(FixedZone(bias, ""));
+        const int localZone = getLocalZoneNumber(FixedZone(-bias, ""));
         const std::vector<int> rows = walk(bias, -1, 31);
         std::vector<bool> seen(30, false);
         for (size_t i = 0; i < 30; ++i) {
@@ -208,7 +208,7 @@ TEST(chooseNextServer, UserListStepsAndWraps)
 {
     const std::pair<int, int> cases[] = {{2, 0}, {-5, 0}, {-1, 0}, {0, 1}, {1, 2}, {3, 0}, {INT_MAX, 0}};
     for (const auto& [start, expected] : cases) {
-        const FixedZone zone(-480, "");
+        const FixedZone zone(480, "");
         NtpServerList list(zone);
         AppSettings settings{.defaultServers = false, .userServers = "a;b;c"};
         list.build(settings);

@@ -40,7 +40,7 @@ TEST(SettingsStore, AnUpdateOnALongServerListWritesTheWholeListBack)
 
     // The update runs on the store's values and reports where it ended.
     AppSettings forUpdate = store.values();
-    const FixedZone zone(-480, "China Standard Time");
+    const FixedZone zone(480, "China Standard Time");
     NtpServerList list(zone);
     list.build(forUpdate);
     ASSERT_EQ(list.count(), 1000);

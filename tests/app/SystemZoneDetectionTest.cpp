@@ -50,17 +50,17 @@ TEST_P(RealSystemZone, IsDetected)
 {
     const RealZoneCase& c = GetParam();
     const ScopedTz tz(c.tz);
-    const TimeZoneInformation info = defaultSystemZone().getTimeZoneInformation();
-    EXPECT_EQ(info.bias, c.bias);
-    EXPECT_EQ(info.standardName, c.standardName);
+    const StandardTime standard = defaultSystemZone().standardTime();
+    EXPECT_EQ(standard.offsetMinutes, -c.bias);
+    EXPECT_EQ(standard.zoneKey, c.standardName);
 
     int selection = -1;
     matchSystemTimeZone(selection);
     EXPECT_EQ(selection, c.row);
     EXPECT_EQ(validOrDetectedZoneRow(-1, true), c.row);
     EXPECT_EQ(getLocalZoneNumber(), c.zoneNumber);
-    std::printf("TZ=%-18s bias %5ld  name \"%s\"  row %d \"%s\"  zone number %d\n", c.tz, info.bias,
-                info.standardName.c_str(), selection,
+    std::printf("TZ=%-18s offset %5d  key \"%s\"  row %d \"%s\"  zone number %d\n", c.tz, standard.offsetMinutes,
+                standard.zoneKey.c_str(), selection,
                 isValidZoneRow(selection) ? std::string(timeZoneTable()[selection].displayEnglish).c_str() : "",
                 getLocalZoneNumber());
 }

@@ -55,7 +55,7 @@ std::vector<std::string> texts(Language language)
     return texts;
 }
 
-const FixedZone kChina(-480, "China Standard Time");
+const FixedZone kChina(480, "China Standard Time");
 
 TEST(fillTimeZoneCombo, FreshFillListsTheLanguageAndSelectsTheRow)
 {
@@ -84,7 +84,7 @@ TEST(fillTimeZoneCombo, UndetectableZoneFallsBackToRowZero)
 {
     ListCombo combo;
     int selection = -1;
-    fillTimeZoneCombo(combo, kChinese, selection, FixedZone(-840, "Line Islands Standard Time"));
+    fillTimeZoneCombo(combo, kChinese, selection, FixedZone(840, "Line Islands Standard Time"));
     EXPECT_EQ(selection, 0);
     EXPECT_EQ(combo.current, 0);
     EXPECT_EQ(combo.items[0], "(GMT-12:00) 日界线西");

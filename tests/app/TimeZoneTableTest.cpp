@@ -89,7 +89,7 @@ TEST_P(MatchSystemTimeZoneCases, NamedRowOfTheOffsetFirstThenLastOfTheOffset)
 {
     const MatchCase& c = GetParam();
     int selection = -1;
-    matchSystemTimeZone(selection, FixedZone(c.bias, c.name));
+    matchSystemTimeZone(selection, FixedZone(-c.bias, c.name));
     EXPECT_EQ(selection, c.expectedRow) << c.bias << " " << c.name;
 }
 
@@ -114,17 +114,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(matchSystemTimeZone, NothingFoundLeavesTheSelection)
 {
     int selection = 65535;
-    matchSystemTimeZone(selection, FixedZone(-840, "Line Islands Standard Time"));
+    matchSystemTimeZone(selection, FixedZone(840, "Line Islands Standard Time"));
     EXPECT_EQ(selection, 65535);
     // A name alone, on a row of another offset, finds nothing either.
-    matchSystemTimeZone(selection, FixedZone(-840, "Tonga Standard Time"));
+    matchSystemTimeZone(selection, FixedZone(840, "Tonga Standard Time"));
     EXPECT_EQ(selection, 65535);
 }
 
 TEST(validOrDetectedZoneRow, UnusableOrUnsetRowsAreDetected)
 {
-    const FixedZone china(-480, "China Standard Time");
-    const FixedZone nowhere(-840, "Line Islands Standard Time");
+    const FixedZone china(480, "China Standard Time");
+    const FixedZone nowhere(840, "Line Islands Standard Time");
     EXPECT_EQ(validOrDetectedZoneRow(30, false, china), 30);
     EXPECT_EQ(validOrDetectedZoneRow(30, true, china), 56);
     for (const int stored : {75, 65535, -1})

@@ -78,7 +78,7 @@ const Shown kLanguages[] = {{Language::English, "en"}, {Language::Chinese, "zh"}
 
 class FocusPictures : public testing::Test {
 protected:
-    test::FixedZone zone_{-480, "China Standard Time"};
+    test::FixedZone zone_{480, "China Standard Time"};
 };
 
 TEST_F(FocusPictures, WelcomeDialog)

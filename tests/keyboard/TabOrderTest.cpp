@@ -37,7 +37,7 @@ void expectRound(const Names& round)
 
 class TabOrder : public test::TempProfileTest {
 protected:
-    test::FixedZone zone_{-480, "China Standard Time"};
+    test::FixedZone zone_{480, "China Standard Time"};
 };
 
 TEST_F(TabOrder, WelcomeDialog)

@@ -41,7 +41,7 @@ protected:
         return stored;
     }
 
-    test::FixedZone zone_{-480, "China Standard Time"};
+    test::FixedZone zone_{480, "China Standard Time"};
     int result_ = -1;
 };
 

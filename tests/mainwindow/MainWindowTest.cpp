@@ -525,7 +525,7 @@ TEST_F(MainWindowTest, AProfileThatIsNoRegularFileIsToldAndKept)
 TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
 {
     const EasternPcClock pcClock;
-    const FixedZone pcZone(300, "Eastern Standard Time");
+    const FixedZone pcZone(-300, "Eastern Standard Time");
     // The window's threads read the clock and the zone: the window goes before they do.
     const auto closeWindowFirst = qScopeGuard([&] { harness.close(); });
     harness.answerPrompt(true);

@@ -145,7 +145,7 @@ TEST_P(TimeKeeperZoneTest, CorrectedTimeIsTheChosenZonesTime)
     const ZoneCase& c = GetParam();
     const Ticks utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
     test::FixedClock clock(utc, c.pcLocalOffset);
-    test::FixedZone zone(c.pcStandardBias, "");
+    test::FixedZone zone(-c.pcStandardBias, "");
     test::NeverFiringTimerService timers;
     TimeKeeper keeper(clock, zone, timers);
     keeper.setZoneBias(c.targetBias);
@@ -173,7 +173,7 @@ TEST(TimeKeeperNoZoneTest, WithoutAChosenZoneThePCsOwnLocalTimeIsCorrected)
 {
     const Ticks utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
     test::FixedClock clock(utc, 120);  // summer time, daylight saving included
-    test::FixedZone zone(-60, "W. Europe Standard Time");
+    test::FixedZone zone(60, "W. Europe Standard Time");
     test::NeverFiringTimerService timers;
     TimeKeeper keeper(clock, zone, timers);
     keeper.setNetworkOffset(-5'000'000);

@@ -29,9 +29,9 @@ TEST(SystemZone, StandardBiasAndWindowsNameFollowTz)
     for (const Case& c : cases) {
         setenv("TZ", c.tz, 1);
         tzset();
-        const TimeZoneInformation info = SystemZone().getTimeZoneInformation();
-        EXPECT_EQ(info.bias, c.bias) << c.tz;
-        EXPECT_EQ(info.standardName, c.name) << c.tz;
+        const StandardTime standard = SystemZone().standardTime();
+        EXPECT_EQ(standard.offsetMinutes, -c.bias) << c.tz;
+        EXPECT_EQ(standard.zoneKey, c.name) << c.tz;
     }
     if (saved)
         setenv("TZ", savedTz.c_str(), 1);

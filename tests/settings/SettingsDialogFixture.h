@@ -39,7 +39,7 @@ protected:
     QWidget owner_;
     std::unique_ptr<SettingsStore> store_;
     std::vector<HandPositions> handFrames_;
-    FixedZone zone_{-480, "China Standard Time"};
+    FixedZone zone_{480, "China Standard Time"};
 };
 
 }  // namespace velunor::test

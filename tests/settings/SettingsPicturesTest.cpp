@@ -35,7 +35,7 @@ void keep(std::map<std::string, QImage>& pictures, const std::string& name, QWid
 
 class SettingsPicturesTest : public test::TempProfileTest {
 protected:
-    test::FixedZone zone_{-480, "China Standard Time"};
+    test::FixedZone zone_{480, "China Standard Time"};
 };
 
 TEST_F(SettingsPicturesTest, EveryTabAndDialogLooksDifferentInEachLanguage)

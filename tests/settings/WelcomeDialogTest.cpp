@@ -32,7 +32,7 @@ protected:
         return dialog.findChild<SkinnedButton*>(name);
     }
 
-    test::FixedZone zone_{-480, "China Standard Time"};
+    test::FixedZone zone_{480, "China Standard Time"};
 };
 
 TEST_F(WelcomeDialogTest, FirstStartShowsEnglishAndThePcsZone)

@@ -324,7 +324,7 @@ TEST_F(SignalEmitterTest, EncodedTimeRollsIntoTheNextYear)
 TEST_F(SignalEmitterTest, FramesCarryTheChosenZonesTimeWithOrWithoutNetworkTime)
 {
     // The PC: UTC-5 standard, in daylight-saving time now (UTC-4); the chosen zone: row 56, UTC+8.
-    FixedZone eastern(300, "Eastern Standard Time");
+    FixedZone eastern(-300, "Eastern Standard Time");
     clock.setUtc(FixedClock::utc(2026, 7, 1, 10, 0, 0, 0));
     clock.setLocalOffsetMinutes(-240);
     const int64_t zoneOffset = 13 * 3600 * kTicksPerSecond;

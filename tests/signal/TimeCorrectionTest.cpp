@@ -13,7 +13,7 @@ constexpr int64_t kHour = 3600 * kTicksPerSecond;
 struct DaylightSavingPc {
     Ticks utc = FixedClock::utc(2026, 7, 1, 12, 0, 0, 250);
     FixedClock clock{utc, 9 * 60};
-    FixedZone zone{-480, "China Standard Time"};
+    FixedZone zone{480, "China Standard Time"};
 };
 
 TEST(TimeCorrection, OffsetsAreAppliedToTheStandardLocalTime)
@@ -46,7 +46,7 @@ TEST(TimeCorrection, WithoutAStandardOffsetThePcLocalTimeIsUsed)
 TEST(TimeCorrection, ZeroOffsetsOnAStandardTimePcGiveItsLocalTime)
 {
     FixedClock clock(FixedClock::utc(2026, 1, 10, 3, 4, 5, 6), 60);
-    FixedZone zone(-60, "W. Europe Standard Time");
+    FixedZone zone(60, "W. Europe Standard Time");
     const TimeCorrection correction = makeTimeCorrection(TimeOffsets{}, zone);
     EXPECT_EQ(correctedLocalTicks(correction, clock, clock.utcNow()), clock.localNow());
 }

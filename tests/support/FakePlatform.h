@@ -61,11 +61,12 @@ private:
 
 class FixedZone final : public ISystemZone {
 public:
-    FixedZone(long bias, std::string standardName) : info_{bias, std::move(standardName)} {}
-    TimeZoneInformation getTimeZoneInformation() const override { return info_; }
+    // offsetMinutes: standard time ahead of UTC (UTC+8: 480); zoneKey: the zone table's key.
+    FixedZone(int offsetMinutes, std::string zoneKey) : standard_{offsetMinutes, std::move(zoneKey)} {}
+    StandardTime standardTime() const override { return standard_; }
 
 private:
-    TimeZoneInformation info_;
+    StandardTime standard_;
 };
 
 // Records what parts signal, as short texts in the order they came, from any thread; tests

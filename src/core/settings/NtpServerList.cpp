@@ -10,7 +10,7 @@ namespace velunor {
 
 int getLocalZoneNumber(const ISystemZone& zone)
 {
-    return 12 - static_cast<int>(zone.getTimeZoneInformation().bias / 60);
+    return 12 + zone.standardTime().offsetMinutes / 60;
 }
 
 void NtpServerList::build(AppSettings& settings)

@@ -4,7 +4,7 @@ namespace velunor {
 
 int64_t standardOffsetTicks(const ISystemZone& zone)
 {
-    return -static_cast<int64_t>(zone.getTimeZoneInformation().bias) * 60 * kTicksPerSecond;
+    return static_cast<int64_t>(zone.standardTime().offsetMinutes) * 60 * kTicksPerSecond;
 }
 
 TimeCorrection makeTimeCorrection(const TimeOffsets& offsets, const ISystemZone& zone)

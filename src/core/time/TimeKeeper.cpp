@@ -27,7 +27,8 @@ void TimeKeeper::setNetworkOffset(std::optional<int64_t> offset)
 
 void TimeKeeper::setZoneBias(int32_t targetBias)
 {
-    const long pcBias = zone_.getTimeZoneInformation().bias;
+    // The zone table counts in biases: minutes to add to local standard time to get UTC.
+    const long pcBias = -zone_.standardTime().offsetMinutes;
     pcStandardOffset_ = -pcBias * kTicksPerMinute;
     zoneOffset_ = static_cast<int64_t>(static_cast<double>(pcBias - targetBias) * kTicksPerMinute);
 }

@@ -167,8 +167,8 @@ bool isValidZoneRow(int row) { return row >= 0 && row < kTimeZoneCount; }
 
 void matchSystemTimeZone(int& selection, const ISystemZone& zone)
 {
-    const TimeZoneInformation system = zone.getTimeZoneInformation();
-    const float hours = static_cast<float>(system.bias) / -60.0f;
+    const StandardTime system = zone.standardTime();
+    const float hours = static_cast<float>(system.offsetMinutes) / 60.0f;
     for (int row = 0; row < kTimeZoneCount; ++row) {
         const TimeZoneInfo& info = kTimeZones[row];
         // A name counts only on a row of the zone's own offset: zones move (Samoa to UTC+13,
@@ -177,8 +177,8 @@ void matchSystemTimeZone(int& selection, const ISystemZone& zone)
             continue;
         // Equal offsets: the last such row stands unless a name matches.
         selection = row;
-        if (equalIgnoringAsciiCase(info.zoneKey, system.standardName) ||
-            equalIgnoringAsciiCase(info.standardNameChinese, system.standardName))
+        if (equalIgnoringAsciiCase(info.zoneKey, system.zoneKey) ||
+            equalIgnoringAsciiCase(info.standardNameChinese, system.zoneKey))
             return;
     }
 }
