@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -36,23 +37,31 @@ struct FakeServers {
             return true;
         };
     }
-    // Never sent to: the queries above stand in for the network.
+    // Never sent to: the queries above stand in for the network. A lookup runs on a thread of its
+    // own that a stopped update leaves behind, so the names it hands out outlive the fixture.
     HostResolver lookup()
     {
-        return [this](const std::string& host, std::vector<NetAddress>& addresses) {
-            addresses = {NetAddress::parse(addressOf(host)).value()};
+        return [directory = directory_](const std::string& host, std::vector<NetAddress>& addresses) {
+            addresses = {NetAddress::parse(directory->addressOf(host)).value()};
             return 0;
         };
     }
-    std::string addressOf(const std::string& host)
-    {
-        std::lock_guard lock(mutex);
-        const auto [it, added] = addresses.try_emplace(host, "203.0.113." + std::to_string(addresses.size() + 1));
-        return it->second;
-    }
+    std::string addressOf(const std::string& host) { return directory_->addressOf(host); }
     long times(const std::string& host) { return std::count(asked.begin(), asked.end(), host); }
 
-    std::map<std::string, std::string> addresses;
+private:
+    struct Directory {
+        std::mutex mutex;
+        std::map<std::string, std::string> addresses;
+
+        std::string addressOf(const std::string& host)
+        {
+            std::lock_guard lock(mutex);
+            const auto [it, added] = addresses.try_emplace(host, "203.0.113." + std::to_string(addresses.size() + 1));
+            return it->second;
+        }
+    };
+    std::shared_ptr<Directory> directory_ = std::make_shared<Directory>();
 };
 
 AppSettings userServers(const std::string& list)
