@@ -72,6 +72,18 @@ TEST(PopcornSpikeTest, AnOffsetFartherOffThanItsRoundTripAllowsIsASpike)
     EXPECT_FALSE(isPopcornSpike(sample(30, 0.3), {})) << "the first sample has nothing to differ from";
 }
 
+TEST(ExpectedLeastHoldTest, HoldsAreCountedFromEachServersOwnShortestRoundTrip)
+{
+    // Three held 4 ms beyond the shortest: the least of four is likely 2 x 4 / 5 ms above the floor.
+    EXPECT_NEAR(expectedLeastHold({heldBack(0, {0, 4, 4, 4})}) * 1000, 1.6, 1e-9);
+    // Eight more samples held nowhere.
+    EXPECT_NEAR(expectedLeastHold({heldBack(0, {0, 4, 4, 4}), heldBack(0, {0, 0, 0, 0, 0, 0, 0, 0})}) * 1000, 0,
+                1e-9);
+    // Servers farther away are not held: each is heard once, or its round trips are alike.
+    EXPECT_EQ(expectedLeastHold({{sample(1, 0.2)}, {sample(2, 30)}}), 0);
+    EXPECT_LT(expectedLeastHold({heldBack(0, {0, 0.01, 0.03}), heldBack(0, {30, 30.02})}), 0.00001);
+}
+
 TEST(CombineTest, TightlyKnownServersWeighMost)
 {
     // A server known to 0.5 ms from ten samples, one known to 10 ms from one.

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,11 @@ using namespace velunor::test;
 namespace {
 
 // Servers by name, each name one address of its own beyond this PC's networks: each answers
-// with a fixed offset or never.
+// with a fixed offset or never, and may hold its replies back on the way home.
 struct FakeServers {
     std::map<std::string, double> offsets;  // absent: no answer
+    // Milliseconds each reply is held, query by query and over again; absent: none, no round trip.
+    std::map<std::string, std::vector<double>> holdsMs;
     std::vector<std::string> asked;
     std::mutex mutex;
 
@@ -29,11 +32,18 @@ struct FakeServers {
     {
         return [this](const TimeSource& source, NtpReply& reply) {
             std::lock_guard lock(mutex);
+            const long earlier = times(source.name);
             asked.push_back(source.name);
             auto it = offsets.find(source.name);
             if (it == offsets.end())
                 return false;
             reply.offset = it->second;
+            if (const auto holds = holdsMs.find(source.name); holds != holdsMs.end()) {
+                // A 0.2 ms path; a hold on the way home moves the offset by minus half of it.
+                const double hold = holds->second[static_cast<size_t>(earlier) % holds->second.size()] / 1000;
+                reply.offset -= hold / 2;
+                reply.delay = 0.0002 + hold;
+            }
             return true;
         };
     }
@@ -114,6 +124,68 @@ TEST_F(MeasureFixture, AgreeingServersGiveTwelveSamplesAndTheAverageFromTheChose
     EXPECT_EQ(settings.serverIndex, 0);  // the chosen server agreed and keeps its place
     EXPECT_TRUE(update.sources().agreed);
 }
+
+// Three honest servers 0.25 s ahead (one where the list names one), the first chosen, whose replies
+// are held back on the way home: past twelve samples the update asks on only where they are held
+// so long that the least held of them is still far from the floor, and each server gets eight
+// packets at most (the chosen one already had ten).
+struct JitterCase {
+    const char* name;
+    std::vector<std::vector<double>> holdsMs;  // per server
+    std::vector<long> times;                   // queries each server got
+    double toleranceMs;                        // of the offset
+};
+
+class JitterFixture : public MeasureFixture, public testing::WithParamInterface<JitterCase> {};
+
+TEST_P(JitterFixture, AsksPastTwelveOnlyWhileTheLeastHeldSampleIsLikelyFarOff)
+{
+    const JitterCase& c = GetParam();
+    const std::vector<std::string> names{"a.test", "b.test", "c.test"};
+    std::string list;
+    for (size_t i = 0; i < c.holdsMs.size(); ++i) {
+        list += (i ? ";" : "") + names[i];
+        net.offsets[names[i]] = 0.25;
+        net.holdsMs[names[i]] = c.holdsMs[i];
+    }
+    useServers(list);
+    NetworkUpdate update = makeUpdate();
+    const std::optional<int64_t> offset = update.run();
+    ASSERT_TRUE(offset);
+    EXPECT_NEAR(static_cast<double>(*offset) / kTicksPerMillisecond, 250, c.toleranceMs);
+    std::vector<long> times;
+    for (size_t i = 0; i < c.holdsMs.size(); ++i)
+        times.push_back(net.times(names[i]));
+    EXPECT_EQ(times, c.times);
+    // The bar goes on one step per query past the twelfth, and ends full.
+    const long queries = update.attempts();
+    ASSERT_EQ(progress.positions.size(), static_cast<size_t>(queries + 1));
+    for (long i = 1; i < queries; ++i)
+        EXPECT_EQ(progress.positions[static_cast<size_t>(i)], i);
+    EXPECT_EQ(progress.positions.back(), progress.range);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JitterFixture,
+    testing::Values(
+        // Round trips within 0.1 ms of each other: twelve samples, as ever.
+        JitterCase{"QuietLink", {{0, 0.05, 0.02, 0.08}, {0.03}, {0.01}}, {10, 1, 1}, 0.05},
+        // Held 0-20 ms: the least held of the chosen server's ten is held 2.5 ms; the others are
+        // asked to eight each and find 0.4 ms.
+        JitterCase{"HeavyJitterAsksEveryServerToABurst",
+                   {{9, 14, 6, 3, 18, 7, 12, 2.5, 16, 11}, {15, 8, 17, 0.4, 12, 10, 19, 13},
+                    {11, 16, 9, 13, 5, 18, 1.5, 14}},
+                   {10, 8, 8},
+                   0.4},
+        // Most samples held 3.9 ms, the others not at all: three more unheld samples make the
+        // least held likely within 0.5 ms of the floor, and the update stops there.
+        JitterCase{"ModerateJitterStopsOnceTight",
+                   {{0, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9}, {0}, {0}},
+                   {10, 3, 2},
+                   0.001},
+        // One server has had twelve packets already: nothing more is sent to it.
+        JitterCase{"OneServerIsNotAskedPastItsTwelve", {{9, 14, 6, 3, 18, 7, 12, 2.5, 16, 11, 4, 8}}, {12}, 1.3}),
+    [](const testing::TestParamInfo<JitterCase>& info) { return info.param.name; });
 
 TEST_F(MeasureFixture, FiveFailuresMoveOnAndSkipTheRestOfTheServersSteps)
 {

@@ -47,6 +47,26 @@ OffsetEstimate filterSamples(const std::vector<NtpReply>& samples)
     return estimate;
 }
 
+double expectedLeastHold(const std::vector<std::vector<NtpReply>>& samplesByServer)
+{
+    std::vector<double> holds;
+    size_t samples = 0;
+    for (const std::vector<NtpReply>& server : samplesByServer) {
+        samples += server.size();
+        if (server.empty())
+            continue;
+        const NtpReply& shortest = shortestRoundTrip(server);
+        for (const NtpReply& sample : server)
+            if (&sample != &shortest)
+                holds.push_back(sample.delay - shortest.delay);
+    }
+    if (holds.empty())
+        return 0;
+    const auto middle = holds.begin() + static_cast<std::ptrdiff_t>(holds.size() / 2);
+    std::nth_element(holds.begin(), middle, holds.end());
+    return 2 * *middle / static_cast<double>(samples + 1);
+}
+
 double combineEstimates(const std::vector<OffsetEstimate>& estimates)
 {
     double weighted = 0, weights = 0;

@@ -13,6 +13,10 @@ namespace velunor {
 // move the estimate by half of it at most, and their mean evens out the stamps' own noise.
 inline constexpr double kFilterWindow = 0.0001;  // seconds
 
+// An estimate is tight when its least-held sample is expected within this of the floor (the round
+// trip of a sample held nowhere): the offset then errs by half of that.
+inline constexpr double kTightHold = 0.0005;  // seconds
+
 struct OffsetEstimate {
     double offset = 0;          // seconds the server is ahead of the PC clock
     double delay = 0;           // the round trip the estimate rests on, seconds
@@ -33,6 +37,13 @@ bool isPopcornSpike(const NtpReply& sample, const std::vector<NtpReply>& earlier
 
 // The server's offset from the samples with the shortest round trips; samples must not be empty.
 OffsetEstimate filterSamples(const std::vector<NtpReply>& samples);
+
+// How far above the floor the least held of the agreeing servers' samples is expected to lie. A
+// sample's hold is its round trip beyond its server's shortest (each server's shortest is what the
+// others are measured from and is left out). Holds spread evenly up to twice their median put the
+// least of n samples about 2 x median / (n + 1) above the floor. Zero where nothing was held (a
+// quiet link, or no server with two samples).
+double expectedLeastHold(const std::vector<std::vector<NtpReply>>& samplesByServer);
 
 // The estimates' mean, each weighted by its sample count over its squared distance: the plain
 // mean of all samples where every round trip is the same. Estimates must not be empty.

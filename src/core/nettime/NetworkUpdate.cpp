@@ -23,10 +23,10 @@ void NetworkUpdate::requestStop()
 }
 
 // Waits out the pause between two queries, or a stop; false when the update is to end instead.
-bool NetworkUpdate::pause()
+bool NetworkUpdate::pause(int ms)
 {
     std::unique_lock lock(stopMutex_);
-    return !stopped_.wait_for(lock, std::chrono::milliseconds(kPauseMs), [this] { return stopRequested_.load(); });
+    return !stopped_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return stopRequested_.load(); });
 }
 
 // A sample counts only if the PC's local time moved by it lands in a believable year, and if
@@ -86,8 +86,9 @@ std::optional<int64_t> NetworkUpdate::run()
 {
     good_ = attempts_ = switches_ = 0;
     book_ = {};
+    queries_.clear();
     sources_ = {};
-    const int total = kSamplesNeeded * servers_.count();
+    int total = kSamplesNeeded * servers_.count();
     progress_.setProgressRange(total);
     progress_.setProgressPos(0);
     connected_ = progress_.isConnected();
@@ -126,25 +127,10 @@ std::optional<int64_t> NetworkUpdate::run()
                 break;
             failuresInRow = goodHere = i = 0;
         }
-        const int source = *walk_.current();
-        NtpReply reply;
-        ++attempts_;
-        const bool answered = query_(walk_.source(source), reply);
-        const bool usable = answered && plausible(reply) && !book_.isPopcornSpike(source, reply);
-        if (usable && (!agreement || agreement->admits(estimateOf(reply)))) {
-            book_.add(source, reply);
+        if (ask(*walk_.current(), agreement)) {
             ++goodHere;
             failuresInRow = 0;
         } else {
-            // A server that left the agreed region after the comparison is a false ticker too.
-            if (usable)
-                book_.markFalseTicker(source);
-            // A host with a second address that has not answered yet is asked there next.
-            if (!answered && !book_.isHeard(source))
-                walk_.tryNextWayIn();
-            heedKissOfDeath(source, reply);
-            if (reply.ntsFailure != NtsFailure::None)
-                book_.noteNtsFailure(source, reply.ntsFailure);
             ++failuresInRow;
         }
         good_ = book_.goodSamples();
@@ -152,17 +138,86 @@ std::optional<int64_t> NetworkUpdate::run()
             break;
         ++i;
         progress_.useWarningBar(static_cast<double>(good_) / i <= 0.25);
-        if (!pause())
+        if (!pause(kPauseMs))
             break;
         progress = std::min(progress + 1, total);
         progress_.setProgressPos(progress);
     }
+    if (agreement && good_ >= kSamplesNeeded && !stopRequested_)
+        askOnWhileJittery(*agreement, progress, total);
     // An update that could ask nobody leaves the bar empty.
     progress_.setProgressPos(attempts_ > 0 ? total : 0);
     sources_ = book_.report(agreement.has_value(), walk_.labels());
     if (!agreement || good_ < kSamplesNeeded || stopRequested_)
         return std::nullopt;
     return static_cast<int64_t>(std::trunc(book_.combinedOffset() * static_cast<double>(kTicksPerSecond)));
+}
+
+// Asks the source once and books its sample where it counts; true when it does.
+bool NetworkUpdate::ask(int source, const std::optional<Agreement>& agreement)
+{
+    NtpReply reply;
+    ++attempts_;
+    ++queries_[source];
+    const bool answered = query_(walk_.source(source), reply);
+    const bool usable = answered && plausible(reply) && !book_.isPopcornSpike(source, reply);
+    if (usable && (!agreement || agreement->admits(estimateOf(reply)))) {
+        book_.add(source, reply);
+        return true;
+    }
+    // A server that left the agreed region after the comparison is a false ticker too.
+    if (usable)
+        book_.markFalseTicker(source);
+    // A host with a second address that has not answered yet is asked there next.
+    if (!answered && !book_.isHeard(source))
+        walk_.tryNextWayIn();
+    heedKissOfDeath(source, reply);
+    if (reply.ntsFailure != NtsFailure::None)
+        book_.noteNtsFailure(source, reply.ntsFailure);
+    return false;
+}
+
+int NetworkUpdate::queriesTo(int source) const
+{
+    const auto it = queries_.find(source);
+    return it == queries_.end() ? 0 : it->second;
+}
+
+// On a jittery link the least held of twelve samples may still be held several milliseconds. The
+// agreeing servers are then asked on in turn, each until it has had a burst's worth of packets in
+// this update, until the estimate is tight; on a quiet link it is tight at once. The pause is
+// shared out among the servers taking turns, so none is asked oftener than the chosen one was. The
+// bar goes on one step per query; where the rest of it is too short for the queries that may
+// follow, it is lengthened first.
+void NetworkUpdate::askOnWhileJittery(const Agreement& agreement, int& progress, int& total)
+{
+    const auto mayAskOn = [this](int source) { return queriesTo(source) < kBurstPackets && mayAsk(source, false); };
+    const auto tight = [this] { return good_ >= kSamplesNeeded && book_.expectedLeastHold() <= kTightHold; };
+    std::vector<int> turns = book_.trustedSources();
+    std::erase_if(turns, [&](int source) { return !mayAskOn(source); });
+    if (turns.empty() || tight())
+        return;
+    int most = 0;
+    for (int source : turns)
+        most += kBurstPackets - queriesTo(source);
+    if (progress + most > total) {
+        total = progress + most;
+        progress_.setProgressRange(total);
+    }
+    for (size_t next = 0; !turns.empty() && !tight();) {
+        if (!pause(kPauseMs / static_cast<int>(turns.size())))
+            return;
+        const int source = turns[next];
+        ask(source, agreement);
+        good_ = book_.goodSamples();
+        progress_.setProgressPos(++progress);
+        if (mayAskOn(source))
+            ++next;
+        else
+            turns.erase(turns.begin() + static_cast<std::ptrdiff_t>(next));
+        if (next >= turns.size())
+            next = 0;
+    }
 }
 
 // A list that holds a server marked for Network Time Security takes no time without one: the

@@ -1,6 +1,7 @@
 #pragma once
 // The measuring part of one network time update: query the sources of the active server list
-// (see SourceWalk) until twelve plausible samples are in, and combine them (see ClockFilter).
+// (see SourceWalk) until twelve plausible samples are in (on a jittery link, on past them until
+// the estimate is tight), and combine them (see ClockFilter).
 // Before any sample is trusted, several servers are compared (see SourceSelection) and only
 // those that agree are used. Runs on the updater's worker thread, on its own copies of the
 // server list and the settings; progress goes to the host.
@@ -20,6 +21,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -46,6 +48,9 @@ public:
     static constexpr int kSamplesNeeded = 12;
     static constexpr int kFailuresBeforeSwitch = 5;
     static constexpr int kPauseMs = 100;
+    // Servers that limit their rate let a client send this many packets in a burst; asking on past
+    // twelve samples sends no server more than this in one update.
+    static constexpr int kBurstPackets = 8;
     static constexpr uint32_t kQueryTimeoutMs = 1500;
     static constexpr int kEarliestPlausibleYear = 2014;
     static constexpr double kMaxRootDistance = 1.5;  // seconds; NTP's MAXDIST
@@ -74,7 +79,10 @@ public:
 
 private:
     bool plausible(const NtpReply& reply) const;
-    bool pause();
+    bool pause(int ms);
+    bool ask(int source, const std::optional<Agreement>& agreement);
+    void askOnWhileJittery(const Agreement& agreement, int& progress, int& total);
+    int queriesTo(int source) const;
     bool mayAsk(int source, bool comparing) const;
     bool needsNoRoute(const NetAddress& address) const;
     bool anyUnheardSourceLeft() const;
@@ -96,6 +104,7 @@ private:
     bool connected_ = true;
     std::vector<InterfaceAddress> interfaces_;  // read when there is no route out
     SampleBook book_;
+    std::map<int, int> queries_;  // packets sent to each source in this update
     SourceReport sources_;
     int good_ = 0;
     int attempts_ = 0;

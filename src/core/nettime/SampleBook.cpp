@@ -86,6 +86,24 @@ int SampleBook::goodSamples() const
     return count;
 }
 
+std::vector<int> SampleBook::trustedSources() const
+{
+    std::vector<int> trusted;
+    for (int source : heard_)
+        if (!records_.at(source).falseTicker)
+            trusted.push_back(source);
+    return trusted;
+}
+
+double SampleBook::expectedLeastHold() const
+{
+    std::vector<std::vector<NtpReply>> samples;
+    for (const auto& [source, record] : records_)
+        if (!record.falseTicker)
+            samples.push_back(record.samples);
+    return velunor::expectedLeastHold(samples);
+}
+
 double SampleBook::combinedOffset() const
 {
     std::vector<OffsetEstimate> estimates;

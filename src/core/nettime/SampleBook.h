@@ -36,6 +36,11 @@ public:
     std::optional<Agreement> select(size_t minimumAgreeing, bool requireAuthenticated = false);
 
     int goodSamples() const;
+    // The sources heard that are not false tickers, in the order first heard.
+    std::vector<int> trustedSources() const;
+    // How far above the floor the least held of the counted samples is expected to lie (see
+    // ClockFilter).
+    double expectedLeastHold() const;
     // The agreeing sources' estimates combined; at least one sample must count.
     double combinedOffset() const;
     // labels: how each source is named, by its number.
