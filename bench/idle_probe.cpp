@@ -34,30 +34,6 @@ constexpr int kUpdateTimeoutMs = 30'000;
 // The program is asked to be idle within a second of an update's end.
 constexpr unsigned long kSettleMs = 1000;
 
-bool hasThread(pid_t pid, const std::string& name)
-{
-    for (const auto& [tid, activity] : bench::readThreadActivity(pid))
-        if (activity.name == name)
-            return true;
-    return false;
-}
-
-// True once the update thread has come and gone.
-bool waitForUpdateEnd(pid_t pid)
-{
-    QElapsedTimer waited;
-    waited.start();
-    bool seen = false;
-    while (waited.elapsed() < kUpdateTimeoutMs) {
-        const bool running = hasThread(pid, kUpdateThread);
-        if (seen && !running)
-            return true;
-        seen = seen || running;
-        QThread::msleep(5);
-    }
-    return false;
-}
-
 std::string loadAverage()
 {
     std::ifstream in("/proc/loadavg");
@@ -132,7 +108,7 @@ int main(int argc, char** argv)
     }
     const auto pid = static_cast<pid_t>(velunor.processId());
     int status = 0;
-    if (!waitForUpdateEnd(pid)) {
+    if (!bench::waitForThreadToComeAndGo(pid, kUpdateThread, kUpdateTimeoutMs)) {
         std::fprintf(stderr, "no update thread (\"%s\") came and went within %d s\n", kUpdateThread,
                      kUpdateTimeoutMs / 1000);
         status = 1;

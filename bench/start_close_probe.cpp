@@ -6,6 +6,7 @@
 #include "support/ChronydServer.h"
 #include "support/ProbeProfile.h"
 #include "support/ProbeStats.h"
+#include "support/ProgramWindow.h"
 #include "support/SilentUdpPort.h"
 
 #include <QCoreApplication>
@@ -46,41 +47,6 @@ const State kStates[] = {
     {"prompt open", "127.0.0.3", 2000, false},
     {"mid-emission", "127.0.0.1", 2500, true},
 };
-
-// The signal panel's middle within the main window.
-const QPoint kPanelCentre(32 + 124, 154 + 180);
-
-// What xdotool printed; none when it failed.
-std::optional<QString> xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForFinished(10'000) || process.exitCode() != 0)
-        return std::nullopt;
-    return QString::fromLocal8Bit(process.readAllStandardOutput());
-}
-
-// Focuses the main window, presses Enter, and returns the screen point at the middle of the
-// signal panel (none when the window was not found).
-std::optional<QPoint> pressEnter()
-{
-    const QStringList find{QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                           QStringLiteral("--name"), QStringLiteral("^ORVEL$")};
-    const QString geometry =
-        xdotool(find + QStringList{QStringLiteral("getwindowgeometry"), QStringLiteral("--shell")}).value_or(QString());
-    int x = -1, y = -1;
-    for (const QString& line : geometry.split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("X=")))
-            x = line.mid(2).toInt();
-        if (line.startsWith(QLatin1String("Y=")))
-            y = line.mid(2).toInt();
-    }
-    if (x < 0 || y < 0 ||
-        !xdotool(find + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
-                                    QStringLiteral("Return")}))
-        return std::nullopt;
-    return QPoint(x + kPanelCentre.x(), y + kPanelCentre.y());
-}
 
 }  // namespace
 
@@ -123,7 +89,7 @@ int main(int argc, char** argv)
             std::unique_ptr<bench::PanelSampler> panel;
             if (state.calibrate) {
                 QThread::msleep(3000);
-                const std::optional<QPoint> centre = pressEnter();
+                const std::optional<QPoint> centre = bench::pressEnter();
                 if (centre) {
                     panel = std::make_unique<bench::PanelSampler>(centre->x(), centre->y());
                     panel->start();

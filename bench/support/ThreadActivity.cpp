@@ -1,7 +1,9 @@
 #include "support/ThreadActivity.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace velunor::bench {
 namespace {
@@ -33,6 +35,26 @@ std::map<pid_t, ThreadActivity> readThreadActivity(pid_t pid)
         threads[static_cast<pid_t>(std::stol(entry.path().filename().string()))] = activity;
     }
     return threads;
+}
+
+bool waitForThreadToComeAndGo(pid_t pid, const std::string& name, int timeoutMs)
+{
+    const auto hasThread = [&] {
+        for (const auto& [tid, activity] : readThreadActivity(pid))
+            if (activity.name == name)
+                return true;
+        return false;
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool seen = false;
+    while (std::chrono::steady_clock::now() < end) {
+        const bool running = hasThread();
+        if (seen && !running)
+            return true;
+        seen = seen || running;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 }  // namespace velunor::bench

@@ -20,4 +20,8 @@ struct ThreadActivity {
 // By thread id; empty when the process is gone.
 std::map<pid_t, ThreadActivity> readThreadActivity(pid_t pid);
 
+// Waits until a thread of this name has come and gone (an update's, say); false when it did not
+// within timeoutMs.
+bool waitForThreadToComeAndGo(pid_t pid, const std::string& name, int timeoutMs);
+
 }  // namespace velunor::bench

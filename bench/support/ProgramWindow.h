@@ -1,0 +1,22 @@
+#pragma once
+// The real program's main window as a probe reaches it from outside, through xdotool: found by
+// its title, focused, and given Enter (which calibrates).
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace velunor::bench {
+
+// The signal panel's middle within the main window.
+inline const QPoint kPanelCentre(32 + 124, 154 + 180);
+
+// What xdotool printed; none when it failed.
+std::optional<QString> xdotool(const QStringList& arguments);
+
+// Focuses the main window, presses Enter, and returns the screen point at the middle of the
+// signal panel (none when the window was not found).
+std::optional<QPoint> pressEnter();
+
+}  // namespace velunor::bench
