@@ -3,7 +3,9 @@
 // plainly 300 ms off) and hold every reply back by a random 0 to HOLD ms on its way home after
 // stamping it. Each run starts the program on them, waits for its update to end, presses Enter,
 // reads the signal panel off the X server, decodes the frame it showed, and compares its final
-// edge with the true whole second (the servers' time) that the frame announces.
+// edge with the true whole second (the servers' time) that the frame announces. Then Alt+Enter
+// sends a frame from the PC's own time, whose edge against the PC's second is what the way to the
+// screen alone costs at that moment.
 // Needs an X server (xvfb-run -a -s "-screen 0 1024x768x24"), xdotool and the right to bind port 123.
 // Usage: jittery_frame_probe PATH/TO/velunor [runs, default 10] [HOLD ms, default 20]
 #include "support/FrameReading.h"
@@ -21,7 +23,7 @@
 
 #include <signal.h>
 
-#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -107,11 +109,17 @@ std::string loadAverage()
     return text;
 }
 
-// Follows the emission Enter started on the panel at `centre`: the final edge minus the true
-// whole second the frame announces, in ms; none (with the reason printed) when no frame was read.
-std::optional<double> measureFrame(QPoint centre, int run)
+// Presses the key and follows the emission it starts: the final edge minus the whole second the
+// frame announces, in ms, on a clock shiftMs ahead of the PC's; none (with the reason printed)
+// when no frame was read.
+std::optional<double> measureFrame(const QString& key, int shiftMs, int run)
 {
-    bench::PanelSampler panel(centre.x(), centre.y());
+    const std::optional<QPoint> centre = bench::pressKey(key);
+    if (!centre) {
+        std::printf("run %d: %s not delivered\n", run, qPrintable(key));
+        return std::nullopt;
+    }
+    bench::PanelSampler panel(centre->x(), centre->y());
     panel.start();
     QThread::msleep(kEmissionMs);
     const std::vector<bench::PanelSampler::Transition> seen = panel.takeTransitions();
@@ -121,36 +129,39 @@ std::optional<double> measureFrame(QPoint centre, int run)
         std::printf("run %d: no frame read (%zu changes seen)\n", run, seen.size());
         return std::nullopt;
     }
-    const int64_t trueEdgeNs = read.finalEdgeNs + wallLessSteadyNs() + int64_t{kShiftMs} * 1'000'000;
+    const int64_t trueEdgeNs = read.finalEdgeNs + wallLessSteadyNs() + int64_t{shiftMs} * 1'000'000;
     const int64_t wholeSecond = (trueEdgeNs + 500'000'000) / 1'000'000'000;
     const double errorMs = static_cast<double>(trueEdgeNs - wholeSecond * 1'000'000'000) / 1e6;
     const bool sameSecond = read.frame->time.second == wholeSecond % 60;
-    std::printf("run %d: frame %02d:%02d:%02d, final edge %+.3f ms from the true second%s (load %s)\n", run,
-                read.frame->time.hour, read.frame->time.minute, read.frame->time.second, errorMs,
+    std::printf("run %d: %s frame %02d:%02d:%02d, final edge %+.3f ms from its second%s (load %s)\n", run,
+                qPrintable(key), read.frame->time.hour, read.frame->time.minute, read.frame->time.second, errorMs,
                 sameSecond ? "" : ", but it announces another second", loadAverage().c_str());
     return sameSecond ? std::optional(errorMs) : std::nullopt;
 }
 
-// One start of the program, its update, and its frame measured as above.
-std::optional<double> runOnce(const QString& program, int run)
+struct RunFigures {
+    std::optional<double> networkMs;  // the frame after the update, against the true second
+    std::optional<double> ownMs;      // the PC's own frame, against the PC's second
+};
+
+// One start of the program, its update, and both frames measured as above.
+RunFigures runOnce(const QString& program, int run)
 {
     QProcess velunor;
     velunor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     velunor.start(program, {});
     if (!velunor.waitForStarted()) {
         std::printf("run %d: the program did not start\n", run);
-        return std::nullopt;
+        return {};
     }
     const auto pid = static_cast<pid_t>(velunor.processId());
-    std::optional<double> errorMs;
+    RunFigures figures;
     if (!bench::waitForThreadToComeAndGo(pid, "NTP update", kUpdateTimeoutMs)) {
         std::printf("run %d: no update came and went within %d s\n", run, kUpdateTimeoutMs / 1000);
     } else {
         QThread::msleep(300);  // the update's end reaches the window
-        if (const std::optional<QPoint> centre = bench::pressEnter())
-            errorMs = measureFrame(*centre, run);
-        else
-            std::printf("run %d: Enter not delivered\n", run);
+        figures.networkMs = measureFrame(QStringLiteral("Return"), kShiftMs, run);
+        figures.ownMs = measureFrame(QStringLiteral("alt+Return"), 0, run);
     }
     std::fflush(stdout);
     ::kill(pid, SIGTERM);
@@ -158,7 +169,7 @@ std::optional<double> runOnce(const QString& program, int run)
         velunor.kill();
         velunor.waitForFinished();
     }
-    return errorMs;
+    return figures;
 }
 
 }  // namespace
@@ -195,18 +206,17 @@ int main(int argc, char** argv)
                 "its way home; %d runs, load average at start %s\n",
                 net.serverList().c_str(), kShiftMs, holdMs, runs, loadAverage().c_str());
     std::fflush(stdout);
-    std::vector<double> errorsMs, absolute;
-    for (int run = 1; run <= runs; ++run)
-        if (const std::optional<double> error = runOnce(program, run)) {
-            errorsMs.push_back(*error);
-            absolute.push_back(std::fabs(*error));
-        }
-    if (errorsMs.empty())
-        return 1;
-    const bench::Summary error = bench::summarize(errorsMs);
-    const bench::Summary size = bench::summarize(absolute);
-    std::printf("final edge minus the true second: mean %+.3f ms, median |error| %.3f ms, max |error| %.3f ms "
-                "(%zu frames read of %d runs)\n",
-                error.mean, size.p50, size.max, errorsMs.size(), runs);
-    return static_cast<int>(errorsMs.size()) == runs ? 0 : 1;
+    std::vector<double> networkMs, ownMs;
+    for (int run = 1; run <= runs; ++run) {
+        const RunFigures figures = runOnce(program, run);
+        if (figures.networkMs)
+            networkMs.push_back(*figures.networkMs);
+        if (figures.ownMs)
+            ownMs.push_back(*figures.ownMs);
+    }
+    bench::printErrors("after the update, final edge minus the true second", networkMs,
+                       runs - static_cast<int>(networkMs.size()));
+    bench::printErrors("the PC's own time, final edge minus the PC's second (the way to the screen)", ownMs,
+                       runs - static_cast<int>(ownMs.size()));
+    return static_cast<int>(networkMs.size()) == runs ? 0 : 1;
 }

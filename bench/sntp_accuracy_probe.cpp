@@ -32,21 +32,12 @@ struct Figures {
     std::vector<double> offsetMs, roundTripMs, callMs;
 };
 
-// Offset errors in ms: mean, standard deviation, median and largest |error|.
+// "who      offset error: mean ..., std dev ..., median |error| ..., max |error| ..."
 void printErrors(const char* who, const std::vector<double>& errorMs, int failed)
 {
-    if (errorMs.empty()) {
-        std::printf("%-8s no result (%d failed)\n", who, failed);
-        return;
-    }
-    std::vector<double> absolute;
-    for (double e : errorMs)
-        absolute.push_back(std::fabs(e));
-    const bench::Summary error = bench::summarize(errorMs);
-    const bench::Summary size = bench::summarize(absolute);
-    std::printf("%-8s offset error: mean %+.4f ms, std dev %.4f ms, median |error| %.4f ms, max |error| %.4f ms "
-                "(%zu runs, %d failed)\n",
-                who, error.mean, error.stddev, size.p50, size.max, errorMs.size(), failed);
+    char label[64];
+    std::snprintf(label, sizeof label, "%-8s offset error", who);
+    bench::printErrors(label, errorMs, failed);
 }
 
 void print(const char* who, const Figures& f)

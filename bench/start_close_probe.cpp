@@ -89,7 +89,7 @@ int main(int argc, char** argv)
             std::unique_ptr<bench::PanelSampler> panel;
             if (state.calibrate) {
                 QThread::msleep(3000);
-                const std::optional<QPoint> centre = bench::pressEnter();
+                const std::optional<QPoint> centre = bench::pressKey(QStringLiteral("Return"));
                 if (centre) {
                     panel = std::make_unique<bench::PanelSampler>(centre->x(), centre->y());
                     panel->start();

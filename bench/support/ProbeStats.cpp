@@ -32,6 +32,22 @@ void printSummary(const std::string& label, const std::vector<double>& samples)
                 s.max, samples.size());
 }
 
+void printErrors(const std::string& label, const std::vector<double>& errorMs, int failed)
+{
+    if (errorMs.empty()) {
+        std::printf("%s: no result (%d failed)\n", label.c_str(), failed);
+        return;
+    }
+    std::vector<double> absolute;
+    for (double e : errorMs)
+        absolute.push_back(std::fabs(e));
+    const Summary error = summarize(errorMs);
+    const Summary size = summarize(absolute);
+    std::printf("%s: mean %+.4f ms, std dev %.4f ms, median |error| %.4f ms, max |error| %.4f ms (%zu runs, %d "
+                "failed)\n",
+                label.c_str(), error.mean, error.stddev, size.p50, size.max, errorMs.size(), failed);
+}
+
 CpuLoad::CpuLoad(int threads)
 {
     for (int i = 0; i < threads; ++i)

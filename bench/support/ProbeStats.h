@@ -14,6 +14,8 @@ struct Summary {
 Summary summarize(std::vector<double> samples);
 // "label: p50 0.123 ms, p99 0.456 ms, max 0.789 ms (n samples)"
 void printSummary(const std::string& label, const std::vector<double>& samples);
+// Signed errors in ms: "label: mean, std dev, median |error|, max |error| (n runs, failed)".
+void printErrors(const std::string& label, const std::vector<double>& errorMs, int failed);
 
 // Spins one thread per requested core until destroyed, to measure under load.
 class CpuLoad {

@@ -13,7 +13,7 @@ std::optional<QString> xdotool(const QStringList& arguments)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
-std::optional<QPoint> pressEnter()
+std::optional<QPoint> pressKey(const QString& key)
 {
     const QStringList find{QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
                            QStringLiteral("--name"), QStringLiteral("^ORVEL$")};
@@ -27,8 +27,7 @@ std::optional<QPoint> pressEnter()
             y = line.mid(2).toInt();
     }
     if (x < 0 || y < 0 ||
-        !xdotool(find + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"),
-                                    QStringLiteral("Return")}))
+        !xdotool(find + QStringList{QStringLiteral("windowfocus"), QStringLiteral("--sync"), QStringLiteral("key"), key}))
         return std::nullopt;
     return QPoint(x + kPanelCentre.x(), y + kPanelCentre.y());
 }
