@@ -36,14 +36,6 @@ using namespace velunor::test;
 
 namespace {
 
-// No connection: the update fails at once and asks the prompt.
-TimeServices offline()
-{
-    TimeServices services;
-    services.isConnected = [] { return false; };
-    return services;
-}
-
 SkinnedButton* button(MainWindow& window, const char* name)
 {
     return window.findChild<SkinnedButton*>(QLatin1String(name));
@@ -100,15 +92,7 @@ struct MainWindowTest : testing::Test {
     MainWindowHarness harness;
     void SetUp() override { harness.writeProfile({"bWelcomeScreen=0", "nSelTimeZoneIndex=56", "bDST=0"}); }
 
-    // The clock running on the PC's own time: an update that failed, answered with OK.
-    MainWindow& openOnPcTime()
-    {
-        harness.answerPrompt(true);
-        MainWindow& window = harness.open(offline());
-        EXPECT_TRUE(harness.waitForUpdate());
-        EXPECT_TRUE(window.session().timeKeeper().isRunning());
-        return window;
-    }
+    MainWindow& openOnPcTime() { return harness.openOnPcTime(); }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/clockface/ClockStyle.h"
 #include "core/skin/BitmapInLanguage.h"
+#include "core/skin/CommandCaptions.h"
 #include "core/settings/ProfileLocation.h"
 #include "gui/help/AboutDialog.h"
 #include "gui/main/SaveFailureNotice.h"
@@ -79,8 +80,10 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
 
 MainWindow::~MainWindow() { shutdown(); }
 
-// Enter and Space calibrate, Alt+Enter sends a frame from the PC's own clock, Escape closes. The
-// keys are the window's: typed in a dialog of the program they are the dialog's.
+// Enter and Space calibrate, Alt+Enter sends a frame from the PC's own clock, Escape closes; the
+// other commands have the keys desktop programs give them. The keys are the window's: typed in a
+// dialog of the program they are the dialog's. A shortcut acts on the key's press, so the release
+// of an Enter that closed a dialog does nothing here.
 void MainWindow::createActions()
 {
     auto makeAction = [this](const char* name, QList<QKeySequence> keys = {}) {
@@ -94,10 +97,10 @@ void MainWindow::createActions()
     calibrateAction_ = makeAction("calibrateAction", {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space});
     uncorrectedAction_ =
         makeAction("uncorrectedAction", {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter});
-    updateAction_ = makeAction("updateAction");
-    settingAction_ = makeAction("settingAction");
-    helpAction_ = makeAction("helpAction");
-    minimizeAction_ = makeAction("minimizeAction");
+    updateAction_ = makeAction("updateAction", {Qt::Key_F5, Qt::CTRL | Qt::Key_R});
+    settingAction_ = makeAction("settingAction", {Qt::CTRL | Qt::Key_Comma});
+    helpAction_ = makeAction("helpAction", {Qt::Key_F1});
+    minimizeAction_ = makeAction("minimizeAction", {Qt::CTRL | Qt::Key_M});
     closeAction_ = makeAction("closeAction", {Qt::Key_Escape});
     enableCommands(session_.commands());
 }
@@ -203,6 +206,16 @@ void MainWindow::applyLanguage(Language language)
     settingButton_->setAccessibleName(chinese ? QStringLiteral("设 置") : QStringLiteral("Setting"));
     calibrateButton_->setAccessibleName(chinese ? QStringLiteral("校 时") : QStringLiteral("Calibrate"));
     updateButton_->setAccessibleName(chinese ? QStringLiteral("更 新") : QStringLiteral("Update"));
+    // The command and its key, e.g. "Update (F5)".
+    const auto toolTip = [language](MainCommand command, const QAction* action) {
+        return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(commandCaption(command, language)),
+                                             action->shortcut().toString(QKeySequence::NativeText));
+    };
+    updateButton_->setToolTip(toolTip(MainCommand::Update, updateAction_));
+    settingButton_->setToolTip(toolTip(MainCommand::Setting, settingAction_));
+    helpButton_->setToolTip(toolTip(MainCommand::Help, helpAction_));
+    minimizeButton_->setToolTip(toolTip(MainCommand::Minimize, minimizeAction_));
+    closeButton_->setToolTip(toolTip(MainCommand::Close, closeAction_));
     showLastEdge();
 }
 
@@ -257,7 +270,7 @@ void MainWindow::showAbout()
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&About Velunor..."), this, &MainWindow::showAbout);
+    menu.addAction(QString::fromUtf8(commandCaption(MainCommand::About, language_)), this, &MainWindow::showAbout);
     menu.exec(event->globalPos());
 }
 
