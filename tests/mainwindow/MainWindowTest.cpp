@@ -105,13 +105,16 @@ TEST_F(MainWindowTest, StartsWithDashesComputerTimeAndCalibrateDisabled)
     EXPECT_EQ(window.readout().dateText(), "----------");
     EXPECT_EQ(window.background(), Bitmap::MainBackgroundEnglish);
     EXPECT_FALSE(window.readout().showsNetworkTime());
+    EXPECT_FALSE(window.readout().showsNoTime());  // "Computer Time" until the first update ends
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_EQ(window.windowTitle(), "ORVEL");
 
-    // Cancel leaves the clock stopped, the dashes shown and calibrate disabled.
+    // Cancel leaves the clock stopped, the dashes shown and calibrate disabled; the label no
+    // longer says "Computer Time".
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_EQ(harness.promptsAnswered(), 1);
     EXPECT_FALSE(window.session().timeKeeper().isRunning());
+    EXPECT_TRUE(window.readout().showsNoTime());
     EXPECT_EQ(window.readout().timeText(), "--:--:--");
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_TRUE(button(window, "update")->isEnabled());
@@ -126,6 +129,7 @@ TEST_F(MainWindowTest, PromptOkRunsTheClockOnPcTimeAndCalibrateSendsAnUncorrecte
     EXPECT_TRUE(button(window, "calibrate")->isEnabled());
     MainWindowHarness::pump(1200);
     EXPECT_NE(window.readout().timeText(), "--:--:--");
+    EXPECT_FALSE(window.readout().showsNoTime());
     EXPECT_EQ(window.readout().dateText().size(), 10u);
 
     QSignalSpy started(&window, &MainWindow::emissionStarted);
