@@ -2,6 +2,7 @@
 // failure paths of an update (no server anywhere: nothing leaves this machine).
 #include "mainwindow/MainWindowHarness.h"
 #include "gui/help/HelpPanel.h"
+#include "gui/main/CalibrationMessage.h"
 #include "gui/main/SignalPanel.h"
 #include "gui/settings/SettingsDialog.h"
 #include "gui/skin/SkinnedButton.h"
@@ -137,6 +138,9 @@ TEST_F(MainWindowTest, PromptOkRunsTheClockOnPcTimeAndCalibrateSendsAnUncorrecte
     ASSERT_EQ(started.count(), 1);
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_FALSE(button(window, "update")->isEnabled());
+    const auto* message = window.findChild<CalibrationMessage*>();
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("Keep the watch still"))) << message->text().toStdString();
 
     const SignalEmitter& emitter = window.signalPanel().emitter();
     const auto shown = completeFromEmitter(harness.readEmittedPositions(), emitter, 62);
@@ -147,6 +151,7 @@ TEST_F(MainWindowTest, PromptOkRunsTheClockOnPcTimeAndCalibrateSendsAnUncorrecte
     EXPECT_EQ(frame->params.type, FrameType::Time);
     MainWindowHarness::pump(300);
     EXPECT_TRUE(button(window, "calibrate")->isEnabled());  // enabled again when the frame ends
+    EXPECT_EQ(message->text(), QStringLiteral("Done: the time has been sent to the watch"));
 }
 
 TEST_F(MainWindowTest, EnterHeldCalibratesOnceAndAltEnterCorrects)

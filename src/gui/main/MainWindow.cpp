@@ -5,6 +5,7 @@
 #include "core/skin/CommandCaptions.h"
 #include "core/settings/ProfileLocation.h"
 #include "gui/help/AboutDialog.h"
+#include "gui/main/CalibrationMessage.h"
 #include "gui/main/SaveFailureNotice.h"
 #include "gui/main/SignalPanel.h"
 #include "gui/main/TimeReadout.h"
@@ -39,6 +40,7 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
       settingsStore_(settings),
       services_(std::move(services)),
       session_(settings, services_),
+      notice_(services_.clock),
       helpDock_(*this)
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -140,6 +142,8 @@ void MainWindow::createControls()
     signalPanel_->setObjectName(QStringLiteral("signalArea"));
     signalPanel_->move(32, 154);
     signalPanel_->resize(248, 360);
+
+    calibrationMessage_ = new CalibrationMessage(this);
 }
 
 void MainWindow::connectParts()
@@ -173,9 +177,15 @@ void MainWindow::connectParts()
 
     connect(signalPanel_, &SignalPanel::frameStarted, this, [this] {
         session_.setFrameRunning(true);
+        notice_.frameStarted();
         emit emissionStarted();
     });
-    connect(signalPanel_, &SignalPanel::frameFinished, this, [this] { session_.setFrameRunning(false); });
+    connect(&signalPanel_->emitter(), &SignalEmitter::finalEdgePlanned, &notice_, &CalibrationNotice::finalEdgePlanned);
+    connect(signalPanel_, &SignalPanel::frameFinished, this, [this](FrameEnd end) {
+        session_.setFrameRunning(false);
+        notice_.frameEnded(end);
+    });
+    connect(&notice_, &CalibrationNotice::changed, this, [this] { calibrationMessage_->showNotice(notice_); });
     connect(signalPanel_, &SignalPanel::lastEdgePresented, this, [this](int64_t latenessNs) {
         lastEdgeNs_ = latenessNs;
         showLastEdge();
@@ -201,6 +211,7 @@ void MainWindow::applyLanguage(Language language)
     if (background_.set(*this, inLanguage(Bitmap::MainBackgroundEnglish, language), kCornerDiameter))
         update();
     readout_->setLanguage(language);
+    notice_.setLanguage(language);
     calibrateButton_->setSkin(inLanguage(Bitmap::CalibrateEnglish, language), kColorKeyRed);
     updateButton_->setSkin(inLanguage(Bitmap::UpdateEnglish, language), kColorKeyRed);
     settingButton_->setAccessibleName(chinese ? QStringLiteral("设 置") : QStringLiteral("Setting"));
