@@ -92,10 +92,10 @@ TEST_F(CalibrationNoticeTest, AStoppedFrameSaysWhyInBothLanguages)
 {
     const StopCase cases[] = {
         {FrameEnd::Stalled, "Stopped: the screen stopped changing. Calibrate again.",
-         "已停止：屏幕停止了变化。请重新校时。"},
-        {FrameEnd::FellBehind, "Stopped: the computer fell behind the signal. Calibrate again.",
-         "已停止：电脑未能按时发出信号。请重新校时。"},
-        {FrameEnd::NotStarted, "Stopped: the signal could not start. Calibrate again.", "已停止：信号无法开始。请重新校时。"},
+         "已停止：屏幕停止了变化。\n请重新校时。"},
+        {FrameEnd::FellBehind, "Stopped: the computer fell behind. Calibrate again.",
+         "已停止：电脑未能按时发出信号。\n请重新校时。"},
+        {FrameEnd::NotStarted, "Stopped: the signal could not start. Calibrate again.", "已停止：信号无法开始。\n请重新校时。"},
         // Stopped on request: the window closes, nothing is left to tell.
         {FrameEnd::Cancelled, "", ""},
     };

@@ -13,19 +13,20 @@ QString words(Language language, const char* english, const char* chinese)
     return QString::fromUtf8(language == Language::Chinese ? chinese : english);
 }
 
-// Why a frame stopped, and what to do.
+// Why a frame stopped, and what to do (in Chinese on a line of its own: the message is narrow, and
+// a wrap of its own would leave the last character alone).
 QString stoppedText(FrameEnd end, Language language)
 {
     switch (end) {
     case FrameEnd::Stalled:
         return words(language, "Stopped: the screen stopped changing. Calibrate again.",
-                          "已停止：屏幕停止了变化。请重新校时。");
+                          "已停止：屏幕停止了变化。\n请重新校时。");
     case FrameEnd::FellBehind:
-        return words(language, "Stopped: the computer fell behind the signal. Calibrate again.",
-                          "已停止：电脑未能按时发出信号。请重新校时。");
+        return words(language, "Stopped: the computer fell behind. Calibrate again.",
+                          "已停止：电脑未能按时发出信号。\n请重新校时。");
     case FrameEnd::NotStarted:
         return words(language, "Stopped: the signal could not start. Calibrate again.",
-                          "已停止：信号无法开始。请重新校时。");
+                          "已停止：信号无法开始。\n请重新校时。");
     case FrameEnd::Completed:
     case FrameEnd::Cancelled:
         break;

@@ -54,7 +54,7 @@ void CalibrationMessage::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kCard);
-    drawStatusPill(painter, QRectF(rect()).adjusted(4, 14, -4, -14), dotColour(stage_), text_, 13);
+    drawStatusPill(painter, QRectF(rect()).adjusted(4, 8, -4, -8), dotColour(stage_), text_, 13);
 }
 
 }  // namespace velunor
