@@ -84,8 +84,13 @@ INSTANTIATE_TEST_SUITE_P(
                       RealZoneCase{"Europe/Moscow", -180, "Russian Standard Time", 38, 15},
                       RealZoneCase{"Europe/London", 0, "GMT Standard Time", 25, 12},
                       RealZoneCase{"Asia/Tehran", -210, "Iran Standard Time", 42, 15},
-                      // No row carries this name: the offset decides.
-                      RealZoneCase{"UTC", 0, "UTC", 26, 12},
+                      // UTC itself, by any of its names, is the Greenwich Mean Time row.
+                      RealZoneCase{"UTC", 0, "UTC", 25, 12}, RealZoneCase{"Etc/UTC", 0, "UTC", 25, 12},
+                      RealZoneCase{"Etc/UCT", 0, "UTC", 25, 12}, RealZoneCase{"Etc/Zulu", 0, "UTC", 25, 12},
+                      RealZoneCase{"Etc/GMT", 0, "UTC", 25, 12}, RealZoneCase{"GMT", 0, "UTC", 25, 12},
+                      RealZoneCase{"Universal", 0, "UTC", 25, 12}, RealZoneCase{"Etc/Greenwich", 0, "UTC", 25, 12},
+                      // A zone of offset 0 that is not UTC keeps its own row.
+                      RealZoneCase{"Africa/Abidjan", 0, "Greenwich Standard Time", 26, 12},
                       // Zones that moved while their Windows name stayed: the name's row has
                       // another offset, so the offset decides. (Offsets of tzdata 2024a on.)
                       RealZoneCase{"Pacific/Apia", -780, "Samoa Standard Time", 74, 25},

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MatchCase{-480, "China Standard Time", 56}, MatchCase{-480, "中国标准时间", 56},
                       MatchCase{-480, "china standard TIME", 56}, MatchCase{-480, "Nowhere Standard Time", 60},
                       MatchCase{-480, "", 60}, MatchCase{0, "GMT Standard Time", 25},
-                      MatchCase{0, "Nowhere Standard Time", 26}, MatchCase{0, "UTC", 26},
+                      MatchCase{0, "Nowhere Standard Time", 26}, MatchCase{0, "UTC", 25}, MatchCase{0, "utc", 25},
                       MatchCase{-345, "", 50}, MatchCase{-330, "", 49}, MatchCase{-330, "Sri Lanka Standard Time", 48},
                       MatchCase{-210, "", 42}, MatchCase{-210, "Iran Standard Time", 42},
                       MatchCase{210, "", 18}, MatchCase{300, "Eastern Standard Time", 12},

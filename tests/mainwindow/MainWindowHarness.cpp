@@ -15,6 +15,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace velunor::test {
 Ticks ticks(const CivilDateTime& time)
@@ -70,6 +71,22 @@ MainWindow& MainWindowHarness::open(TimeServices services)
     return *window_;
 }
 
+TimeServices offline()
+{
+    TimeServices services;
+    services.isConnected = [] { return false; };
+    return services;
+}
+
+MainWindow& MainWindowHarness::openOnPcTime()
+{
+    answerPrompt(true);
+    MainWindow& window = open(offline());
+    EXPECT_TRUE(waitForUpdate());
+    EXPECT_TRUE(window.session().timeKeeper().isRunning());
+    return window;
+}
+
 void MainWindowHarness::close()
 {
     if (!window_)
@@ -81,8 +98,18 @@ void MainWindowHarness::close()
 
 void MainWindowHarness::answerPrompt(bool ok) { promptAnswer_ = ok; }
 
+void MainWindowHarness::answerPromptWith(std::function<void(CalibrationPrompt&)> answer)
+{
+    promptAnswerWith_ = std::move(answer);
+}
+
 void MainWindowHarness::onPromptShown(CalibrationPrompt* prompt)
 {
+    if (promptAnswerWith_) {
+        ++promptsAnswered_;
+        QTimer::singleShot(0, prompt, [prompt, answer = std::exchange(promptAnswerWith_, {})] { answer(*prompt); });
+        return;
+    }
     if (!promptAnswer_) {
         ADD_FAILURE() << "the calibration prompt opened with no answer armed (answerPrompt)";
         QTimer::singleShot(0, prompt, &QDialog::reject);

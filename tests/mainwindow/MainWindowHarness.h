@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,9 @@ namespace velunor::test {
 
 // 100 ns ticks since 1601 of a calendar record (0 for an invalid one), to compare frame times.
 Ticks ticks(const CivilDateTime& time);
+
+// No connection: an update fails at once and asks the prompt.
+TimeServices offline();
 
 class MainWindowHarness {
 public:
@@ -34,6 +38,9 @@ public:
     // Opens the window (which starts its first update at once) on the profile, with a clock-change
     // notice that only fireClockSet() gives.
     MainWindow& open(TimeServices services = {});
+    // The clock running on the PC's own time: offline, the first update failed and was answered
+    // with OK.
+    MainWindow& openOnPcTime();
     void close();
     SettingsStore& settings() { return *settings_; }
     // The system clock was set, as the window learns it.
@@ -42,6 +49,8 @@ public:
     // Answers the next calibration prompt that opens with OK (true) or Cancel (false). A prompt
     // that opens with no answer armed fails the test and is cancelled.
     void answerPrompt(bool ok);
+    // Answers it with this instead, once it is on the screen.
+    void answerPromptWith(std::function<void(CalibrationPrompt& prompt)> answer);
     int promptsAnswered() const { return promptsAnswered_; }
     // Waits for the running update to end; false if it did not within timeoutMs.
     bool waitForUpdate(int timeoutMs = 60'000);
@@ -67,6 +76,7 @@ private:
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<MainWindow> window_;
     std::optional<bool> promptAnswer_;
+    std::function<void(CalibrationPrompt&)> promptAnswerWith_;
     int promptsAnswered_ = 0;
     bool updateEnded_ = false;
 };

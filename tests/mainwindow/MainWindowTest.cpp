@@ -2,6 +2,7 @@
 // failure paths of an update (no server anywhere: nothing leaves this machine).
 #include "mainwindow/MainWindowHarness.h"
 #include "gui/help/HelpPanel.h"
+#include "gui/main/CalibrationMessage.h"
 #include "gui/main/SignalPanel.h"
 #include "gui/settings/SettingsDialog.h"
 #include "gui/skin/SkinnedButton.h"
@@ -35,14 +36,6 @@ using namespace velunor;
 using namespace velunor::test;
 
 namespace {
-
-// No connection: the update fails at once and asks the prompt.
-TimeServices offline()
-{
-    TimeServices services;
-    services.isConnected = [] { return false; };
-    return services;
-}
 
 SkinnedButton* button(MainWindow& window, const char* name)
 {
@@ -100,15 +93,7 @@ struct MainWindowTest : testing::Test {
     MainWindowHarness harness;
     void SetUp() override { harness.writeProfile({"bWelcomeScreen=0", "nSelTimeZoneIndex=56", "bDST=0"}); }
 
-    // The clock running on the PC's own time: an update that failed, answered with OK.
-    MainWindow& openOnPcTime()
-    {
-        harness.answerPrompt(true);
-        MainWindow& window = harness.open(offline());
-        EXPECT_TRUE(harness.waitForUpdate());
-        EXPECT_TRUE(window.session().timeKeeper().isRunning());
-        return window;
-    }
+    MainWindow& openOnPcTime() { return harness.openOnPcTime(); }
 };
 
 }  // namespace
@@ -121,13 +106,16 @@ TEST_F(MainWindowTest, StartsWithDashesComputerTimeAndCalibrateDisabled)
     EXPECT_EQ(window.readout().dateText(), "----------");
     EXPECT_EQ(window.background(), Bitmap::MainBackgroundEnglish);
     EXPECT_FALSE(window.readout().showsNetworkTime());
+    EXPECT_FALSE(window.readout().showsNoTime());  // "Computer Time" until the first update ends
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_EQ(window.windowTitle(), "ORVEL");
 
-    // Cancel leaves the clock stopped, the dashes shown and calibrate disabled.
+    // Cancel leaves the clock stopped, the dashes shown and calibrate disabled; the label no
+    // longer says "Computer Time".
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_EQ(harness.promptsAnswered(), 1);
     EXPECT_FALSE(window.session().timeKeeper().isRunning());
+    EXPECT_TRUE(window.readout().showsNoTime());
     EXPECT_EQ(window.readout().timeText(), "--:--:--");
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_TRUE(button(window, "update")->isEnabled());
@@ -142,6 +130,7 @@ TEST_F(MainWindowTest, PromptOkRunsTheClockOnPcTimeAndCalibrateSendsAnUncorrecte
     EXPECT_TRUE(button(window, "calibrate")->isEnabled());
     MainWindowHarness::pump(1200);
     EXPECT_NE(window.readout().timeText(), "--:--:--");
+    EXPECT_FALSE(window.readout().showsNoTime());
     EXPECT_EQ(window.readout().dateText().size(), 10u);
 
     QSignalSpy started(&window, &MainWindow::emissionStarted);
@@ -149,6 +138,9 @@ TEST_F(MainWindowTest, PromptOkRunsTheClockOnPcTimeAndCalibrateSendsAnUncorrecte
     ASSERT_EQ(started.count(), 1);
     EXPECT_FALSE(button(window, "calibrate")->isEnabled());
     EXPECT_FALSE(button(window, "update")->isEnabled());
+    const auto* message = window.findChild<CalibrationMessage*>();
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_TRUE(message->text().startsWith(QStringLiteral("Keep the watch still"))) << message->text().toStdString();
 
     const SignalEmitter& emitter = window.signalPanel().emitter();
     const auto shown = completeFromEmitter(harness.readEmittedPositions(), emitter, 62);
@@ -159,6 +151,7 @@ TEST_F(MainWindowTest, PromptOkRunsTheClockOnPcTimeAndCalibrateSendsAnUncorrecte
     EXPECT_EQ(frame->params.type, FrameType::Time);
     MainWindowHarness::pump(300);
     EXPECT_TRUE(button(window, "calibrate")->isEnabled());  // enabled again when the frame ends
+    EXPECT_EQ(message->text(), QStringLiteral("Done: the time has been sent to the watch"));
 }
 
 TEST_F(MainWindowTest, EnterHeldCalibratesOnceAndAltEnterCorrects)

@@ -144,6 +144,7 @@ TEST_F(TimeSessionTest, AFailedUpdateAsksAndItsAnswerDecidesWhetherTheClockRuns)
         EXPECT_FALSE(shown->networkTime);
         EXPECT_EQ(shown->time.has_value(), useComputerTime);
         EXPECT_EQ(shown->date.has_value(), useComputerTime);
+        EXPECT_EQ(shown->clockStopped, !useComputerTime) << "the label says there is no time";
         EXPECT_EQ(time.commands(),
                   (PossibleCommands{.calibrate = useComputerTime, .uncorrected = true, .update = true}));
         EXPECT_FALSE(time.calibrationRequest().networkOffset.has_value()) << "the frame is marked uncorrected";

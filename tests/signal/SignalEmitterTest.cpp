@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <condition_variable>
@@ -33,7 +34,12 @@ public:
     {
         emitter_ = emitter;
         QObject::connect(emitter, &SignalEmitter::started, emitter, [this] { record("started"); }, Qt::DirectConnection);
-        QObject::connect(emitter, &SignalEmitter::finished, emitter, [this] { record("ended"); }, Qt::DirectConnection);
+        QObject::connect(emitter, &SignalEmitter::finalEdgePlanned, emitter,
+                         [this](int64_t finalEdgeNs) { plannedEdgeNs_ = finalEdgeNs; }, Qt::DirectConnection);
+        QObject::connect(emitter, &SignalEmitter::finished, emitter, [this](FrameEnd end) {
+            end_ = end;
+            record("ended");
+        }, Qt::DirectConnection);
     }
     // The next showStep at this step waits until release().
     void holdAtStep(int step) { holdAt_ = step; }
@@ -66,6 +72,9 @@ public:
     }
 
     std::vector<std::string> events() const { return recorder_.events(); }
+    // How the last frame ended, and when its last edge was planned (0: not told).
+    FrameEnd end() const { return end_.load(); }
+    int64_t plannedEdgeNs() const { return plannedEdgeNs_.load(); }
     size_t count(const std::string& event) const { return recorder_.count(event); }
     bool waitFor(const std::string& event, int count = 1) const
     {
@@ -76,6 +85,8 @@ private:
     void record(std::string event) { recorder_.record(std::move(event)); }
 
     const SignalEmitter* emitter_ = nullptr;
+    std::atomic<FrameEnd> end_{FrameEnd::NotStarted};
+    std::atomic<int64_t> plannedEdgeNs_{0};
     int holdAt_ = -1;
     bool released_ = false;
     std::map<int, ShownStep> steps_;
@@ -297,6 +308,8 @@ TEST_P(SignalEmitterFrameTest, ShowsEveryChangeOnceAndEndsAfterTheLastStep)
     expected.push_back("invalidate 0");
     expected.push_back("ended");
     EXPECT_EQ(timeline.events(), expected);
+    EXPECT_EQ(timeline.end(), FrameEnd::Completed);
+    EXPECT_EQ(timeline.plannedEdgeNs(), emitter->finalEdgeNs());
     EXPECT_EQ(timers.activeCount(), 0u);
     EXPECT_TRUE(waitUntil([&] { return !emitter->isEmitting(); }));
 }
@@ -372,6 +385,7 @@ TEST_F(SignalEmitterTest, NoStepWithinTwoSecondsEndsTheEmission)
     ASSERT_TRUE(startTimeFrame());
     ASSERT_TRUE(timeline.waitFor("ended"));
     EXPECT_EQ(timeline.events(), (std::vector<std::string>{"started", "ended"}));
+    EXPECT_EQ(timeline.end(), FrameEnd::Stalled);
     EXPECT_EQ(emitter->stepIndex(), 0);
     EXPECT_TRUE(waitUntil([&] { return !emitter->isEmitting(); }));
 }
@@ -407,6 +421,7 @@ TEST_F(SignalEmitterTest, TimeOutMidFrameKeepsTheStepWhereItStopped)
     ASSERT_TRUE(timeline.waitFor("ended"));
     EXPECT_EQ(emitter->stepIndex(), 5);
     EXPECT_EQ(timeline.count("ended"), 1u);
+    EXPECT_EQ(timeline.end(), FrameEnd::Stalled);
     EXPECT_EQ(timeline.count("invalidate 0"), 0u);
     EXPECT_EQ(timers.activeCount(), 0u);
 }
@@ -451,6 +466,7 @@ TEST_P(HeldUpStepTest, AFrameHeldUpPastAWholeStepEnds)
         ASSERT_TRUE(timeline.waitFor("ended"));
         EXPECT_EQ(emitter->stepIndex(), 1);
         EXPECT_EQ(timeline.events(), (std::vector<std::string>{"started", "show 1=1", "ended"}));
+        EXPECT_EQ(timeline.end(), FrameEnd::FellBehind);
         EXPECT_EQ(timers.activeCount(), 0u);
     } else {
         ASSERT_TRUE(waitUntil([&] { return emitter->stepIndex() == 2; }));
@@ -468,6 +484,7 @@ TEST_F(SignalEmitterTest, DestroyingStopsAndJoinsARunningEmission)
     step(1);
     emitter.reset();
     EXPECT_EQ(timeline.events(), (std::vector<std::string>{"started", "show 1=1", "ended"}));
+    EXPECT_EQ(timeline.end(), FrameEnd::Cancelled);
     EXPECT_EQ(timers.activeCount(), 0u);
 }
 

@@ -13,6 +13,9 @@ struct DisplayedTime {
     std::optional<CivilDateTime> date;  // its dayOfWeek is the weekday shown
     std::optional<CivilDateTime> time;
     bool networkTime = false;             // "Internet Time" rather than "Computer Time"
+    // The clock stands and no update runs to start it (the prompt was cancelled): neither of the
+    // two, the label says there is no time.
+    bool clockStopped = false;
     std::optional<SourceReport> sources;  // none before the first update ends
 };
 

@@ -101,6 +101,7 @@ void TimeSession::onUpdateFinished(const UpdateResult& result)
     refreshCommands();
     settingsStore_.mergeUpdateFindings(result.findings);
     shown_.sources = result.sources;
+    shown_.clockStopped = !timeKeeper_.isRunning();
     emit shownChanged(shown_);
     emit updateFinished();
     if (std::exchange(afterUpdate_.applySettings, false)) {
@@ -149,6 +150,8 @@ void TimeSession::showDate(const std::optional<CivilDateTime>& date)
 void TimeSession::showTime(const std::optional<CivilDateTime>& time)
 {
     shown_.time = timeKeeper_.isRunning() ? time : std::nullopt;
+    if (shown_.time)
+        shown_.clockStopped = false;
     emit shownChanged(shown_);
 }
 

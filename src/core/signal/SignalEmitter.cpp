@@ -55,7 +55,7 @@ bool SignalEmitter::startEmission(const EmissionRequest& request)
         thread_ = std::thread([this] { runEmission(); });
     } catch (const std::system_error&) {
         emitting_ = false;
-        emit finished();
+        emit finished(FrameEnd::NotStarted);
         return false;
     }
     return true;
@@ -92,6 +92,7 @@ void SignalEmitter::runEmission()
 
     const int64_t firstStepNs = t0MonotonicNs + plan.firstStepDelayNs;
     finalEdgeNs_ = firstStepNs + static_cast<int64_t>(lastStep_ - 1) * kBitPeriodNs;
+    emit finalEdgePlanned(finalEdgeNs_.load());
     const bool aimed = aimedAhead_.load();
     // A stop asked for meanwhile ends the frame before its first step.
     if (aimed)
@@ -104,19 +105,28 @@ void SignalEmitter::runEmission()
     // The stall time-out counts from each step's deadline: the first step may lie up to 2 s ahead.
     const int64_t waitedFromNs = aimed ? clock_.monotonicNs() : t0MonotonicNs;
     int timeoutMs = static_cast<int>(std::max<int64_t>(firstDeadlineNs - waitedFromNs, 0) / 1'000'000) + kStepTimeoutMs;
+    FrameEnd end = FrameEnd::Cancelled;
     while (!stopRequested_) {
-        if (!stepEvent_.wait(timeoutMs))
+        if (!stepEvent_.wait(timeoutMs)) {
+            end = FrameEnd::Stalled;
             break;
+        }
         timeoutMs = kStepTimeoutMs;
         stepEvent_.reset();
+        if (stopRequested_)
+            break;
         // On one grid of deadlines, a thread held up past a whole step could only show the rest
         // of the frame a step late, and the watch would set itself that much late by its last
         // edge. The frame ends instead: the watch sets nothing and the user calibrates again.
         const int64_t stepDeadlineNs = firstStepNs + static_cast<int64_t>(stepIndex_) * kBitPeriodNs;
-        if (!aimed && clock_.monotonicNs() - stepDeadlineNs >= kBitPeriodNs)
+        if (!aimed && clock_.monotonicNs() - stepDeadlineNs >= kBitPeriodNs) {
+            end = FrameEnd::FellBehind;
             break;
-        if (stopRequested_ || advanceStep(firstStepNs))
+        }
+        if (advanceStep(firstStepNs)) {
+            end = FrameEnd::Completed;
             break;
+        }
         if (aimed) {
             timers_.kill(timer);
             timer = timers_.startOneShot(aimedDeadlineNs(firstStepNs, stepIndex_ + 1), setStepEvent);
@@ -125,7 +135,7 @@ void SignalEmitter::runEmission()
     timers_.kill(timer);
 
     emitting_ = false;
-    emit finished();
+    emit finished(end);
 }
 
 void SignalEmitter::setAim(const ChangeAim& aim)

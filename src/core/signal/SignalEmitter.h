@@ -3,6 +3,7 @@
 // Steps are paced by the timer service against absolute deadlines taken from one start instant,
 // so a late step never pushes the later ones back.
 #include "core/signal/ChangeAim.h"
+#include "core/signal/FrameEnd.h"
 #include "core/signal/FrameEncoder.h"
 #include "core/signal/FrameParams.h"
 #include "core/signal/SignalDisplay.h"
@@ -75,8 +76,11 @@ public:
 
 signals:
     void started();
-    // From the emission thread, once the last step has passed (or the steps stalled for 2 s).
-    void finished();
+    // From the emission thread, once the step grid is laid: when the frame's last edge is due
+    // (steady clock).
+    void finalEdgePlanned(int64_t finalEdgeNs);
+    // From the emission thread, once the last step has passed, or the frame stopped and why.
+    void finished(velunor::FrameEnd end);
 
 private:
     void runEmission();

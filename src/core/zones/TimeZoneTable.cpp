@@ -159,6 +159,11 @@ constexpr TimeZoneInfo kTimeZones[kTimeZoneCount] = {
      "汤加标准时间", "(GMT+13:00) 努库阿洛法"},  // 74
 };
 
+// What the system calls UTC itself (Etc/UTC, Etc/GMT, Zulu, Universal and their like): no row has
+// the name, and of the rows of offset 0 it is the Greenwich Mean Time row, not the last one.
+constexpr std::string_view kUtcZoneKey = "UTC";
+constexpr std::string_view kGreenwichZoneKey = "GMT Standard Time";
+
 }  // namespace
 
 std::span<const TimeZoneInfo> timeZoneTable() { return kTimeZones; }
@@ -169,6 +174,8 @@ void matchSystemTimeZone(int& selection, const ISystemZone& zone)
 {
     const StandardTime system = zone.standardTime();
     const float hours = static_cast<float>(system.offsetMinutes) / 60.0f;
+    const std::string_view key = equalIgnoringAsciiCase(system.zoneKey, kUtcZoneKey) ? kGreenwichZoneKey
+                                                                                      : std::string_view(system.zoneKey);
     for (int row = 0; row < kTimeZoneCount; ++row) {
         const TimeZoneInfo& info = kTimeZones[row];
         // A name counts only on a row of the zone's own offset: zones move (Samoa to UTC+13,
@@ -177,8 +184,7 @@ void matchSystemTimeZone(int& selection, const ISystemZone& zone)
             continue;
         // Equal offsets: the last such row stands unless a name matches.
         selection = row;
-        if (equalIgnoringAsciiCase(info.zoneKey, system.zoneKey) ||
-            equalIgnoringAsciiCase(info.standardNameChinese, system.zoneKey))
+        if (equalIgnoringAsciiCase(info.zoneKey, key) || equalIgnoringAsciiCase(info.standardNameChinese, key))
             return;
     }
 }

@@ -2,8 +2,10 @@
 
 #include "core/clockface/ClockStyle.h"
 #include "core/skin/BitmapInLanguage.h"
+#include "core/skin/CommandCaptions.h"
 #include "core/settings/ProfileLocation.h"
 #include "gui/help/AboutDialog.h"
+#include "gui/main/CalibrationMessage.h"
 #include "gui/main/SaveFailureNotice.h"
 #include "gui/main/SignalPanel.h"
 #include "gui/main/TimeReadout.h"
@@ -38,6 +40,7 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
       settingsStore_(settings),
       services_(std::move(services)),
       session_(settings, services_),
+      notice_(services_.clock),
       helpDock_(*this)
 {
     setObjectName(QStringLiteral("mainWindow"));
@@ -79,8 +82,10 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
 
 MainWindow::~MainWindow() { shutdown(); }
 
-// Enter and Space calibrate, Alt+Enter sends a frame from the PC's own clock, Escape closes. The
-// keys are the window's: typed in a dialog of the program they are the dialog's.
+// Enter and Space calibrate, Alt+Enter sends a frame from the PC's own clock, Escape closes; the
+// other commands have the keys desktop programs give them. The keys are the window's: typed in a
+// dialog of the program they are the dialog's. A shortcut acts on the key's press, so the release
+// of an Enter that closed a dialog does nothing here.
 void MainWindow::createActions()
 {
     auto makeAction = [this](const char* name, QList<QKeySequence> keys = {}) {
@@ -94,10 +99,10 @@ void MainWindow::createActions()
     calibrateAction_ = makeAction("calibrateAction", {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space});
     uncorrectedAction_ =
         makeAction("uncorrectedAction", {Qt::ALT | Qt::Key_Return, Qt::ALT | Qt::Key_Enter});
-    updateAction_ = makeAction("updateAction");
-    settingAction_ = makeAction("settingAction");
-    helpAction_ = makeAction("helpAction");
-    minimizeAction_ = makeAction("minimizeAction");
+    updateAction_ = makeAction("updateAction", {Qt::Key_F5, Qt::CTRL | Qt::Key_R});
+    settingAction_ = makeAction("settingAction", {Qt::CTRL | Qt::Key_Comma});
+    helpAction_ = makeAction("helpAction", {Qt::Key_F1});
+    minimizeAction_ = makeAction("minimizeAction", {Qt::CTRL | Qt::Key_M});
     closeAction_ = makeAction("closeAction", {Qt::Key_Escape});
     enableCommands(session_.commands());
 }
@@ -137,6 +142,8 @@ void MainWindow::createControls()
     signalPanel_->setObjectName(QStringLiteral("signalArea"));
     signalPanel_->move(32, 154);
     signalPanel_->resize(248, 360);
+
+    calibrationMessage_ = new CalibrationMessage(this);
 }
 
 void MainWindow::connectParts()
@@ -170,9 +177,15 @@ void MainWindow::connectParts()
 
     connect(signalPanel_, &SignalPanel::frameStarted, this, [this] {
         session_.setFrameRunning(true);
+        notice_.frameStarted();
         emit emissionStarted();
     });
-    connect(signalPanel_, &SignalPanel::frameFinished, this, [this] { session_.setFrameRunning(false); });
+    connect(&signalPanel_->emitter(), &SignalEmitter::finalEdgePlanned, &notice_, &CalibrationNotice::finalEdgePlanned);
+    connect(signalPanel_, &SignalPanel::frameFinished, this, [this](FrameEnd end) {
+        session_.setFrameRunning(false);
+        notice_.frameEnded(end);
+    });
+    connect(&notice_, &CalibrationNotice::changed, this, [this] { calibrationMessage_->showNotice(notice_); });
     connect(signalPanel_, &SignalPanel::lastEdgePresented, this, [this](int64_t latenessNs) {
         lastEdgeNs_ = latenessNs;
         showLastEdge();
@@ -198,11 +211,22 @@ void MainWindow::applyLanguage(Language language)
     if (background_.set(*this, inLanguage(Bitmap::MainBackgroundEnglish, language), kCornerDiameter))
         update();
     readout_->setLanguage(language);
+    notice_.setLanguage(language);
     calibrateButton_->setSkin(inLanguage(Bitmap::CalibrateEnglish, language), kColorKeyRed);
     updateButton_->setSkin(inLanguage(Bitmap::UpdateEnglish, language), kColorKeyRed);
     settingButton_->setAccessibleName(chinese ? QStringLiteral("设 置") : QStringLiteral("Setting"));
     calibrateButton_->setAccessibleName(chinese ? QStringLiteral("校 时") : QStringLiteral("Calibrate"));
     updateButton_->setAccessibleName(chinese ? QStringLiteral("更 新") : QStringLiteral("Update"));
+    // The command and its key, e.g. "Update (F5)".
+    const auto toolTip = [language](MainCommand command, const QAction* action) {
+        return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(commandCaption(command, language)),
+                                             action->shortcut().toString(QKeySequence::NativeText));
+    };
+    updateButton_->setToolTip(toolTip(MainCommand::Update, updateAction_));
+    settingButton_->setToolTip(toolTip(MainCommand::Setting, settingAction_));
+    helpButton_->setToolTip(toolTip(MainCommand::Help, helpAction_));
+    minimizeButton_->setToolTip(toolTip(MainCommand::Minimize, minimizeAction_));
+    closeButton_->setToolTip(toolTip(MainCommand::Close, closeAction_));
     showLastEdge();
 }
 
@@ -257,7 +281,7 @@ void MainWindow::showAbout()
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("&About Velunor..."), this, &MainWindow::showAbout);
+    menu.addAction(QString::fromUtf8(commandCaption(MainCommand::About, language_)), this, &MainWindow::showAbout);
     menu.exec(event->globalPos());
 }
 

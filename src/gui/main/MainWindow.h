@@ -5,6 +5,7 @@
 // the time session does the work and tells it what to show and which commands are possible.
 #include "core/session/TimeSession.h"
 #include "core/settings/SettingsStore.h"
+#include "core/signal/CalibrationNotice.h"
 #include "gui/help/HelpPanelDock.h"
 #include "gui/main/CalibrationPrompt.h"
 #include "gui/main/WaitingDialogs.h"
@@ -22,6 +23,7 @@ class QAction;
 namespace velunor {
 
 class AnalogClock;
+class CalibrationMessage;
 class SignalPanel;
 class SkinnedButton;
 class SkinnedProgressBar;
@@ -78,6 +80,7 @@ private:
     SettingsStore& settingsStore_;
     const TimeServices services_;
     TimeSession session_;
+    CalibrationNotice notice_;
     Language language_ = Language::English;
     bool languageApplied_ = false;
     bool shutDown_ = false;
@@ -105,6 +108,7 @@ private:
     SkinnedProgressBar* progress_;
     AnalogClock* clock_;
     SignalPanel* signalPanel_;
+    CalibrationMessage* calibrationMessage_;
     QPointer<CalibrationPrompt> prompt_;
 
     HelpPanelDock helpDock_;

@@ -31,9 +31,9 @@ SignalPanel::SignalPanel(QWidget* parent, const IClock& clock, const ISystemZone
     // The emitter is the receiver of its own finished(): a report still queued when the panel
     // goes with it is dropped. New pictures wait for the end of a frame: loading them detaches the
     // native painter.
-    connect(emitter_.get(), &SignalEmitter::finished, emitter_.get(), [this] {
+    connect(emitter_.get(), &SignalEmitter::finished, emitter_.get(), [this](FrameEnd end) {
         redrawForScreen();
-        emit frameFinished();
+        emit frameFinished(end);
     }, Qt::QueuedConnection);
 }
 

@@ -51,9 +51,9 @@ public:
     bool paintsNatively() const { return painter_.isAttached(); }
 
 signals:
-    // A frame began (before startEmission returns), and ended: its last step passed or it stalled.
+    // A frame began (before startEmission returns), and ended: its last step passed or it stopped.
     void frameStarted();
-    void frameFinished();
+    void frameFinished(velunor::FrameEnd end);
     // Through a compositor that tells: the frame's last edge reached the screen this long after
     // its whole second.
     void lastEdgePresented(int64_t latenessNs);

@@ -2,6 +2,7 @@
 
 #include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
+#include "gui/skin/StatusPill.h"
 #include "platform/BitmapResources.h"
 
 #include <QHelpEvent>
@@ -100,8 +101,9 @@ void TimeReadout::display(const DisplayedTime& shown)
         timeText_ = time;
         repaint(kTimeRect);
     }
-    if (shown.networkTime != networkTime_) {
+    if (shown.networkTime != networkTime_ || shown.clockStopped != clockStopped_) {
         networkTime_ = shown.networkTime;
+        clockStopped_ = shown.clockStopped;
         repaint(kStatusLabelRect);
     }
     sources_ = shown.sources;
@@ -165,6 +167,12 @@ void TimeReadout::paintEvent(QPaintEvent* event)
 
 void TimeReadout::drawStatusLabel(QPainter& painter) const
 {
+    // The strip has no picture of a clock that stands: drawn in its style.
+    if (clockStopped_) {
+        drawStatusPill(painter, kStatusLabelRect, pill::kQuiet,
+                       language_ == Language::Chinese ? QStringLiteral("暂无时间") : QStringLiteral("No Time"));
+        return;
+    }
     if (statusStrip_.isNull())
         return;
     const int frameWidth = statusStrip_.width() / 4;

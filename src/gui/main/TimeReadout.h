@@ -29,6 +29,8 @@ public:
     const std::string& dateText() const { return dateText_; }
     const std::string& weekdayText() const { return weekdayText_; }
     bool showsNetworkTime() const { return networkTime_; }
+    // The label says there is no time: the clock stands for good.
+    bool showsNoTime() const { return clockStopped_; }
     // Where the last update's time came from, in the readout's language; empty before the first
     // update ends.
     QString statusToolTip() const;
@@ -54,6 +56,7 @@ private:
 
     Language language_ = Language::English;
     bool networkTime_ = false;
+    bool clockStopped_ = false;
     std::optional<SourceReport> sources_;
     std::string dateText_;
     std::string timeText_;
