@@ -29,18 +29,12 @@ TimeServices offline()
 }
 
 const std::vector<ExpectedControl> kMainWindow{
-    {"mainWindow", Role::Window, "ORVEL", "ORVEL", false},
-    {"calibrate", Role::Button, "Calibrate", "校时", true},
-    {"update", Role::Button, "Update", "更新", true},
-    {"help", Role::Button, "Help", "帮助", true},
-    {"setting", Role::Button, "Setting", "设置", true},
-    {"minimize", Role::Button, "Minimize", "最小化", true},
-    {"close", Role::Button, "Close", "关闭", true},
-    {"progress", Role::ProgressBar, "Update progress", "更新进度", false},
-    {"analogClock", Role::Graphic, "Clock", "时钟", false},
-    {"signalArea", Role::Animation, "Calibration Zone", "校时区域", false},
-    {"timeText", Role::StaticText, "--:--:--", "--:--:--", false},
-    {"dateText", Role::StaticText, "----------", "----------", false},
+    {"mainWindow", Role::Window, "ORVEL", "ORVEL", false}, {"calibrate", Role::Button, "Calibrate", "校时", true},
+    {"update", Role::Button, "Update", "更新", true}, {"help", Role::Button, "Help", "帮助", true},
+    {"setting", Role::Button, "Setting", "设置", true}, {"minimize", Role::Button, "Minimize", "最小化", true},
+    {"close", Role::Button, "Close", "关闭", true}, {"progress", Role::ProgressBar, "Update progress", "更新进度", false},
+    {"analogClock", Role::Graphic, "Clock", "时钟", false}, {"signalArea", Role::Animation, "Calibration Zone", "校时区域", false},
+    {"timeText", Role::StaticText, "--:--:--", "--:--:--", false}, {"dateText", Role::StaticText, "----------", "----------", false},
 };
 
 struct MainWindowAccessibility : testing::Test {
@@ -108,8 +102,7 @@ TEST(CalibrationPromptAccessibility, ItsQuestionAndButtonsAreReadInBothLanguages
         {"calibrationPrompt", Role::Dialog, "Prompt", "警示", false},
         {"question", Role::StaticText, "Fail to connect to server. Do you want to calibrate with computer's time?",
          "无法连接服务器，是否用本机时间校时?", false},
-        {"ok", Role::Button, "OK", "确定", true},
-        {"cancel", Role::Button, "Cancel", "取消", true},
+        {"ok", Role::Button, "OK", "确定", true}, {"cancel", Role::Button, "Cancel", "取消", true},
         {"close", Role::Button, "Close", "关闭", true},
     };
     for (const Language language : {Language::English, Language::Chinese}) {

@@ -137,7 +137,7 @@ def main():
     for tab in ("Timezone", "NTP Server", "Language", "Adjust Hands"):
         press(setting, tab, role="page tab")
         time.sleep(0.3)
-        census.read(setting, f"setting[{tab}]")
+        census.read(setting, "setting")
     press(setting, "Timezone", role="page tab")
     time.sleep(0.3)
     press(setting, "Cancel")

@@ -6,6 +6,8 @@
 #include "gui/skin/SkinnedTabBar.h"
 #include "support/AccessibleTree.h"
 
+#include <QTest>
+
 namespace velunor {
 namespace {
 
@@ -15,29 +17,21 @@ using Role = QAccessible::Role;
 // The page of each tab, with the buttons the dialog shows under it.
 const std::vector<std::vector<ExpectedControl>> kSettingsPages{
     {{"zoneCombo", Role::ComboBox, "Timezone", "时区", true},
-     {"dstBox", Role::CheckBox, "DST", "夏令时", true},
-     {"okButton", Role::Button, "OK", "确定", true},
+     {"dstBox", Role::CheckBox, "DST", "夏令时", true}, {"okButton", Role::Button, "OK", "确定", true},
      {"cancelButton", Role::Button, "Cancel", "取消", true}},
     {{"serverList", Role::List, "NTP Server", "NTP服务器", true},
-     {"addButton", Role::Button, "Add", "添加", true},
-     {"editButton", Role::Button, "Edit", "编辑", true},
-     {"deleteButton", Role::Button, "Delete", "删除", true},
-     {"restoreButton", Role::Button, "Restore", "恢复默认", true}},
+     {"addButton", Role::Button, "Add", "添加", true}, {"editButton", Role::Button, "Edit", "编辑", true},
+     {"deleteButton", Role::Button, "Delete", "删除", true}, {"restoreButton", Role::Button, "Restore", "恢复默认", true}},
     {{"languageCombo", Role::ComboBox, "Language", "语言", true}},
     {{"analogClock", Role::Graphic, "Watch Time", "手表时间", false},
-     {"hourEdit", Role::EditableText, "Hours", "时", true},
-     {"minuteEdit", Role::EditableText, "Minutes", "分", true},
-     {"secondEdit", Role::EditableText, "Seconds", "秒", true},
-     {"calibrateButton", Role::Button, "Adjust Hands", "矫正指针", true}},
+     {"hourEdit", Role::EditableText, "Hours", "时", true}, {"minuteEdit", Role::EditableText, "Minutes", "分", true},
+     {"secondEdit", Role::EditableText, "Seconds", "秒", true}, {"calibrateButton", Role::Button, "Adjust Hands", "矫正指针", true}},
 };
 
 const std::vector<ExpectedControl> kSettingsFrame{
-    {"settingsDialog", Role::Dialog, "Setting", "设置", false},
-    {"tabCtrl", Role::PageTabList, "", "", true},
-    {"tabCtrl#0", Role::PageTab, "Timezone", "时区", false},
-    {"tabCtrl#1", Role::PageTab, "NTP Server", "NTP服务器", false},
-    {"tabCtrl#2", Role::PageTab, "Language", "语言", false},
-    {"tabCtrl#3", Role::PageTab, "Adjust Hands", "矫正指针", false},
+    {"settingsDialog", Role::Dialog, "Setting", "设置", false}, {"tabCtrl", Role::PageTabList, "", "", true},
+    {"tabCtrl#0", Role::PageTab, "Timezone", "时区", false}, {"tabCtrl#1", Role::PageTab, "NTP Server", "NTP服务器", false},
+    {"tabCtrl#2", Role::PageTab, "Language", "语言", false}, {"tabCtrl#3", Role::PageTab, "Adjust Hands", "矫正指针", false},
     {"closeButton", Role::Button, "Close", "关闭", true},
 };
 
@@ -83,6 +77,8 @@ TEST_F(SettingsAccessibility, PressingATabShowsItsPage)
     EXPECT_FALSE(tabs->child(0)->state().selected);
 
     // Focus on the bar is focus on its selected tab.
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
     dialog->findChild<SkinnedTabBar*>("tabCtrl")->setFocus();
     EXPECT_EQ(tabs->focusChild(), serverTab);
 }
@@ -90,14 +86,10 @@ TEST_F(SettingsAccessibility, PressingATabShowsItsPage)
 TEST(WelcomeAccessibility, BothLanguagesMatchTheTable)
 {
     const std::vector<ExpectedControl> table{
-        {"welcome", Role::Dialog, "Welcome Screen", "欢迎窗口", false},
-        {"languageCombo", Role::ComboBox, "Language", "语言", true},
-        {"zoneCombo", Role::ComboBox, "Timezone", "时区", true},
-        {"dstBox", Role::CheckBox, "DST", "夏令时", true},
-        {"doNotShowBox", Role::CheckBox, "Do not show this window again", "下次不再显示此窗口", true},
-        {"okButton", Role::Button, "OK", "确定", true},
-        {"cancelButton", Role::Button, "Cancel", "取消", true},
-        {"closeButton", Role::Button, "Close", "关闭", true},
+        {"welcome", Role::Dialog, "Welcome Screen", "欢迎窗口", false}, {"languageCombo", Role::ComboBox, "Language", "语言", true},
+        {"zoneCombo", Role::ComboBox, "Timezone", "时区", true}, {"dstBox", Role::CheckBox, "DST", "夏令时", true},
+        {"doNotShowBox", Role::CheckBox, "Do not show this window again", "下次不再显示此窗口", true}, {"okButton", Role::Button, "OK", "确定", true},
+        {"cancelButton", Role::Button, "Cancel", "取消", true}, {"closeButton", Role::Button, "Close", "关闭", true},
     };
     test::FixedZone zone{480, "China Standard Time"};
     for (const Language language : {Language::English, Language::Chinese}) {

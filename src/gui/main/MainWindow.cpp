@@ -212,15 +212,9 @@ void MainWindow::applyLanguage(Language language)
 // The buttons' words are in their pictures; assistive technology reads them from the captions.
 void MainWindow::nameControls(Language language)
 {
-    nameByCaptions({{calibrateButton_, Caption::Calibrate},
-                    {updateButton_, Caption::Update},
-                    {helpButton_, Caption::Help},
-                    {settingButton_, Caption::Setting},
-                    {minimizeButton_, Caption::Minimize},
-                    {closeButton_, Caption::Close},
-                    {progress_, Caption::UpdateProgress},
-                    {clock_, Caption::Clock},
-                    {signalPanel_, Caption::CalibrationZone}},
+    nameByCaptions({{calibrateButton_, Caption::Calibrate}, {updateButton_, Caption::Update}, {helpButton_, Caption::Help},
+                    {settingButton_, Caption::Setting}, {minimizeButton_, Caption::Minimize}, {closeButton_, Caption::Close},
+                    {progress_, Caption::UpdateProgress}, {clock_, Caption::Clock}, {signalPanel_, Caption::CalibrationZone}},
                    language);
 }
 

@@ -124,12 +124,8 @@ void WelcomeDialog::onLanguageChanged()
     okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language_), kColorKeyRed, false, true);
     cancelButton_->setSkin(inLanguage(Bitmap::CancelEnglish, language_), kColorKeyRed, false, true);
     nameWindow(Caption::WelcomeScreen, language_);
-    nameByCaptions({{languageCombo_, Caption::Language},
-                    {zoneCombo_, Caption::TimeZone},
-                    {dstBox_, Caption::DaylightSaving},
-                    {doNotShowBox_, Caption::DoNotShowAgain},
-                    {okButton_, Caption::Ok},
-                    {cancelButton_, Caption::Cancel}},
+    nameByCaptions({{languageCombo_, Caption::Language}, {zoneCombo_, Caption::TimeZone}, {dstBox_, Caption::DaylightSaving},
+                    {doNotShowBox_, Caption::DoNotShowAgain}, {okButton_, Caption::Ok}, {cancelButton_, Caption::Cancel}},
                    language_);
     update();
 }

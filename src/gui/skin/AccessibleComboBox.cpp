@@ -55,11 +55,4 @@ void AccessibleComboBox::doAction(const QString& actionName)
     QAccessibleWidget::doAction(actionName);
 }
 
-QStringList AccessibleComboBox::keyBindingsForAction(const QString& actionName) const
-{
-    if (actionName == showMenuAction() || actionName == pressAction())
-        return {QStringLiteral("Alt+Down")};
-    return QAccessibleWidget::keyBindingsForAction(actionName);
-}
-
 }  // namespace velunor

@@ -19,7 +19,6 @@ public:
     QAccessible::State state() const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
-    QStringList keyBindingsForAction(const QString& actionName) const override;
 
 private:
     SkinnedComboBox* combo() const;

@@ -8,6 +8,14 @@ AccessibleLink::AccessibleLink(HyperLink* link) : QAccessibleWidget(link, QAcces
 
 HyperLink* AccessibleLink::link() const { return static_cast<HyperLink*>(widget()); }
 
+QAccessible::State AccessibleLink::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    state.linked = true;
+    state.traversed = link()->isVisited();
+    return state;
+}
+
 QString AccessibleLink::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
@@ -15,14 +23,6 @@ QString AccessibleLink::text(QAccessible::Text t) const
     if (t == QAccessible::Value)
         return link()->URL();
     return QAccessibleWidget::text(t);
-}
-
-QAccessible::State AccessibleLink::state() const
-{
-    QAccessible::State state = QAccessibleWidget::state();
-    state.linked = true;
-    state.traversed = link()->isVisited();
-    return state;
 }
 
 QStringList AccessibleLink::actionNames() const { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }

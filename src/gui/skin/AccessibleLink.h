@@ -1,18 +1,18 @@
 #pragma once
 // A skinned web link as assistive technology knows it: a link named by its text, which it opens
 // when pressed.
+#include "gui/skin/HyperLink.h"
+
 #include <QAccessibleWidget>
 
 namespace velunor {
-
-class HyperLink;
 
 class AccessibleLink : public QAccessibleWidget {
 public:
     explicit AccessibleLink(HyperLink* link);
 
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
     QStringList actionNames() const override;
     void doAction(const QString& actionName) override;
 

@@ -13,6 +13,8 @@ AccessibleText::AccessibleText(QAccessible::Role role, QWidget* parent) : QWidge
 
 void AccessibleText::setText(const QString& text)
 {
+    if (text == accessibleName() && isHidden() == text.isEmpty())
+        return;
     // The widget's own name change tells assistive technology; no text, nothing to read.
     setAccessibleName(text);
     setVisible(!text.isEmpty());
