@@ -86,10 +86,10 @@ def keys_walk_tabs(setting):
 
 def controls(root, path=""):
     """Every showing object that is a control: focusable, or a leaf."""
-    for child in root:
+    for index, child in enumerate(root):
         if child is None or not child.getState().contains(pyatspi.STATE_SHOWING):
             continue
-        where = f"{path}/{child.getRoleName()}:{child.name}"
+        where = f"{path}/{index}:{child.getRoleName()}:{child.name}"
         focusable = child.getState().contains(pyatspi.STATE_FOCUSABLE)
         if child.getRoleName() not in PASSED_THROUGH and (focusable or child.childCount == 0):
             yield where, child
