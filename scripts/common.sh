@@ -12,6 +12,7 @@ VELUNOR_PACKAGES=(
   fonts-liberation2 fonts-noto-cjk
   chrony ntpsec-ntpdig gnutls-bin
   xvfb xauth x11-utils imagemagick xdotool
+  dbus at-spi2-core python3-pyatspi
   weston xwayland qt6-wayland
   dpkg-dev desktop-file-utils appstream
 )

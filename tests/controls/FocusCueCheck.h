@@ -1,6 +1,6 @@
 #pragma once
-// What the focus mark may change on a control's face: only dots of its colour on the edge of
-// its frame, every other pixel of that edge.
+// What the focus mark may change on a control's face: only the ring two pixels wide on the edge
+// of its frame, all of it in one of the mark's colours.
 #include <QImage>
 #include <QRect>
 

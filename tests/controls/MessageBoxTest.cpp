@@ -1,4 +1,5 @@
 #include "gui/skin/SkinnedMessageBox.h"
+#include "support/AccessibleTree.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -139,6 +140,37 @@ TEST(MessageBoxDialog, NullTextsKeepThePreviousOnes)
     EXPECT_EQ(seen.title, "first caption");
     EXPECT_EQ(seen.text, "first question");
     EXPECT_EQ(seen.first, "OK");
+}
+
+TEST(MessageBoxDialog, IsReadByItsCaptionTextAndButtonsInBothLanguages)
+{
+    struct Case {
+        Language language;
+        const char* text;
+        const char* caption;
+    };
+    for (const Case& c : {Case{Language::English, "Delete the server?", "Delete"},
+                          Case{Language::Chinese, "确定要删除吗?", "删除确认"}}) {
+        const MessageBoxCaptions buttons = captionsFor(MessageButtons::YesNo, c.language);
+        SkinnedMessageBox box;
+        box.setObjectName(QStringLiteral("box"));
+        Seen seen;
+        bool read = false;
+        askAndAnswer(box, c.text, c.caption, MessageButtons::YesNo, c.language,
+                     [&](SkinnedMessageBox& b) {
+                         const std::vector<ExpectedControl> table{
+                             {"box", QAccessible::Dialog, c.caption, c.caption, false},
+                             {"text", QAccessible::StaticText, c.text, c.text, false},
+                             {"ok", QAccessible::Button, buttons.first, buttons.first, true},
+                             {"cancel", QAccessible::Button, buttons.second, buttons.second, true},
+                         };
+                         EXPECT_TRUE(matchesTable(accessibleTree(b), table, false)) << c.caption;
+                         read = true;
+                         click(b, "cancel");
+                     },
+                     seen);
+        EXPECT_TRUE(read) << c.caption;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "platform/IconResource.h"
 #include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
+#include "gui/skin/AccessibleNames.h"
+#include "gui/skin/AccessibleText.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedBackground.h"
 
@@ -46,6 +48,12 @@ AboutDialog::AboutDialog(Language language, QWidget* parent)
     okButton_->move(width() - kMargin - button.width(), height() - 16 - button.height());
     connect(okButton_, &SkinnedButton::clicked, this, &QDialog::accept);
     watchDialogKeys(okButton_);
+    nameWindow(Caption::About, language);
+    nameByCaptions({{okButton_, Caption::Ok}}, language);
+    auto* nameAndVersion = new AccessibleText(QAccessible::StaticText, this);
+    nameAndVersion->setObjectName(QStringLiteral("nameAndVersion"));
+    nameAndVersion->setGeometry(QRect(kTextOrigin - QPoint(0, 24), QSize(width() - kTextOrigin.x() - kMargin, 70)));
+    nameAndVersion->setText(QStringLiteral("%1 %2").arg(QString::fromUtf8(kProgramName), QString::fromUtf8(kProgramVersion)));
 }
 
 void AboutDialog::paintEvent(QPaintEvent*)

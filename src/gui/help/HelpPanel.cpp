@@ -49,6 +49,7 @@ void HelpPanel::applyLanguage(Language language)
     language_ = language;
     setBackground(inLanguage(Bitmap::HelpEnglish, language));
     link_->setLinkText(linkText(language));
+    nameWindow(Caption::Help, language);
     placeLink();
     update();
 }

@@ -1,17 +1,27 @@
 #include "gui/main/CalibrationPrompt.h"
 
 #include "core/skin/BitmapInLanguage.h"
+#include "gui/skin/AccessibleNames.h"
+#include "gui/skin/AccessibleText.h"
 
 namespace velunor {
 namespace {
 
 constexpr int kCornerDiameter = 16;
+// Where the picture asks its question.
+constexpr QRect kQuestionRect(130, 62, 282, 120);
 
 }  // namespace
 
 CalibrationPrompt::CalibrationPrompt(QWidget* parent)
-    : SkinnedDialog(parent, kCornerDiameter), ok_(this), cancel_(this), close_(addCloseButton(QStringLiteral("close")))
+    : SkinnedDialog(parent, kCornerDiameter),
+      ok_(this),
+      cancel_(this),
+      close_(addCloseButton(QStringLiteral("close"))),
+      question_(new AccessibleText(QAccessible::StaticText, this))
 {
+    question_->setObjectName(QStringLiteral("question"));
+    question_->setGeometry(kQuestionRect);
     setObjectName(QStringLiteral("calibrationPrompt"));
     ok_.setObjectName(QStringLiteral("ok"));
     cancel_.setObjectName(QStringLiteral("cancel"));
@@ -40,6 +50,12 @@ void CalibrationPrompt::applyLanguage(Language language)
     setBackground(inLanguage(Bitmap::PromptEnglish, language));
     ok_.setSkin(inLanguage(Bitmap::OkEnglish, language), kColorKeyRed);
     cancel_.setSkin(inLanguage(Bitmap::CancelEnglish, language), kColorKeyRed);
+    nameWindow(Caption::Prompt, language);
+    nameByCaptions({{&ok_, Caption::Ok}, {&cancel_, Caption::Cancel}}, language);
+    const QString question = captionText(Caption::PromptQuestion, language);
+    question_->setText(question);
+    // Read out with the window's name when it opens.
+    setAccessibleDescription(question);
 }
 
 }  // namespace velunor

@@ -8,6 +8,8 @@
 
 namespace velunor {
 
+class AccessibleText;
+
 class CalibrationPrompt : public SkinnedDialog {
     Q_OBJECT
 public:
@@ -36,6 +38,7 @@ private:
     SkinnedButton ok_;
     SkinnedButton cancel_;
     SkinnedButton& close_;
+    AccessibleText* question_;
 };
 
 }  // namespace velunor

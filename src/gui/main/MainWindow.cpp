@@ -2,7 +2,7 @@
 
 #include "core/clockface/ClockStyle.h"
 #include "core/skin/BitmapInLanguage.h"
-#include "core/skin/CommandCaptions.h"
+#include "core/skin/Captions.h"
 #include "core/settings/ProfileLocation.h"
 #include "gui/help/AboutDialog.h"
 #include "gui/main/CalibrationMessage.h"
@@ -10,14 +10,17 @@
 #include "gui/main/SignalPanel.h"
 #include "gui/main/TimeReadout.h"
 #include "gui/settings/SettingsDialog.h"
+#include "gui/skin/AccessibleNames.h"
 #include "gui/skin/AnalogClock.h"
 #include "gui/skin/ApplicationFonts.h"
 #include "gui/skin/ApplicationIcon.h"
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
+#include "gui/skin/SkinAccessibility.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedMessageBox.h"
 #include "gui/skin/SkinnedProgressBar.h"
+#include "gui/skin/TabOrder.h"
 #include "platform/WindowPlacement.h"
 
 #include <QAction>
@@ -46,6 +49,7 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(kTaskBarName));
     setWindowIcon(applicationIcon());
+    setAccessibleRole(*this, QAccessible::Window);
     resize(650, 630);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -114,9 +118,6 @@ void MainWindow::createControls()
         auto* button = new SkinnedButton(this);
         button->setObjectName(QLatin1String(name));
         button->move(at);
-        // The window's keys are its own (Enter and Space calibrate, Escape closes), so its buttons
-        // stay out of the Tab walk.
-        button->setFocusPolicy(Qt::NoFocus);
         button->setAction(action);
         button->setTextColors(rgbColor(240, 240, 240), rgbColor(128, 128, 128));
         return button;
@@ -127,6 +128,9 @@ void MainWindow::createControls()
     closeButton_ = makeButton("close", {613, 5}, closeAction_);
     updateButton_ = makeButton("update", {537, 37}, updateAction_);
     calibrateButton_ = makeButton("calibrate", {322, 264}, calibrateAction_);
+    // The commands in reading order from the main one. Enter and Space press a button only once
+    // the focus frame shows on it; until then they calibrate, as the window's keys.
+    chainTabOrder({calibrateButton_, updateButton_, helpButton_, settingButton_, minimizeButton_, closeButton_});
 
     progress_ = new SkinnedProgressBar(this);
     progress_->setObjectName(QStringLiteral("progress"));
@@ -137,11 +141,13 @@ void MainWindow::createControls()
     clock_->setObjectName(QStringLiteral("analogClock"));
     clock_->move(360, 350);
     clock_->resize(228, 228);
+    setAccessibleRole(*clock_, QAccessible::Graphic);
 
     signalPanel_ = new SignalPanel(this, services_.clock, services_.zone, services_.timers);
     signalPanel_->setObjectName(QStringLiteral("signalArea"));
     signalPanel_->move(32, 154);
     signalPanel_->resize(248, 360);
+    setAccessibleRole(*signalPanel_, QAccessible::Animation);
 
     calibrationMessage_ = new CalibrationMessage(this);
 }
@@ -207,27 +213,33 @@ void MainWindow::applySettings(const AppSettings& settings)
 void MainWindow::applyLanguage(Language language)
 {
     language_ = language;
-    const bool chinese = language == Language::Chinese;
     if (background_.set(*this, inLanguage(Bitmap::MainBackgroundEnglish, language), kCornerDiameter))
         update();
     readout_->setLanguage(language);
     notice_.setLanguage(language);
     calibrateButton_->setSkin(inLanguage(Bitmap::CalibrateEnglish, language), kColorKeyRed);
     updateButton_->setSkin(inLanguage(Bitmap::UpdateEnglish, language), kColorKeyRed);
-    settingButton_->setAccessibleName(chinese ? QStringLiteral("设 置") : QStringLiteral("Setting"));
-    calibrateButton_->setAccessibleName(chinese ? QStringLiteral("校 时") : QStringLiteral("Calibrate"));
-    updateButton_->setAccessibleName(chinese ? QStringLiteral("更 新") : QStringLiteral("Update"));
+    nameControls(language);
     // The command and its key, e.g. "Update (F5)".
-    const auto toolTip = [language](MainCommand command, const QAction* action) {
-        return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(commandCaption(command, language)),
+    const auto toolTip = [language](Caption caption, const QAction* action) {
+        return QStringLiteral("%1 (%2)").arg(captionText(caption, language),
                                              action->shortcut().toString(QKeySequence::NativeText));
     };
-    updateButton_->setToolTip(toolTip(MainCommand::Update, updateAction_));
-    settingButton_->setToolTip(toolTip(MainCommand::Setting, settingAction_));
-    helpButton_->setToolTip(toolTip(MainCommand::Help, helpAction_));
-    minimizeButton_->setToolTip(toolTip(MainCommand::Minimize, minimizeAction_));
-    closeButton_->setToolTip(toolTip(MainCommand::Close, closeAction_));
+    updateButton_->setToolTip(toolTip(Caption::Update, updateAction_));
+    settingButton_->setToolTip(toolTip(Caption::Setting, settingAction_));
+    helpButton_->setToolTip(toolTip(Caption::Help, helpAction_));
+    minimizeButton_->setToolTip(toolTip(Caption::Minimize, minimizeAction_));
+    closeButton_->setToolTip(toolTip(Caption::Close, closeAction_));
     showLastEdge();
+}
+
+// The buttons' words are in their pictures; assistive technology reads them from the captions.
+void MainWindow::nameControls(Language language)
+{
+    nameByCaptions({{calibrateButton_, Caption::Calibrate}, {updateButton_, Caption::Update}, {helpButton_, Caption::Help},
+                    {settingButton_, Caption::Setting}, {minimizeButton_, Caption::Minimize}, {closeButton_, Caption::Close},
+                    {progress_, Caption::UpdateProgress}, {clock_, Caption::Clock}, {signalPanel_, Caption::CalibrationZone}},
+                   language);
 }
 
 // Only where the compositor's display said when the last edge really showed.
@@ -281,7 +293,7 @@ void MainWindow::showAbout()
 void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    menu.addAction(QString::fromUtf8(commandCaption(MainCommand::About, language_)), this, &MainWindow::showAbout);
+    menu.addAction(captionText(Caption::AboutMenu, language_), this, &MainWindow::showAbout);
     menu.exec(event->globalPos());
 }
 

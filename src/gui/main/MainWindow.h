@@ -68,6 +68,7 @@ private:
     void connectParts();
     void applySettings(const AppSettings& settings);
     void applyLanguage(Language language);
+    void nameControls(Language language);
     void enableCommands(PossibleCommands commands);
     void showLastEdge();
     void calibrate(const EmissionRequest& request);

@@ -1,5 +1,7 @@
 #include "gui/main/TimeReadout.h"
 
+#include "core/skin/Captions.h"
+#include "gui/skin/AccessibleText.h"
 #include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/StatusPill.h"
@@ -67,7 +69,33 @@ TimeReadout::TimeReadout(QWidget* parent) : QWidget(parent), dateText_(kNoDate),
     weekdayStrip_ = loadBitmapResource(Bitmap::ChineseWeekdays, devicePixelRatioF());
     dateImage_.build(dateText_, devicePixelRatioF());
     followScreenRatio(*this, [this] { redrawForScreen(); });
+    createAccessibleTexts();
     setLanguage(Language::English);
+}
+
+void TimeReadout::createAccessibleTexts()
+{
+    // The status reports where the time comes from: a status bar, whose changes are spoken.
+    statusText_ = new AccessibleText(QAccessible::StatusBar, this);
+    statusText_->setObjectName(QStringLiteral("statusText"));
+    statusText_->setGeometry(kStatusLabelRect);
+    const std::pair<AccessibleText**, QRect> texts[] = {
+        {&dateAccessible_, kDateRect}, {&timeAccessible_, kTimeRect}, {&weekdayAccessible_, kWeekdayRect.translated(-kOrigin)}};
+    for (const auto& [text, place] : texts) {
+        *text = new AccessibleText(QAccessible::StaticText, this);
+        (*text)->setGeometry(place);
+    }
+    dateAccessible_->setObjectName(QStringLiteral("dateText"));
+    timeAccessible_->setObjectName(QStringLiteral("timeText"));
+    weekdayAccessible_->setObjectName(QStringLiteral("weekdayText"));
+}
+
+void TimeReadout::tellTexts()
+{
+    statusText_->setText(captionText(networkTime_ ? Caption::InternetTime : Caption::ComputerTime, language_));
+    dateAccessible_->setText(QString::fromStdString(dateText_));
+    timeAccessible_->setText(QString::fromStdString(timeText_));
+    weekdayAccessible_->setText(QString::fromStdString(weekdayText_));
 }
 
 QRect TimeReadout::weekdayArea() { return kWeekdayRect; }
@@ -82,6 +110,7 @@ void TimeReadout::setLanguage(Language language)
     weekdayFont_.setPixelSize(22);
     weekdayFont_.setWeight(QFont::Thin);
     setWeekday(weekday_);
+    tellTexts();
     update();
 }
 
@@ -107,6 +136,7 @@ void TimeReadout::display(const DisplayedTime& shown)
         repaint(kStatusLabelRect);
     }
     sources_ = shown.sources;
+    tellTexts();
 }
 
 void TimeReadout::setWeekday(int weekday)

@@ -14,6 +14,8 @@
 
 namespace velunor {
 
+class AccessibleText;
+
 class TimeReadout : public QWidget {
     Q_OBJECT
 public:
@@ -48,6 +50,9 @@ private:
     void redrawForScreen();
     // -1: none (the clock stands).
     void setWeekday(int weekday);
+    // The texts as assistive technology reads them, each over its place.
+    void createAccessibleTexts();
+    void tellTexts();
 
     void drawStatusLabel(QPainter& painter) const;
     void drawTimeText(QPainter& painter) const;
@@ -68,6 +73,11 @@ private:
     DateImage dateImage_;
     QFont timeFont_;
     QFont weekdayFont_;
+
+    AccessibleText* statusText_ = nullptr;
+    AccessibleText* dateAccessible_ = nullptr;
+    AccessibleText* timeAccessible_ = nullptr;
+    AccessibleText* weekdayAccessible_ = nullptr;
 };
 
 }  // namespace velunor

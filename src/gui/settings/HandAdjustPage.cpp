@@ -1,7 +1,9 @@
 #include "gui/settings/HandAdjustPage.h"
 
 #include "platform/ColorRef.h"
+#include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinAccessibility.h"
 #include "gui/skin/NumberEdit.h"
 #include "gui/skin/AnalogClock.h"
 #include "core/clockface/ClockStyle.h"
@@ -59,6 +61,7 @@ HandAdjustPage::HandAdjustPage(QWidget* parent)
     clock_->setObjectName(QStringLiteral("analogClock"));
     clock_->move(kClockPos);
     clock_->setClockStyle(&kHandAdjustClockStyle);
+    setAccessibleRole(*clock_, QAccessible::Graphic);
     // Size the clock to its dial now rather than at its first paint, so the page never shows
     // it cut; it still shows 12:00:00 until a field changes.
     clock_->resume();
@@ -84,6 +87,12 @@ void HandAdjustPage::applyLanguage(Language language)
 {
     setBackground(inLanguage(Bitmap::HandPageEnglish, language));
     calibrateButton_->setSkin(inLanguage(Bitmap::AdjustHandsEnglish, language), kColorKeyRed, false, true);
+    nameByCaptions({{clock_, Caption::WatchTime},
+                    {hourField_, Caption::Hours},
+                    {minuteField_, Caption::Minutes},
+                    {secondField_, Caption::Seconds},
+                    {calibrateButton_, Caption::AdjustHands}},
+                   language);
     update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ColorRef.h"
 #include "core/skin/BitmapInLanguage.h"
+#include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/settings/LanguageNames.h"
 
@@ -36,6 +37,7 @@ void LanguagePage::showSettings(AppSettings* settings)
 void LanguagePage::applyLanguage(Language language)
 {
     setBackground(inLanguage(Bitmap::LanguagePageEnglish, language));
+    nameByCaptions({{languageCombo_, Caption::Language}}, language);
     update();
 }
 

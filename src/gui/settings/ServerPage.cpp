@@ -4,6 +4,7 @@
 #include "core/settings/ServerEntryText.h"
 #include "core/skin/BitmapInLanguage.h"
 #include "platform/ColorRef.h"
+#include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedListBox.h"
 #include "gui/skin/SkinnedMessageBox.h"
@@ -103,6 +104,11 @@ void ServerPage::applyLanguage(Language language)
     setButtonSkin(*addButton_, kAddSkin, language);
     setButtonSkin(*editButton_, kEditSkin, language);
     setButtonSkin(*deleteButton_, kDeleteSkin, language);
+    nameByCaptions({{serverList_, Caption::NtpServer},
+                    {addButton_, Caption::Add},
+                    {editButton_, Caption::Edit},
+                    {deleteButton_, Caption::Delete}},
+                   language);
 }
 
 void ServerPage::collectSettings()

@@ -3,6 +3,7 @@
 #include "core/settings/ProgramVersion.h"
 #include "platform/ColorRef.h"
 #include "gui/settings/HandAdjustPage.h"
+#include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedTabBar.h"
 #include "gui/settings/LanguagePage.h"
@@ -142,8 +143,10 @@ void SettingsDialog::createKeys()
 
     for (const QKeySequence& keys : {QKeySequence(QKeySequence::NextChild), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { stepTab(1); });
-    for (const QKeySequence& keys :
-         {QKeySequence(QKeySequence::PreviousChild), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+    // On X11 the Shift of Ctrl+Shift+Tab goes into the key itself (Backtab), so the window
+    // system's keyboard reports Ctrl+Backtab, which the standard binding does not match.
+    for (const QKeySequence& keys : {QKeySequence(QKeySequence::PreviousChild), QKeySequence(Qt::CTRL | Qt::Key_Backtab),
+                                     QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, [this] { stepTab(-1); });
 }
 
@@ -163,6 +166,12 @@ void SettingsDialog::applyLanguage(Language language)
     // shown only on the server tab; elsewhere its visibility is left as it is.
     restoreButton_->setSkin(inLanguage(Bitmap::RestoreEnglish, language), kColorKeyRed, false, restoreShown);
     tab_->setSkin(inLanguage(Bitmap::TabsEnglish, language), kColorKeyRed);
+    nameWindow(Caption::Setting, language);
+    nameByCaptions({{okButton_, Caption::Ok}, {cancelButton_, Caption::Cancel}, {restoreButton_, Caption::Restore}},
+                   language);
+    const Caption tabNames[] = {Caption::TimeZone, Caption::NtpServer, Caption::Language, Caption::AdjustHands};
+    for (int tab = kTabTimezone; tab <= kTabAdjustHands; ++tab)
+        tab_->setItemText(tab, captionText(tabNames[tab], language));
 
     languagePage_->applyLanguage(language);
     ntpServerPage_->applyLanguage(language);

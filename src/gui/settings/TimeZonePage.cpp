@@ -3,6 +3,7 @@
 #include "core/zones/TimeZoneCombo.h"
 #include "platform/ColorRef.h"
 #include "core/skin/BitmapInLanguage.h"
+#include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 
@@ -45,6 +46,7 @@ void TimeZonePage::applyLanguage(Language language)
 {
     setBackground(inLanguage(Bitmap::TimeZonePageEnglish, language));
     fillTimeZoneCombo(*zoneCombo_, language, selection_, zone_);
+    nameByCaptions({{zoneCombo_, Caption::TimeZone}, {dstBox_, Caption::DaylightSaving}}, language);
     update();
 }
 

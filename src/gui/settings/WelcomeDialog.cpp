@@ -2,6 +2,7 @@
 
 #include "core/zones/TimeZoneCombo.h"
 #include "platform/ColorRef.h"
+#include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/TabOrder.h"
@@ -122,6 +123,10 @@ void WelcomeDialog::onLanguageChanged()
     setBackground(inLanguage(Bitmap::WelcomeEnglish, language_));
     okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language_), kColorKeyRed, false, true);
     cancelButton_->setSkin(inLanguage(Bitmap::CancelEnglish, language_), kColorKeyRed, false, true);
+    nameWindow(Caption::WelcomeScreen, language_);
+    nameByCaptions({{languageCombo_, Caption::Language}, {zoneCombo_, Caption::TimeZone}, {dstBox_, Caption::DaylightSaving},
+                    {doNotShowBox_, Caption::DoNotShowAgain}, {okButton_, Caption::Ok}, {cancelButton_, Caption::Cancel}},
+                   language_);
     update();
 }
 

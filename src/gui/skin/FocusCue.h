@@ -1,16 +1,24 @@
 #pragma once
-// The mark a skinned control draws while it shows the keyboard focus: a dotted one-pixel frame in
-// a light colour, which reads on the dark graphite faces and on the blue ones alike.
+// The mark a skinned control draws while it shows the keyboard focus: a solid ring two pixels wide
+// in the skin's accent blue, or in the light text colour on a face that is itself about as blue
+// (the primary buttons), so that it stands out on every face.
 #include <QColor>
+#include <QImage>
 #include <QRect>
 
 class QPainter;
 
 namespace velunor {
 
-inline const QColor kFocusCueColor(236, 238, 240);
+inline const QColor kFocusCueAccent(51, 166, 209);
+inline const QColor kFocusCueLight(236, 238, 240);
+constexpr int kFocusCueWidth = 2;
 
-// Every other pixel of the rectangle's edge, starting at its top-left corner.
-void drawFocusCue(QPainter& painter, const QRect& frame);
+// The mark's colour over `source` (in the picture's own pixels) of the face's picture: the
+// accent unless the face's mean colour is too close to it in lightness to show it.
+QColor focusCueColor(const QImage& face, const QRect& source);
+
+// The ring fills the frame's outer two pixels all round.
+void drawFocusCue(QPainter& painter, const QRect& frame, const QColor& color);
 
 }  // namespace velunor

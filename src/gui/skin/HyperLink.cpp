@@ -1,6 +1,7 @@
 #include "gui/skin/HyperLink.h"
 
 #include "platform/OpenUrl.h"
+#include "gui/skin/SkinAccessibility.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QApplication>
@@ -27,6 +28,7 @@ HyperLink::HyperLink(const QString& text, const QString& url, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setTooltipEnabled(tooltipEnabled_);
+    installSkinAccessibility();
 }
 
 void HyperLink::setUrl(const QString& url)

@@ -59,6 +59,9 @@ public:
     bool isOver() const { return over_; }
     // The text colour of the current state.
     ColorRef textColour() const;
+    // Does what a click does: opens the address (marking the link visited) and tells the parent
+    // when asked to.
+    void click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -70,7 +73,6 @@ protected:
 private:
     void pointerOver();
     void setUnderlined(bool underlined);
-    void click();
     QColor backgroundColour() const;
 
     ColorRef linkColour_ = 0x000000;

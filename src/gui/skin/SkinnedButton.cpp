@@ -4,8 +4,10 @@
 #include "gui/skin/EnterKey.h"
 #include "gui/skin/FocusCue.h"
 #include "gui/skin/ScreenRatioFollower.h"
+#include "gui/skin/SkinAccessibility.h"
 #include "gui/skin/SkinImage.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +32,7 @@ SkinnedButton::SkinnedButton(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // Never by the mouse, so that a click leaves the focus, and with it every face, as it was.
     setFocusPolicy(Qt::TabFocus);
+    installSkinAccessibility();
     followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
@@ -63,8 +66,14 @@ bool SkinnedButton::setSkin(const QImage& strip, ColorRef transparent, bool hasC
 
 void SkinnedButton::setChecked(bool checked)
 {
+    if (checked == checked_)
+        return;
     checked_ = checked;
     update();
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void SkinnedButton::setTextColors(ColorRef normal, ColorRef disabled)
@@ -98,18 +107,18 @@ void SkinnedButton::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     smoothWhenResampled(painter, skin_);
-    painter.drawImage(QPoint(0, 0), skin_,
-                      QRect(frameIndex() * frameWidth_, 0, frameWidth_, frameHeight_));
+    const QRect face(frameIndex() * frameWidth_, 0, frameWidth_, frameHeight_);
+    painter.drawImage(QPoint(0, 0), skin_, face);
     if (isFocusCueShown())
-        drawFocusCue(painter, focusCueFrame());
+        drawFocusCue(painter, focusCueFrame(), focusCueColor(skin_, face));
 }
 
 QRect SkinnedButton::focusCueFrame() const
 {
-    const QRect face(0, 0, frameWidth_, frameHeight_);
+    const QRect face(QPoint(0, 0), cellSize());
     if (hasCheckedFrames_)
         return face;
-    const int inset = frameHeight_ < kLowFaceHeight ? kLowFaceCueInset : kPushButtonCueInset;
+    const int inset = face.height() < kLowFaceHeight ? kLowFaceCueInset : kPushButtonCueInset;
     return face.adjusted(inset, inset, -inset, -inset);
 }
 
@@ -185,6 +194,21 @@ void SkinnedButton::releaseSpace()
     }
     mouse_.spaceReleased();
     update();
+}
+
+bool SkinnedButton::event(QEvent* event)
+{
+    // Once the user sees the focus here, the keys that press the button are its own, before any
+    // shortcut of its window (the main window's Enter and Space, which otherwise calibrate).
+    if (event->type() == QEvent::ShortcutOverride && isFocusCueShown()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) ||
+            (isPlainEnter(*key) && !hasCheckedFrames_)) {
+            event->accept();
+            return true;
+        }
+    }
+    return QWidget::event(event);
 }
 
 void SkinnedButton::keyPressEvent(QKeyEvent* event)

@@ -30,6 +30,8 @@ public:
     // The check state shown by an eight-frame strip; the button never flips it by itself.
     void setChecked(bool checked);
     bool isChecked() const { return checked_; }
+    // Eight frames: a check box, which its owner checks and unchecks on a click.
+    bool isCheckBox() const { return hasCheckedFrames_; }
     // Kept for the owners; the button draws no caption.
     void setTextColors(ColorRef normal, ColorRef disabled);
 
@@ -49,6 +51,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

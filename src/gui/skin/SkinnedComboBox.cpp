@@ -6,6 +6,7 @@
 #include "gui/skin/FocusCue.h"
 #include "gui/skin/ItemMeasure.h"
 #include "gui/skin/ScreenRatioFollower.h"
+#include "gui/skin/SkinAccessibility.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QAbstractItemView>
@@ -29,6 +30,7 @@ SkinnedComboBox::SkinnedComboBox(QWidget* parent)
     setMouseTracking(true);
     // Never by the mouse or the wheel, so that a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    installSkinAccessibility();
     setItemDelegate(new ComboListDelegate(this));
     view()->setTextElideMode(Qt::ElideNone);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -216,7 +218,9 @@ void SkinnedComboBox::paintEvent(QPaintEvent*)
     QPainter painter(this);
     drawFace(painter);
     if (isFocusCueShown())
-        drawFocusCue(painter, QRect(0, 0, frameWidth_, frameHeight_).adjusted(kCueInset, kCueInset, -kCueInset, -kCueInset));
+        drawFocusCue(painter, QRect(QPoint(0, 0), cellSize()).adjusted(kCueInset, kCueInset, -kCueInset, -kCueInset),
+                     focusCueColor(skin_, QRect(int(isEnabled() ? state_ : ButtonState::Disabled) * frameWidth_, 0,
+                                                frameWidth_, frameHeight_)));
 }
 
 void SkinnedComboBox::mouseMoveEvent(QMouseEvent* event)

@@ -30,7 +30,15 @@ SkinnedButton& SkinnedDialog::addCloseButton(const QString& objectName, QPoint p
     close->setSkin(Bitmap::CloseButton, kColorKeyRed);
     close->move(place);
     connect(close, &SkinnedButton::clicked, this, &QDialog::reject);
+    closeButton_ = close;
     return *close;
+}
+
+void SkinnedDialog::nameWindow(Caption title, Language language)
+{
+    setAccessibleName(captionText(title, language));
+    if (closeButton_)
+        closeButton_->setAccessibleName(captionText(Caption::Close, language));
 }
 
 void SkinnedDialog::centreOverOwner()

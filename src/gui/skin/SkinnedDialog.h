@@ -4,6 +4,7 @@
 // the close cross on its title strip, and a place over its owner that stays on the screen. A
 // dialog adds its own controls and picks the parts it uses.
 #include "artwork/BitmapTable.h"
+#include "core/skin/Captions.h"
 #include "gui/skin/SkinnedBackground.h"
 
 #include <QDialog>
@@ -34,6 +35,8 @@ protected:
     // The close cross on the title strip, at the dialog pictures' common place unless told
     // otherwise; it rejects the dialog.
     SkinnedButton& addCloseButton(const QString& objectName, QPoint place = QPoint(405, 5));
+    // Names the window by its title and its close cross, for assistive technology, in `language`.
+    void nameWindow(Caption title, Language language);
     // Centres the dialog over its owner's window, as big as it is now, and keeps it on the screen.
     void centreOverOwner();
 
@@ -43,6 +46,7 @@ protected:
 private:
     SkinnedBackground background_;
     int cornerDiameter_;
+    SkinnedButton* closeButton_ = nullptr;
 };
 
 }  // namespace velunor

@@ -81,8 +81,10 @@ void SkinnedListBox::paintEvent(QPaintEvent*)
         rect.setLeft(0);
         rect.setWidth(viewport()->width());
         drawRow(painter, row, rect, rowItem->isSelected());
-        if (rowItem == currentItem() && isFocusCueShown())
-            drawFocusCue(painter, rect);
+        if (rowItem == currentItem() && isFocusCueShown()) {
+            const QImage& under = rowItem->isSelected() ? selectedRow_ : background_;
+            drawFocusCue(painter, rect, focusCueColor(under, pixelRect(under, QRect(QPoint(0, 0), rect.size())).toAlignedRect()));
+        }
     }
 }
 

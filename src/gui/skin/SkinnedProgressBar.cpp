@@ -3,14 +3,17 @@
 #include "platform/BitmapResources.h"
 #include "core/skin/ProgressBarLayout.h"
 #include "gui/skin/ScreenRatioFollower.h"
+#include "gui/skin/SkinAccessibility.h"
 #include "gui/skin/SkinImage.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace velunor {
 
 SkinnedProgressBar::SkinnedProgressBar(QWidget* parent) : QWidget(parent)
 {
+    installSkinAccessibility();
     followScreenRatio(*this, [this] {
         if (bitmaps_ && !isDrawnForScreen(background_.devicePixelRatio(), devicePixelRatioF()))
             adoptPictures(loadPictures(*bitmaps_));
@@ -82,6 +85,10 @@ int SkinnedProgressBar::setPos(int position)
     const int previous = position_;
     position_ = position;
     update();
+    if (previous != position) {
+        QAccessibleValueChangeEvent event(this, position);
+        QAccessible::updateAccessibility(&event);
+    }
     return previous;
 }
 

@@ -3,9 +3,11 @@
 #include "platform/BitmapResources.h"
 #include "gui/skin/FocusCue.h"
 #include "gui/skin/ScreenRatioFollower.h"
+#include "gui/skin/SkinAccessibility.h"
 #include "gui/skin/SkinImage.h"
 #include "core/skin/TabLook.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,6 +26,7 @@ SkinnedTabBar::SkinnedTabBar(QWidget* parent) : QWidget(parent)
     setMouseTracking(true);
     // Never by the mouse, so that a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
+    installSkinAccessibility();
     followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
@@ -66,6 +69,13 @@ int SkinnedTabBar::insertItem(int index, const QString& text)
     return index;
 }
 
+void SkinnedTabBar::setItemText(int index, const QString& text)
+{
+    if (index < 0 || index >= getItemCount())
+        return;
+    texts_[index] = text;
+}
+
 int SkinnedTabBar::setCurSel(int index)
 {
     if (index < 0 || index >= getItemCount())
@@ -75,6 +85,8 @@ int SkinnedTabBar::setCurSel(int index)
     if (hoverTab_ == index)
         setHoverTab(-1);
     update();
+    if (previous != index)
+        tellSelectedTab();
     return previous;
 }
 
@@ -126,7 +138,9 @@ void SkinnedTabBar::paintEvent(QPaintEvent*)
                           QRect(frame * frameWidth_, 0, frameWidth_, frameHeight_));
     }
     if (isFocusCueShown())
-        drawFocusCue(painter, getItemRect(current_).adjusted(kCueInset, kCueInset, -kCueInset, -kCueInset));
+        drawFocusCue(painter, getItemRect(current_).adjusted(kCueInset, kCueInset, -kCueInset, -kCueInset),
+                     focusCueColor(skin_, QRect(tabFrameIndex(current_, tabLookFor(true, false)) * frameWidth_, 0,
+                                                frameWidth_, frameHeight_)));
 }
 
 void SkinnedTabBar::selectNeighbour(int step, bool wrap)
@@ -161,11 +175,27 @@ void SkinnedTabBar::keyPressEvent(QKeyEvent* event)
         event->ignore();
 }
 
+void SkinnedTabBar::tellSelectedTab()
+{
+    if (!QAccessible::isActive() || current_ < 0)
+        return;
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(current_);
+    QAccessible::updateAccessibility(&selection);
+    if (hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(current_);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
 void SkinnedTabBar::focusInEvent(QFocusEvent* event)
 {
     cue_.focusIn(event->reason(), hasFocus());
     update();
     QWidget::focusInEvent(event);
+    // The focus is on the selected tab, not on the bar.
+    tellSelectedTab();
 }
 
 void SkinnedTabBar::focusOutEvent(QFocusEvent* event)

@@ -26,6 +26,9 @@ public:
     // the owner, the headers show pictures.
     int insertItem(int index, const QString& text);
     int getItemCount() const { return int(texts_.size()); }
+    // The tab's name as assistive technology reads it; empty for an invalid index.
+    QString itemText(int index) const { return texts_.value(index); }
+    void setItemText(int index, const QString& text);
     // -1 when there are no tabs.
     int getCurSel() const { return current_; }
     // Selects without notifying; returns the previous selection, or -1 for an invalid index.
@@ -56,6 +59,8 @@ protected:
 
 private:
     int tabAt(QPoint pos) const;
+    // Tells assistive technology which tab is selected (and focused, with the focus here).
+    void tellSelectedTab();
     void setHoverTab(int tab);
 
     // Keys the strip and takes its frames; false for a null strip.
