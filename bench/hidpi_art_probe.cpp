@@ -1,6 +1,6 @@
 // How much sharper the windows are at 2x than the 1x picture blown up: every window (main window,
-// the four settings pages, welcome dialog, calibration prompt, About box, help panel, skinned
-// message box) in both languages is pictured at 1x and at 2x (QT_SCALE_FACTOR, offscreen), and the
+// the four settings pages and the open zone list, welcome dialog, calibration prompt, About box,
+// help panel, skinned message box, the server editor and its delete question) in both languages is pictured at 1x and at 2x (QT_SCALE_FACTOR, offscreen), and the
 // 2x picture is compared with the 1x one doubled pixel for pixel and smoothly (bilinear). The
 // figure is the mean absolute difference over all pixels and channels, in % of full scale; a
 // window whose art is merely doubled comes out near 0. Flat areas weigh in as much as text, so
@@ -18,15 +18,19 @@
 #include "gui/main/CalibrationPrompt.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/SaveFailureNotice.h"
+#include "gui/settings/AddServerDialog.h"
 #include "gui/settings/SettingsDialog.h"
 #include "gui/settings/WelcomeDialog.h"
 #include "gui/skin/ApplicationFonts.h"
+#include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/SkinnedMessageBox.h"
 #include "gui/skin/SkinnedTabBar.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QAbstractItemView>
 #include <QFile>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -87,9 +91,15 @@ void pictureSettingsPages(Language language, const Keep& keep)
     AppSettings current;
     current.language = language;
     current.defaultServers = false;
-    current.userServers = "pool.ntp.example;time.example;clock.example";
+    current.userServers = "south-america.pool.ntp.org;north-america.pool.ntp.org;nts time.example;clock.example";
+    current.zoneRow = 26;
     SettingsDialog dialog(current);
     dialog.show();
+    if (auto* zones = dialog.findChild<SkinnedComboBox*>(QStringLiteral("zoneCombo"))) {
+        zones->showPopup();
+        keep(QStringLiteral("zone-list"), *zones->view()->window());
+        zones->hidePopup();
+    }
     auto* tabs = dialog.findChild<SkinnedTabBar*>(QStringLiteral("tabCtrl"));
     const char* pages[] = {"settings-timezone", "settings-servers", "settings-language", "settings-hands"};
     for (int tab = 0; tab < 4; ++tab) {
@@ -127,6 +137,33 @@ void pictureDialogs(Language language, const Keep& keep)
     });
     const SaveFailureNotice notice = saveFailureNotice(SaveError::ReadOnly, kProfileFileName, language);
     box.showMessage(notice.message.c_str(), notice.title.c_str(), MessageButtons::Ok, language);
+
+    // The server page's question, naming the server on its own line.
+    SkinnedMessageBox question;
+    QTimer::singleShot(0, &question, [&] {
+        keep(QStringLiteral("delete-question"), question);
+        question.reject();
+    });
+    const bool chinese = language == Language::Chinese;
+    const std::string text = std::string(chinese ? "确定要删除列表中所选中的NTP服务器地址吗?" : "Are you sure you want to delete?") +
+                             "\nsouth-america.pool.ntp.org";
+    question.showMessage(text.c_str(), chinese ? "删除确认" : "Confirm detele", MessageButtons::YesNo, language);
+
+    // The server editor: as it opens for an edit, then with a refused name's hint.
+    std::string name = "south-america.pool.ntp.org";
+    AddServerDialog editor;
+    editor.pServerName = &name;
+    editor.editMode = true;
+    editor.language = language;
+    QTimer::singleShot(0, &editor, [&] {
+        keep(QStringLiteral("server-editor"), editor);
+        if (auto* field = editor.findChild<QLineEdit*>(QStringLiteral("nameEdit")))
+            field->setText(QString(254, QLatin1Char('x')));
+        editor.accept();
+        keep(QStringLiteral("server-editor-refused"), editor);
+        editor.reject();
+    });
+    editor.doModal();
 }
 
 int shoot(const QString& outputFolder)

@@ -1,11 +1,11 @@
 #include "core/settings/NtpServerList.h"
+#include "core/settings/ServerNameRule.h"
 #include "support/FakePlatform.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <vector>
 
 namespace velunor::test {
@@ -19,13 +19,10 @@ TEST(defaultServerTable, HoldsThirtyServersWithTheirZones)
     ASSERT_EQ(table.size(), 30u);
     for (size_t row = 0; row < table.size(); ++row) {
         EXPECT_EQ(table[row].zoneNumber, zones[row]) << row;
-        const size_t length = std::strlen(table[row].server);
-        EXPECT_GT(length, 0u) << row;
-        EXPECT_LE(length, 31u) << row;
-        EXPECT_EQ(std::strchr(table[row].server, ';'), nullptr) << row;
+        EXPECT_EQ(checkServerName(table[row].server), ServerNameProblem::None) << row;
     }
-    EXPECT_STREQ(fallbackServer(), table[6].server);
-    EXPECT_STREQ(lastResortServer(), table[7].server);
+    EXPECT_EQ(fallbackServer(), table[6].server);
+    EXPECT_EQ(lastResortServer(), table[7].server);
 }
 
 TEST(getLocalZoneNumber, TwelveMinusTheBiasInWholeHours)
@@ -70,14 +67,16 @@ TEST(BuildServerList, UserListOfSeparatorsOnlyIsEmptyAndFallsBack)
     EXPECT_EQ(list.currentServerName(), fallbackServer());
 }
 
-TEST(BuildServerList, LongNamesAreCutToTheRecord)
+// A name longer than any host name (a profile edited by hand) is kept whole: its lookup fails
+// and the next server is asked.
+TEST(BuildServerList, LongNamesAreKeptWhole)
 {
     const FixedZone zone(0, "");
     NtpServerList list(zone);
-    const std::string longName(40, 'x');
+    const std::string longName(300, 'x');
     AppSettings settings{.defaultServers = false, .userServers = "a;" + longName + ";b"};
     list.build(settings);
-    EXPECT_EQ(names(list), (std::vector<std::string>{"a", std::string(31, 'x'), "b"}));
+    EXPECT_EQ(names(list), (std::vector<std::string>{"a", longName, "b"}));
 }
 
 TEST(BuildServerList, UserListIndexIsCheckedAgainstTheCount)
@@ -113,7 +112,7 @@ TEST(BuildServerList, DefaultTableAppliesUnlessAUserListIsInUse)
         list.build(settings);
         ASSERT_EQ(list.count(), 30);
         for (int row = 0; row < 30; ++row)
-            EXPECT_STREQ(list.entries()[row].server, defaultServerTable()[row].server);
+            EXPECT_EQ(list.entries()[row].server, defaultServerTable()[row].server);
         EXPECT_TRUE(settings.defaultServers);
         EXPECT_EQ(settings.serverIndex, -1) << "row 40 is past the table's end";
         EXPECT_EQ(list.currentServerName(), "kept");

@@ -43,11 +43,15 @@ TEST(ServerEntryText, ReadsTheMarkAndWritesThePieceBack)
     }
 }
 
-TEST(ServerEntryText, ALongNameIsCutAndKeepsItsMark)
+TEST(ServerEntryText, TheLongestDnsNameIsKeptWholeWithItsMark)
 {
-    const NtpServerInfo server = parseServerEntry("nts " + std::string(40, 'x'));
-    EXPECT_EQ(server.server, std::string(31, 'x'));
+    const std::string name = std::string(63, 'x') + '.' + std::string(63, 'y') + '.' + std::string(63, 'z') + '.' +
+                             std::string(61, 'w');
+    ASSERT_EQ(name.size(), kMaxServerNameBytes);
+    const NtpServerInfo server = parseServerEntry("nts " + name);
+    EXPECT_EQ(server.server, name);
     EXPECT_TRUE(server.nts);
+    EXPECT_EQ(formatServerEntry(server), "nts " + name);
 }
 
 // What keeps the mark apart from names, and why an older version finds no server by it.

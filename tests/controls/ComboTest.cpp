@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QTest>
 
@@ -214,41 +215,62 @@ TEST_F(ComboWidget, OwnerHearsUserPicksOnly)
     EXPECT_FALSE(combo->view()->isVisible());
 }
 
-TEST_F(ComboWidget, ListIsAsWideAsTheFaceWithSixteenPixelRows)
+TEST_F(ComboWidget, ListIsAtLeastAsWideAsTheFaceWithSixteenPixelRows)
 {
     openList();
     QAbstractItemView* list = combo->view();
     EXPECT_EQ(list->window()->width(), combo->width());
+    EXPECT_EQ(list->window()->geometry().topLeft(), combo->mapToGlobal(QPoint(0, combo->height())));
     EXPECT_EQ(list->visualRect(list->model()->index(0, 0)).height(), 16);
     combo->hidePopup();
 }
 
-TEST_F(ComboWidget, TipAppearsOnlyForTextWiderThanTheItemLessSix)
+// A zone name wider than the face widens the open list so that it is read whole, in the skin's
+// colours; only a name wider than the screen still needs the item tip.
+TEST_F(ComboWidget, TheListWidensToItsLongestEntryAndTipsOnlyWhatTheScreenCuts)
 {
-    const QString text = QStringLiteral("(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
-    combo->resetContent();
-    combo->addString(text.toStdString());
-    const int textWidth = QFontMetrics(combo->font()).horizontalAdvance(text);
-
-    openList();
-    QAbstractItemView* list = combo->view();
-    const QModelIndex item = list->model()->index(0, 0);
-    const int chrome = combo->width() - list->viewport()->width();
-    combo->hidePopup();
-
-    for (int slack : {6, 5}) {
-        combo->resize(textWidth + slack + chrome, combo->height());
+    const QString zone = QStringLiteral("(UTC+00:00) Casablanca, Monrovia, Reykjavik, Dublin, Edinburgh");
+    const int screenWidth = combo->screen()->availableGeometry().width();
+    const QString huge = QString(zone + ' ').repeated(screenWidth / QFontMetrics(combo->font()).horizontalAdvance(zone) + 2);
+    struct Case {
+        QString text;
+        bool tip;
+    };
+    for (const Case& c : {Case{zone, false}, Case{huge, true}}) {
+        combo->resetContent();
+        combo->addString("short");
+        combo->addString(c.text.toStdString());
         openList();
-        ASSERT_EQ(list->viewport()->width(), textWidth + slack);
-        combo->updateItemTip(list->visualRect(item).center());
-        EXPECT_EQ(combo->isItemTipVisible(), slack == 5) << slack;
-        combo->updateItemTip(QPoint(-5, -5));  // outside every item
-        EXPECT_FALSE(combo->isItemTipVisible());
-        combo->updateItemTip(list->visualRect(item).center());
+        QAbstractItemView* list = combo->view();
+        const QRect item = list->visualRect(list->model()->index(1, 0));
+        const int textWidth = QFontMetrics(combo->font()).horizontalAdvance(c.text);
+        if (c.tip)
+            EXPECT_EQ(list->window()->width(), screenWidth);
+        else
+            EXPECT_GE(list->viewport()->width(), textWidth + kItemTipSlack);
+        combo->updateItemTip(item.center());
+        EXPECT_EQ(combo->isItemTipVisible(), c.tip);
+        if (c.tip)
+            EXPECT_EQ(combo->itemTipText(), c.text);
+        // A plain row is the well's dark, not a white system list.
+        const QImage rows = list->viewport()->grab().toImage();
+        EXPECT_LT(rows.pixelColor(rows.width() - 3, item.center().y()).lightness(), 64);
         combo->hidePopup();
         EXPECT_FALSE(combo->isItemTipVisible());
     }
-    EXPECT_EQ(combo->itemTipText(), text);
+}
+
+// The closed face cuts a long name at its margins; its tooltip then holds the whole name.
+TEST_F(ComboWidget, TheFaceTipHoldsASelectedTextThatTheFaceCuts)
+{
+    const QString zone = QStringLiteral("(UTC+00:00) Casablanca, Monrovia, Reykjavik");
+    combo->addString(zone.toStdString());
+    combo->setCurSel(0);
+    EXPECT_EQ(combo->faceTipText(), "");
+    combo->setCurSel(2);
+    EXPECT_EQ(combo->faceTipText(), zone);
+    combo->setCurSel(-1);
+    EXPECT_EQ(combo->faceTipText(), "");
 }
 
 }  // namespace

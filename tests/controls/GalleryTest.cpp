@@ -168,8 +168,17 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     zoneCombo->showPopup();
     QAbstractItemView* list = zoneCombo->view();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
-    zoneCombo->updateItemTip(QPoint(20, 8));
-    EXPECT_TRUE(zoneCombo->isItemTipVisible());
+    // The list is as wide as its longer zone name, wider than the face: no row needs the tip.
+    int rowsSeen = 0;
+    for (int row = 0; row < zoneCombo->count(); ++row) {
+        const QRect item = list->visualRect(list->model()->index(row, 0));
+        if (!list->viewport()->rect().contains(item.center()))
+            continue;
+        ++rowsSeen;
+        zoneCombo->updateItemTip(item.center());
+        EXPECT_FALSE(zoneCombo->isItemTipVisible()) << zoneCombo->itemText(row).toStdString();
+    }
+    EXPECT_EQ(rowsSeen, zoneCombo->count());
     // The tip is a window of its own over the list: put both in one picture.
     QImage popup = list->window()->grab().toImage();
     if (auto* tip = zoneCombo->findChild<QLabel*>()) {

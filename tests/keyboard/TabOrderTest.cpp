@@ -87,12 +87,12 @@ TEST_F(TabOrder, CalibrationPromptAboutBoxAndHelpPanel)
     expectRound({"helpCloseButton"});  // its link is never shown
 }
 
-// The two boxes of plain buttons run modally; the walk is taken while they are up.
+// The question box and the server editor run modally; the walk is taken while they are up.
 TEST_F(TabOrder, MessageBoxAndServerEditor)
 {
     SkinnedMessageBox box;
     test::answerNextModalWithKeys([](QWidget&) {
-        expectRound({"ok", "cancel"});
+        expectRound({"ok", "cancel", "close"});
         type(Qt::Key_Escape);
     });
     box.showMessage("Are you sure you want to delete?", "Confirm detele", MessageButtons::YesNo, Language::English);
@@ -101,7 +101,7 @@ TEST_F(TabOrder, MessageBoxAndServerEditor)
     AddServerDialog editor;
     editor.pServerName = &name;
     test::answerNextModalWithKeys([](QWidget&) {
-        expectRound({"nameEdit", "ntsBox", "okButton", "cancelButton"});
+        expectRound({"nameEdit", "ntsBox", "okButton", "cancelButton", "closeButton"});
         type(Qt::Key_Escape);
     });
     EXPECT_EQ(editor.doModal(), QDialog::Rejected);

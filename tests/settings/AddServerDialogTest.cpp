@@ -1,11 +1,14 @@
 // The server editor: titles and captions by language, what OK accepts, what it refuses.
 #include "SettingsTestSupport.h"
 #include "gui/settings/AddServerDialog.h"
+#include "gui/skin/SkinnedButton.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <functional>
 
 namespace velunor {
 namespace {
@@ -18,6 +21,7 @@ using test::click;
 
 struct Observed {
     QString title;
+    QString label;
     QString okText;
     QString cancelText;
     QString shownName;
@@ -41,7 +45,8 @@ EditorRun runEditor(std::string& name, bool editMode, Language language, const Q
     EditorRun run{};
     answerNextModal([&](QWidget* modal) {
         auto* edit = modal->findChild<QLineEdit*>("nameEdit");
-        run.seen = {modal->windowTitle(), modal->findChild<QPushButton*>("okButton")->text(),
+        run.seen = {modal->windowTitle(), modal->findChild<QLabel*>("nameLabel")->text(),
+                    modal->findChild<QPushButton*>("okButton")->text(),
                     modal->findChild<QPushButton*>("cancelButton")->text(), edit->text(),
                     modal->findChild<QCheckBox*>("ntsBox")->text()};
         edit->setText(typed);
@@ -60,20 +65,21 @@ TEST(AddServerDialog, TitlesAndCaptionsFollowModeAndLanguage)
     struct Case {
         bool editMode;
         Language language;
-        QString title, ok, cancel, nts;
+        QString title, label, ok, cancel, nts;
     };
     const QString ntsEnglish = "Authenticated (NTS) time only";
     const QString ntsChinese = "仅接受经NTS认证的时间";
     const Case cases[] = {
-        {false, kEnglish, "Add NTP Server", "OK", "Cancel", ntsEnglish},
-        {true, kEnglish, "Edit NTP Server", "OK", "Cancel", ntsEnglish},
-        {false, kChinese, "添加NTP服务器地址", "确定", "取消", ntsChinese},
-        {true, kChinese, "编辑NTP服务器地址", "确定", "取消", ntsChinese},
+        {false, kEnglish, "Add NTP Server", "Server name or address:", "OK", "Cancel", ntsEnglish},
+        {true, kEnglish, "Edit NTP Server", "Server name or address:", "OK", "Cancel", ntsEnglish},
+        {false, kChinese, "添加NTP服务器地址", "服务器名称或地址：", "确定", "取消", ntsChinese},
+        {true, kChinese, "编辑NTP服务器地址", "服务器名称或地址：", "确定", "取消", ntsChinese},
     };
     for (const Case& c : cases) {
         std::string name = "time.example";
         const EditorRun run = runEditor(name, c.editMode, c.language, "other.example");
         EXPECT_EQ(run.seen.title, c.title);
+        EXPECT_EQ(run.seen.label, c.label);
         EXPECT_EQ(run.seen.okText, c.ok);
         EXPECT_EQ(run.seen.cancelText, c.cancel);
         EXPECT_EQ(run.seen.ntsText, c.nts);
@@ -102,8 +108,8 @@ TEST(AddServerDialog, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
     const Case cases[] = {
         {"", kEnglish, ""},
         {"", kChinese, ""},
-        {QString(32, 'a'), kEnglish, "A name has at most 31 characters."},
-        {QString(32, 'a'), kChinese, "名称最多31个字符。"},
+        {QString(254, 'a'), kEnglish, "A name has at most 253 characters."},
+        {QString(254, 'a'), kChinese, "名称最多253个字符。"},
         {"a;b", kEnglish, "A name cannot contain \";\"."},
         {"a;b", kChinese, "名称不能包含\";\"。"},
         {"a b.org", kEnglish, "No spaces or line breaks in a name."},
@@ -121,13 +127,63 @@ TEST(AddServerDialog, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
     }
 }
 
-TEST(AddServerDialog, LongestStorableNameAndIPv6AddressesAreAccepted)
+TEST(AddServerDialog, LongestDnsNameAndIPv6AddressesAreAccepted)
 {
-    for (const QString& typed : {QString(31, 'n'), QString("[2001:db8::1]"), QString("2001:db8::123")}) {
+    const QString longest = QString(63, 'n') + '.' + QString(63, 't') + '.' + QString(63, 'p') + '.' + QString(61, 'o');
+    for (const QString& typed : {longest, QString("[2001:db8::1]"), QString("2001:db8::123")}) {
         std::string name;
         const EditorRun run = runEditor(name, false, kEnglish, typed);
         EXPECT_EQ(run.result, QDialog::Accepted) << typed.toStdString();
         EXPECT_EQ(name, typed.toStdString());
+    }
+}
+
+// Skinned like the program's other dialogs: no window frame, so no maximise button, and the
+// cross on its own title strip declines.
+TEST(AddServerDialog, IsSkinnedAndItsCrossCancels)
+{
+    std::string name = "kept.example";
+    AddServerDialog editor;
+    editor.pServerName = &name;
+    editor.editMode = true;
+    EXPECT_TRUE(editor.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_FALSE(editor.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(editor.findChild<QLabel*>("nameLabel")->buddy(), editor.findChild<QLineEdit*>("nameEdit"));
+    answerNextModal([](QWidget* modal) {
+        modal->findChild<QLineEdit*>("nameEdit")->setText("other.example");
+        click(modal->findChild<SkinnedButton*>("closeButton"));
+    });
+    EXPECT_EQ(editor.doModal(), QDialog::Rejected);
+    EXPECT_EQ(name, "kept.example");
+}
+
+// A refusal's hint speaks of what was typed; once the user types again it is gone, and a
+// deletion counts as typing.
+TEST(AddServerDialog, TheHintClearsAsSoonAsTheUserTypes)
+{
+    const std::function<void(QLineEdit*)> edits[] = {
+        [](QLineEdit* edit) { QTest::keyClicks(edit, "x"); },
+        [](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Backspace); },
+    };
+    for (const auto& edit : edits) {
+        std::string name;
+        AddServerDialog editor;
+        editor.pServerName = &name;
+        QString hintAfterRefusal;
+        QString hintAfterTyping;
+        answerNextModal([&](QWidget* modal) {
+            auto* field = modal->findChild<QLineEdit*>("nameEdit");
+            auto* hint = modal->findChild<QLabel*>("hintLabel");
+            field->setText("a;b");
+            click(modal->findChild<QPushButton*>("okButton"));
+            hintAfterRefusal = hint->text();
+            edit(field);
+            hintAfterTyping = hint->text();
+            click(modal->findChild<QPushButton*>("cancelButton"));
+        });
+        editor.doModal();
+        EXPECT_EQ(hintAfterRefusal, "A name cannot contain \";\".");
+        EXPECT_EQ(hintAfterTyping, "");
     }
 }
 

@@ -143,6 +143,14 @@ TEST(ServerListEditor, RestoreSelectsRememberedNameElseFirstLine)
     }
 }
 
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
 TEST(ServerNameRule, RefusesWhatTheProfileCannotHold)
 {
     struct Case {
@@ -152,12 +160,13 @@ TEST(ServerNameRule, RefusesWhatTheProfileCannotHold)
     const Case cases[] = {
         {"", ServerNameProblem::Empty},
         {"pool.example", ServerNameProblem::None},
-        {std::string(31, 'a'), ServerNameProblem::None},
-        {std::string(32, 'a'), ServerNameProblem::TooLong},
+        {std::string(253, 'a'), ServerNameProblem::None},
+        {std::string(254, 'a'), ServerNameProblem::TooLong},
         {"a;b", ServerNameProblem::HasSeparator},
         {";", ServerNameProblem::HasSeparator},
-        // 16 two-byte letters: 16 characters but 32 bytes, more than a server record holds.
-        {"ääääääääääääääää", ServerNameProblem::TooLong},
+        // Two-byte letters count as the profile stores them: 127 of them are 254 bytes.
+        {"a" + repeated("ä", 126), ServerNameProblem::None},
+        {repeated("ä", 127), ServerNameProblem::TooLong},
         // A line break would end the stored list there; host names have no blanks anyway.
         {"a.org\nb.org", ServerNameProblem::HasSpaceOrControl},
         {"a.org\r", ServerNameProblem::HasSpaceOrControl},
@@ -170,7 +179,7 @@ TEST(ServerNameRule, RefusesWhatTheProfileCannotHold)
         {"[2001:db8::1]", ServerNameProblem::None},
         {"::1", ServerNameProblem::None},
         {"fe80::1%eth0", ServerNameProblem::None},
-        {"2001:db8:85a3:1234:5678:8a2e:370:7334", ServerNameProblem::TooLong},
+        {"2001:db8:85a3:1234:5678:8a2e:370:7334", ServerNameProblem::None},
         {"[2001:db8::1]:123", ServerNameProblem::BadIPv6Address},
         {"pool.example.org:123", ServerNameProblem::BadIPv6Address},
         {"2001:db8::1]", ServerNameProblem::BadIPv6Address},

@@ -1,6 +1,7 @@
 // The server page: what it shows for a record, and what add, Edit, Delete, Restore and OK do.
 #include "SettingsTestSupport.h"
 #include "core/settings/NtpServerInfo.h"
+#include "core/settings/NtpServerList.h"
 #include "core/settings/SettingsStore.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedListBox.h"
@@ -60,12 +61,13 @@ protected:
         });
         click(page_.findChild<SkinnedButton*>(button));
     }
-    // Clicks Delete and answers the question with its first (Yes) or second (No) button.
-    QString deleteAnswering(bool yes)
+    // Clicks Delete and answers the question with its first (Yes) or second (No) button; gives
+    // the question's caption and text.
+    std::pair<QString, QString> deleteAnswering(bool yes)
     {
-        QString question;
+        std::pair<QString, QString> question;
         answerNextModal([yes, &question](QWidget* box) {
-            question = box->windowTitle();
+            question = {box->windowTitle(), box->findChild<QLabel*>("text")->text()};
             const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
             for (QPushButton* button : buttons) {
                 if (button->text() == (yes ? "Yes" : "No") || button->text() == (yes ? "确定" : "取消"))
@@ -220,7 +222,7 @@ TEST_F(ServerPageTest, DeleteSelectsLineAtSamePlaceOrTheNewLast)
         openUserList("a;b;c", -1);
         selectLine(c.line);
         ASSERT_EQ(selectedLine(), c.line);
-        EXPECT_EQ(deleteAnswering(true), "Confirm detele");
+        EXPECT_EQ(deleteAnswering(true).first, "Confirm detele");
         EXPECT_EQ(shown(), c.left);
         EXPECT_EQ(selectedLine(), c.selected);
     }
@@ -232,13 +234,58 @@ TEST_F(ServerPageTest, DeleteAnsweredNoOrWithoutSelectionKeepsTheList)
     record.language = Language::Chinese;
     record.serverIndex = 0;
     open(record);
-    EXPECT_EQ(deleteAnswering(false), "删除确认");
+    EXPECT_EQ(deleteAnswering(false).first, "删除确认");
     EXPECT_EQ(shown(), defaultNames());
     EXPECT_TRUE(settings_.defaultServers);
 
     openUserList("a;b", -1);
     deleteAnswering(true);  // asked even without a selection
     EXPECT_EQ(shown(), (Lines{"a", "b"}));
+}
+
+// The question keeps its caption and text and names the selected server below them, without
+// the NTS mark; without a selection it names none.
+TEST_F(ServerPageTest, TheDeleteQuestionNamesTheServer)
+{
+    struct Case {
+        Language language;
+        int line;
+        QString caption, text;
+    };
+    const Case cases[] = {
+        {Language::English, 1, "Confirm detele", "Are you sure you want to delete?\nb.example"},
+        {Language::Chinese, 1, "删除确认", "确定要删除列表中所选中的NTP服务器地址吗?\nb.example"},
+        {Language::English, -1, "Confirm detele", "Are you sure you want to delete?"},
+    };
+    for (const Case& c : cases) {
+        AppSettings record;
+        record.defaultServers = false;
+        record.userServers = "a.example;nts b.example";
+        record.serverIndex = c.line;
+        record.language = c.language;
+        open(record);
+        EXPECT_EQ(deleteAnswering(false), std::make_pair(c.caption, c.text));
+    }
+}
+
+// A name as long as DNS allows is added, saved, read back and given to the server list whole.
+TEST_F(ServerPageTest, TheLongestDnsNameSurvivesASaveAndARead)
+{
+    const QString longest = QString(63, 'l') + '.' + QString(63, 'o') + '.' + QString(63, 'n') + '.' + QString(61, 'g');
+    openUserList("a.example", 0);
+    clickAndEnter("addButton", longest);
+    // The list shortens it and holds it whole in the row's tooltip; a name that fits has none.
+    EXPECT_EQ(list()->item(1)->toolTip(), longest);
+    EXPECT_EQ(list()->item(0)->toolTip(), "");
+    page_.collectSettings();
+    SettingsStore store(iniPath());
+    store.replace(settings_, page_.restored());
+    AppSettings stored = storedSettings();
+    EXPECT_EQ(stored.userServers, "a.example;" + longest.toStdString());
+    NtpServerList servers;
+    servers.build(stored);
+    ASSERT_EQ(servers.entries().size(), 2u);
+    EXPECT_EQ(servers.entries()[1].server, longest.toStdString());
 }
 
 TEST_F(ServerPageTest, RestoreBringsBackTheDefaultTableAndTheRememberedName)

@@ -8,6 +8,8 @@
 #include "Palette.h"
 #include "Strip.h"
 
+#include <QFontMetricsF>
+
 namespace skingen {
 namespace {
 
@@ -88,8 +90,13 @@ QImage DrawStatusLabel()
         painter.drawEllipse(QPointF(14, 13), 6, 6);
         painter.setBrush(dot);
         painter.drawEllipse(QPointF(14, 13), 3.5, 3.5);
-        DrawText(painter, QRectF(24, 0, frame.width() - 28, frame.height()), Qt::AlignCenter,
-                 QString::fromUtf8(looks[index].text), UiFont(12, QFont::DemiBold), palette::kText);
+        // The text keeps clear of the pill's rim: the face steps down until it fits with room.
+        const QString text = QString::fromUtf8(looks[index].text);
+        const QRectF room(24, 0, frame.width() - 34, frame.height());
+        QFont font = UiFont(12, QFont::DemiBold);
+        while (font.pixelSize() > 9 && QFontMetricsF(FontForText(font, text)).horizontalAdvance(text) > room.width())
+            font.setPixelSize(font.pixelSize() - 1);
+        DrawText(painter, room, Qt::AlignCenter, text, font, palette::kText);
         return cell;
     });
 }

@@ -4,7 +4,7 @@ namespace velunor {
 namespace {
 
 // Public NTP servers and pools near each zone; zoneNumber is the region's UTC offset + 12.
-constexpr NtpServerInfo kDefaultServers[kDefaultServerCount] = {
+const NtpServerInfo kDefaultServers[kDefaultServerCount] = {
     {20, "asia.pool.ntp.org"},           // 0  UTC+8
     {2, "0.us.pool.ntp.org"},            // 1  UTC-10
     {1, "oceania.pool.ntp.org"},         // 2  UTC-11
@@ -41,8 +41,8 @@ constexpr NtpServerInfo kDefaultServers[kDefaultServerCount] = {
 
 std::span<const NtpServerInfo> defaultServerTable() { return kDefaultServers; }
 
-const char* fallbackServer() { return kDefaultServers[6].server; }
+const char* fallbackServer() { return kDefaultServers[6].server.c_str(); }
 
-const char* lastResortServer() { return kDefaultServers[7].server; }
+const char* lastResortServer() { return kDefaultServers[7].server.c_str(); }
 
 }  // namespace velunor

@@ -2,13 +2,14 @@
 // One NTP server, and the built-in servers.
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace velunor {
 
 struct NtpServerInfo {
     // The region's UTC offset in whole hours plus 12 (UTC+8 is 20); 0 for the user's servers.
     int32_t zoneNumber = 0;
-    char server[32] = {};  // host name, at most 31 characters
+    std::string server;  // host name or address (see ServerNameRule)
     // Asked with Network Time Security only (see ServerEntryText for how the profile marks it).
     bool nts = false;
 };

@@ -1,8 +1,5 @@
 #include "core/settings/ServerEntryText.h"
 
-#include <algorithm>
-#include <cstring>
-
 namespace velunor {
 
 ServerEntryParts splitServerEntry(std::string_view piece)
@@ -18,10 +15,7 @@ NtpServerInfo parseServerEntry(std::string_view piece)
     const ServerEntryParts parts = splitServerEntry(piece);
     NtpServerInfo server;
     server.nts = parts.nts;
-    // A name longer than the record holds is cut, so that list positions still match the lines
-    // of the server page.
-    const size_t length = std::min(parts.name.size(), sizeof(server.server) - 1);
-    std::memcpy(server.server, parts.name.data(), length);
+    server.server = parts.name;
     return server;
 }
 

@@ -5,7 +5,7 @@
 // before the mark existed reads as it always did.
 //
 // An older version takes the marked piece for a host name with a blank in it, which no lookup
-// finds (even when cut at 31 bytes it keeps its "nts " in front): it counts that server as
+// finds (even when its record cuts it short it keeps its "nts " in front): it counts that server as
 // failed and never asks it without authentication, and writes the piece back unchanged.
 #include "core/settings/NtpServerInfo.h"
 
@@ -22,8 +22,7 @@ struct ServerEntryParts {
 };
 ServerEntryParts splitServerEntry(std::string_view piece);
 
-// The same as a server record: the name is cut to what the record holds (31 bytes), as for any
-// list entry.
+// The same as a server record, the name whole.
 NtpServerInfo parseServerEntry(std::string_view piece);
 std::string formatServerEntry(std::string_view name, bool nts);
 std::string formatServerEntry(const NtpServerInfo& server);

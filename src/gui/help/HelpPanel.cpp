@@ -1,6 +1,7 @@
 #include "gui/help/HelpPanel.h"
 
 #include "core/skin/BitmapInLanguage.h"
+#include "core/skin/SideBySide.h"
 #include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/HyperLink.h"
@@ -63,14 +64,19 @@ void HelpPanel::placeLink()
     link_->setBackgroundColour(rgbColor(255, 255, 255));
 }
 
-// Right of the owner; left of it where the screen has no room on the right; on the screen always.
-void HelpPanel::dockBeside(const QWidget& owner)
+void HelpPanel::dockBeside(QWidget& owner)
 {
-    const QRect frame = owner.frameGeometry();
-    const QScreen* screen = owner.screen();
-    const bool roomOnTheRight = !screen || frame.right() + width() <= screen->availableGeometry().right();
-    const bool roomOnTheLeft = screen && frame.left() - width() >= screen->availableGeometry().left();
-    move(roomOnTheRight || !roomOnTheLeft ? frame.x() + frame.width() : frame.x() - width(), frame.y());
+    QWidget& ownerWindow = *owner.window();
+    const QRect frame = ownerWindow.frameGeometry();
+    const QScreen* screen = ownerWindow.screen();
+    if (!screen) {
+        move(frame.x() + frame.width(), frame.y());
+        return;
+    }
+    const SideBySidePlaces places = sideBySide(frame, size(), screen->availableGeometry());
+    if (places.owner != frame.topLeft())
+        ownerWindow.move(ownerWindow.pos() + (places.owner - frame.topLeft()));
+    move(places.panel);
     keepOnScreen(*this);
 }
 

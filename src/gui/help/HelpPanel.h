@@ -26,8 +26,9 @@ public:
     bool isShownRecorded() const { return shown_; }
     void recordShown(bool shown) { shown_ = shown; }
 
-    // Puts the panel's top-left corner at the owner's top-right corner, keeping its size.
-    void dockBeside(const QWidget& owner);
+    // Puts the panel beside the owner's window on the owner's screen, keeping its size; where the
+    // screen has room for both but not on either side, the owner steps aside (see SideBySide).
+    void dockBeside(QWidget& owner);
 
     SkinnedButton* closeButton() const { return closeButton_; }
     HyperLink* link() const { return link_; }

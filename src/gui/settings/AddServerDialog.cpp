@@ -1,25 +1,30 @@
 #include "gui/settings/AddServerDialog.h"
 
 #include "core/settings/ServerNameRule.h"
+#include "gui/skin/DialogFace.h"
+#include "gui/skin/SkinnedBackground.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 
 namespace velunor {
 
 namespace {
 
-// Places and sizes in pixels: the editor's layout in dialog units converted with the base
-// units (6 x 13) of its 8-point template font, with a line for the NTS box below the name and
-// one for the hint below the buttons.
-constexpr QSize kDialogSize(281, 120);
-constexpr QRect kNameEditRect(11, 11, 260, 23);
-constexpr QRect kNtsBoxRect(11, 41, 260, 20);
-constexpr QRect kOkRect(44, 68, 75, 23);
-constexpr QRect kCancelRect(150, 68, 75, 23);
-constexpr QRect kHintRect(11, 96, 260, 18);
+// Places and sizes in pixels: as wide as the other dialogs, the buttons where the calibration
+// prompt has its OK and Cancel, the hint given two lines.
+constexpr QSize kDialogSize(440, 241);
+constexpr int kCornerDiameter = 16;
+constexpr QRect kNameLabelRect(24, 46, 392, 22);
+constexpr QRect kNameEditRect(24, 70, 392, 30);
+constexpr QRect kNtsBoxRect(24, 110, 392, 24);
+constexpr QRect kHintRect(24, 138, 392, 40);
+constexpr QRect kOkRect(242, 188, 79, 33);
+constexpr QRect kCancelRect(329, 188, 79, 33);
+constexpr QPoint kClosePlace(405, 5);
 
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
@@ -42,6 +47,11 @@ QString title(bool editMode, bool chinese)
     return chinese ? QStringLiteral("添加NTP服务器地址") : QStringLiteral("Add NTP Server");
 }
 
+QString nameCaption(bool chinese)
+{
+    return chinese ? QStringLiteral("服务器名称或地址：") : QStringLiteral("Server name or address:");
+}
+
 QString ntsCaption(bool chinese)
 {
     return chinese ? QStringLiteral("仅接受经NTS认证的时间") : QStringLiteral("Authenticated (NTS) time only");
@@ -51,7 +61,8 @@ QString hintFor(ServerNameProblem problem, bool chinese)
 {
     switch (problem) {
     case ServerNameProblem::TooLong:
-        return chinese ? QStringLiteral("名称最多31个字符。") : QStringLiteral("A name has at most 31 characters.");
+        return chinese ? QStringLiteral("名称最多%1个字符。").arg(kMaxServerNameBytes)
+                       : QStringLiteral("A name has at most %1 characters.").arg(kMaxServerNameBytes);
     case ServerNameProblem::HasSeparator:
         return chinese ? QStringLiteral("名称不能包含\";\"。") : QStringLiteral("A name cannot contain \";\".");
     case ServerNameProblem::HasSpaceOrControl:
@@ -68,7 +79,8 @@ QString hintFor(ServerNameProblem problem, bool chinese)
 }  // namespace
 
 AddServerDialog::AddServerDialog(QWidget* parent)
-    : QDialog(parent),
+    : SkinnedDialog(parent, kCornerDiameter),
+      nameLabel_(new QLabel(this)),
       nameEdit_(new QLineEdit(this)),
       ntsBox_(new QCheckBox(this)),
       okButton_(new QPushButton(QStringLiteral("OK"), this)),
@@ -77,6 +89,13 @@ AddServerDialog::AddServerDialog(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
     setFixedSize(kDialogSize);
+    roundWindowCorners(*this, kCornerDiameter);
+    setFont(dialogFaceFont(14));
+    setStyleSheet(dialogFaceStyleSheet());
+    addCloseButton(QStringLiteral("closeButton"), kClosePlace);
+    nameLabel_->setObjectName(QStringLiteral("nameLabel"));
+    nameLabel_->setGeometry(kNameLabelRect);
+    nameLabel_->setBuddy(nameEdit_);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
     nameEdit_->setGeometry(kNameEditRect);
     ntsBox_->setObjectName(QStringLiteral("ntsBox"));
@@ -88,7 +107,10 @@ AddServerDialog::AddServerDialog(QWidget* parent)
     cancelButton_->setGeometry(kCancelRect);
     hint_->setObjectName(QStringLiteral("hintLabel"));
     hint_->setGeometry(kHintRect);
-    hint_->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0);"));
+    hint_->setWordWrap(true);
+    hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // What was refused is no longer there once the user changes it.
+    connect(nameEdit_, &QLineEdit::textEdited, hint_, &QLabel::clear);
     connect(okButton_, &QPushButton::clicked, this, &AddServerDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &AddServerDialog::reject);
 }
@@ -98,6 +120,7 @@ int AddServerDialog::doModal()
     if (!pServerName)
         return QDialog::Rejected;
     initDialog();
+    centreOverOwner();
     return exec();
 }
 
@@ -108,6 +131,7 @@ void AddServerDialog::initDialog()
         applyCaptionTable();
     if (editMode)
         nameEdit_->setText(QString::fromStdString(*pServerName));
+    nameLabel_->setText(nameCaption(chinese));
     ntsBox_->setText(ntsCaption(chinese));
     ntsBox_->setChecked(editMode && nts);
     setWindowTitle(title(editMode, chinese));
@@ -150,6 +174,12 @@ void AddServerDialog::accept()
         *pServerName = name;
     nts = ntsBox_->isChecked();
     QDialog::accept();
+}
+
+void AddServerDialog::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintDialogFace(painter, size(), windowTitle());
 }
 
 void AddServerDialog::showHint(const QString& text)

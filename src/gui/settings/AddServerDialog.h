@@ -1,10 +1,10 @@
 #pragma once
 // The small editor that asks for one NTP host name, to add a server or to edit one, and whether
-// the server is to be asked with Network Time Security only. An ordinary dialog with a caption,
-// not skinned.
+// the server is to be asked with Network Time Security only. A skinned dialog: its face is
+// drawn with the title in the user's language, its field has a label, and a refusal's hint
+// stays only until the user types again.
 #include "core/settings/Language.h"
-
-#include <QDialog>
+#include "gui/skin/SkinnedDialog.h"
 
 #include <string>
 
@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace velunor {
 
-class AddServerDialog final : public QDialog {
+class AddServerDialog final : public SkinnedDialog {
     Q_OBJECT
 public:
     explicit AddServerDialog(QWidget* parent = nullptr);
@@ -34,6 +34,9 @@ public:
 
     void accept() override;
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void initDialog();
     // In Chinese the buttons take the texts of the caption table; rows without a control are skipped.
@@ -41,6 +44,7 @@ private:
     QPushButton* buttonById(int id) const;
     void showHint(const QString& text);
 
+    QLabel* nameLabel_;
     QLineEdit* nameEdit_;
     QCheckBox* ntsBox_;
     QPushButton* okButton_;

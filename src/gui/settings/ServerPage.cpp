@@ -30,7 +30,7 @@ std::vector<std::string> defaultServerNames()
 {
     std::vector<std::string> names;
     for (const NtpServerInfo& row : defaultServerTable()) {
-        if (row.server[0] == '\0')
+        if (row.server.empty())
             break;
         names.emplace_back(row.server);
     }
@@ -170,10 +170,14 @@ void ServerPage::deleteServer()
 {
     takeSelectionFromList();
     const bool chinese = language() == Language::Chinese;
-    SkinnedMessageBox question(this);
+    // The question names the server on a line of its own below the question itself.
+    std::string question = chinese ? "确定要删除列表中所选中的NTP服务器地址吗?" : "Are you sure you want to delete?";
+    if (editor_.selected() >= 0)
+        question += "\n" + std::string(splitServerEntry(editor_.Lines()[editor_.selected()]).name);
+    SkinnedMessageBox box(this);
+    box.setObjectName(QStringLiteral("deleteQuestion"));
     const MessageAnswer answer =
-        chinese ? question.showMessage("确定要删除列表中所选中的NTP服务器地址吗?", "删除确认", MessageButtons::YesNo, Language::Chinese)
-                : question.showMessage("Are you sure you want to delete?", "Confirm detele", MessageButtons::YesNo, Language::English);
+        box.showMessage(question.c_str(), chinese ? "删除确认" : "Confirm detele", MessageButtons::YesNo, language());
     if (answer == MessageAnswer::Declined)
         return;
     if (!editor_.deleteSelected())
@@ -200,6 +204,11 @@ void ServerPage::showLines()
     serverList_->clear();
     for (const std::string& line : editor_.Lines())
         serverList_->addItem(shownLine(line, language()));
+    // A name the list shortens is there whole in its tooltip.
+    for (int row = 0; row < serverList_->count(); ++row) {
+        QListWidgetItem* item = serverList_->item(row);
+        item->setToolTip(serverList_->rowTextFits(row) ? QString() : item->text());
+    }
     serverList_->setCurrentRow(editor_.selected());
     serverList_->update();
 }

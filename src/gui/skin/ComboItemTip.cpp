@@ -1,5 +1,7 @@
 #include "gui/skin/ComboItemTip.h"
 
+#include "gui/skin/DropDownColours.h"
+
 #include <QFontMetrics>
 
 namespace velunor {
@@ -16,8 +18,8 @@ ComboItemTip::ComboItemTip(QWidget* owner)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setAutoFillBackground(true);
     QPalette colors = palette();
-    colors.setColor(QPalette::Window, colors.color(QPalette::Highlight));
-    colors.setColor(QPalette::WindowText, colors.color(QPalette::HighlightedText));
+    colors.setColor(QPalette::Window, dropDownColours::kHighlight);
+    colors.setColor(QPalette::WindowText, dropDownColours::kHighlightText);
     setPalette(colors);
 }
 

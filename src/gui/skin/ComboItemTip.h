@@ -1,6 +1,6 @@
 #pragma once
-// The borderless tip that shows a list item's whole text right over the item, in the system
-// highlight colours.
+// The borderless tip that shows a list item's whole text right over the item, in the colours of
+// the list's chosen row.
 #include <QLabel>
 
 namespace velunor {

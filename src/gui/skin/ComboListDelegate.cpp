@@ -1,5 +1,7 @@
 #include "gui/skin/ComboListDelegate.h"
 
+#include "gui/skin/DropDownColours.h"
+
 #include <QPainter>
 
 namespace velunor {
@@ -8,14 +10,12 @@ void ComboListDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
                               const QModelIndex& index) const
 {
     const bool highlighted = option.state & QStyle::State_Selected;
-    const QPalette& palette = option.palette;
     painter->save();
-    painter->fillRect(option.rect, highlighted ? palette.color(QPalette::Highlight) : Qt::white);
-    painter->setPen(highlighted ? palette.color(QPalette::HighlightedText)
-                                : palette.color(QPalette::WindowText));
+    painter->fillRect(option.rect, highlighted ? dropDownColours::kHighlight : dropDownColours::kRow);
+    painter->setPen(highlighted ? dropDownColours::kHighlightText : dropDownColours::kRowText);
     painter->setFont(option.font);
     const QString text = index.data(Qt::DisplayRole).toString();
-    painter->drawText(option.rect.adjusted(1, 0, -1, 0),
+    painter->drawText(option.rect.adjusted(kComboListTextInset, 0, -kComboListTextInset, 0),
                       Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
     painter->restore();
 }

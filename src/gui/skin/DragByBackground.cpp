@@ -1,6 +1,8 @@
 #include "gui/skin/DragByBackground.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -20,26 +22,42 @@ bool DragByBackground::eventFilter(QObject* watched, QEvent* event)
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (mouse->button() != Qt::LeftButton)
             return false;
-        QWindow* handle = window_.window()->windowHandle();
-        if (handle && handle->startSystemMove())
-            return true;
-        following_ = true;
-        grabOffset_ = mouse->globalPosition().toPoint() - window_.window()->pos();
+        pressed_ = true;
+        pressPos_ = mouse->globalPosition().toPoint();
+        grabOffset_ = pressPos_ - window_.window()->pos();
         return true;
     }
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint pointer = mouse->globalPosition().toPoint();
+        if (pressed_ && !following_ && mouse->buttons().testFlag(Qt::LeftButton) &&
+            (pointer - pressPos_).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
+            startMove();
         if (!following_)
-            return false;
-        window_.window()->move(static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - grabOffset_);
+            return pressed_;
+        window_.window()->move(pointer - grabOffset_);
         return true;
+    }
     case QEvent::MouseButtonRelease:
-        if (!following_)
+        if (!pressed_)
             return false;
+        pressed_ = false;
         following_ = false;
         return true;
     default:
         return false;
     }
+}
+
+void DragByBackground::startMove()
+{
+    QWindow* handle = window_.window()->windowHandle();
+    if (handle && handle->startSystemMove()) {
+        // The window system has the pointer now; its release may never reach this window.
+        pressed_ = false;
+        return;
+    }
+    following_ = true;
 }
 
 }  // namespace velunor

@@ -1,7 +1,10 @@
 #pragma once
 // Lets the user move a borderless window by pressing on any point that no control takes, also
-// on a panel that is part of the window. The window system moves it when it can; where it cannot
-// (no window manager, offscreen), the window follows the pointer itself.
+// on a panel that is part of the window. A move starts only once the pressed pointer has gone the
+// platform's drag distance, so a click on the background moves nothing (a window manager handed
+// a move on the press alone may keep the window on the pointer after the release). The window
+// system then moves it when it can; where it cannot (no window manager, offscreen), the window
+// follows the pointer itself.
 #include <QObject>
 #include <QPoint>
 
@@ -20,8 +23,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The pointer has gone far enough from where it was pressed: the window system takes the
+    // move over, or the window follows.
+    void startMove();
+
     QWidget& window_;
+    bool pressed_ = false;
     bool following_ = false;
+    QPoint pressPos_;  // global
     QPoint grabOffset_;
 };
 

@@ -1,8 +1,10 @@
 #include "gui/skin/SkinnedComboBox.h"
 
+#include "core/skin/DropDownGeometry.h"
 #include "platform/BitmapResources.h"
 #include "gui/skin/ComboItemTip.h"
 #include "gui/skin/ComboListDelegate.h"
+#include "gui/skin/DropDownColours.h"
 #include "gui/skin/FocusCue.h"
 #include "gui/skin/ItemMeasure.h"
 #include "gui/skin/ScreenRatioFollower.h"
@@ -13,13 +15,33 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QToolTip>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 namespace velunor {
 
 namespace {
 constexpr int kFaceFrames = 4;
+
+// The open list drops below the face with a scroll bar, as a drop-down list does, rather than
+// as a menu over the face that may fill the screen's height and scrolls by arrows.
+class DropDownListStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
 // The focus mark keeps clear of the face's rounded border.
 constexpr int kCueInset = 3;
 }  // namespace
@@ -31,11 +53,15 @@ SkinnedComboBox::SkinnedComboBox(QWidget* parent)
     // Never by the mouse or the wheel, so that a click leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);
     installSkinAccessibility();
+    auto* listStyle = new DropDownListStyle;
+    listStyle->setParent(this);
+    setStyle(listStyle);
     setItemDelegate(new ComboListDelegate(this));
     view()->setTextElideMode(Qt::ElideNone);
     view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     view()->viewport()->setMouseTracking(true);
     view()->viewport()->installEventFilter(this);
+    skinOpenList();
     connect(this, &QComboBox::activated, this, &SkinnedComboBox::selChange);
     followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
@@ -155,20 +181,64 @@ void SkinnedComboBox::updateItemTip(QPoint listViewportPos)
         hideItemTip();
         return;
     }
-    const QPoint topLeft = view()->viewport()->mapToGlobal(itemRect.topLeft() + QPoint(1, 0));
+    const QPoint topLeft = view()->viewport()->mapToGlobal(itemRect.topLeft() + QPoint(kComboListTextInset, 0));
     itemTip_->showAt(topLeft, text, font(), itemRect.height());
 }
 
 void SkinnedComboBox::showPopup()
 {
     QComboBox::showPopup();
-    // The list drops below the face and is exactly as wide, like the platform's drop-down list;
-    // texts that do not fit are what the item tip is for.
+    // The list drops below the face, as wide as its longest entry; texts that the screen still
+    // cuts are what the item tip is for.
     QWidget* popup = view()->window();
     if (popup != window()) {
-        const QPoint below = mapToGlobal(QPoint(0, height()));
-        popup->setGeometry(QRect(below, QSize(width(), popup->height())));
+        const int chrome = popup->width() - view()->viewport()->width();
+        const QRect face(mapToGlobal(QPoint(0, 0)), size());
+        popup->setGeometry(dropDownListGeometry(face, longestItemWidth() + 2 * kComboListTextInset + kItemTipSlack + chrome,
+                                                popup->height(), screen()->availableGeometry()));
     }
+}
+
+void SkinnedComboBox::skinOpenList()
+{
+    // The list's frame and its scroll arrows are painted by the window around it, from its palette.
+    QPalette colours = view()->window()->palette();
+    for (const QPalette::ColorRole ground : {QPalette::Window, QPalette::Base, QPalette::Button})
+        colours.setColor(ground, dropDownColours::kRow);
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        colours.setColor(ink, dropDownColours::kRowText);
+    for (const QPalette::ColorRole rim : {QPalette::Light, QPalette::Midlight, QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+        colours.setColor(rim, dropDownColours::kBorder);
+    view()->parentWidget()->setPalette(colours);
+    view()->setPalette(colours);
+}
+
+int SkinnedComboBox::longestItemWidth() const
+{
+    const QFontMetrics metrics(font());
+    int longest = 0;
+    for (int i = 0; i < count(); ++i)
+        longest = std::max(longest, metrics.horizontalAdvance(itemText(i)));
+    return longest;
+}
+
+QString SkinnedComboBox::faceTipText() const
+{
+    const QString text = currentIndex() >= 0 ? currentText() : QString();
+    const int room = cellSize().width() - textMargins_.left() - textMargins_.right();
+    return QFontMetrics(font()).horizontalAdvance(text) > room ? text : QString();
+}
+
+bool SkinnedComboBox::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QComboBox::event(event);
+    const QString tip = faceTipText();
+    if (tip.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+    return true;
 }
 
 void SkinnedComboBox::hidePopup()
@@ -204,7 +274,9 @@ void SkinnedComboBox::drawFace(QPainter& painter) const
         const QRect textRect(QPoint(textMargins_.left(), textMargins_.top()),
                              QPoint(cell.width() - textMargins_.right() - 1,
                                     cell.height() - textMargins_.bottom() - 1));
-        composer.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text);
+        // A text the face cannot hold ends in an ellipsis; the tooltip has it whole.
+        composer.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                          composer.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
     }
     const QImage keyed = colorKeyed(face, transparent_);
     smoothWhenResampled(painter, keyed);

@@ -1,7 +1,8 @@
 #pragma once
 // The drop-down selector of the settings pages: a face painted from a four-frame strip with the
-// selected text over it, an owner-drawn list (highlighted or white rows) and a tip that shows an
-// item's whole text when it does not fit the list. It takes the keyboard focus by Tab only and
+// selected text over it (its tooltip shows the whole text when the face cuts it), an open list
+// in the skin's colours as wide as its longest entry, and a tip that shows an item's whole text
+// when the screen still cuts the list. It takes the keyboard focus by Tab only and
 // then marks it; the keys work as on any drop-down list (arrows choose, Space, F4 or Alt+Down
 // open the list). The wheel never chooses.
 #include "core/zones/ComboItems.h"
@@ -49,6 +50,8 @@ public:
     bool isItemTipVisible() const;
     QString itemTipText() const;
     void updateItemTip(QPoint listViewportPos);
+    // The selected text when the face cannot show it whole, else empty: the face's tooltip.
+    QString faceTipText() const;
 
     void showPopup() override;
     void hidePopup() override;
@@ -58,6 +61,7 @@ signals:
     void selChange(int index);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -74,6 +78,8 @@ private:
     void setState(ButtonState state);
     void hideItemTip();
     void drawFace(QPainter& painter) const;
+    void skinOpenList();
+    int longestItemWidth() const;
 
     // Takes the strip's frames; size and visibility stay.
     void adoptStrip(const QImage& strip);

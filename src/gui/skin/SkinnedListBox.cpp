@@ -116,8 +116,20 @@ void SkinnedListBox::drawRow(QPainter& painter, int row, const QRect& rect, bool
         painter.drawImage(rect.topLeft(), picture, pixelRect(picture, QRect(QPoint(0, 0), rect.size())));
     painter.setPen(toQColor(kRowTextColor));
     painter.setFont(font());
-    painter.drawText(rect.adjusted(kTextInset, 0, -kTextInset, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, item(row)->text());
+    const QRect textRect = rect.adjusted(kTextInset, 0, -kTextInset, 0);
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     painter.fontMetrics().elidedText(item(row)->text(), Qt::ElideMiddle, textRect.width()));
+}
+
+int SkinnedListBox::textRoom() const
+{
+    return viewport()->width() - 2 * kTextInset;
+}
+
+bool SkinnedListBox::rowTextFits(int row) const
+{
+    const QListWidgetItem* shown = item(row);
+    return !shown || QFontMetrics(font()).horizontalAdvance(shown->text()) <= textRoom();
 }
 
 }  // namespace velunor

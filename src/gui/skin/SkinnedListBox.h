@@ -1,6 +1,7 @@
 #pragma once
 // The NTP server list: a background picture behind the list and its unselected rows, a second
-// picture behind the selected row, light text. Rows are 16 pixels high. Once the keyboard is in
+// picture behind the selected row, light text. Rows are 16 pixels high; a text too long for its
+// row is shortened in the middle, so that both ends of a host name stay in view. Once the keyboard is in
 // use, the row that has the keyboard focus is marked while the list holds the focus.
 #include "artwork/BitmapTable.h"
 #include "core/skin/KeyboardCue.h"
@@ -21,6 +22,8 @@ public:
     bool setSkin(const QImage& background, const QImage& selectedRow);
 
     bool isFocusCueShown() const { return cue_.shown(hasFocus()); }
+    // Whether the row shows its text whole, at the list's width and font.
+    bool rowTextFits(int row) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +33,7 @@ protected:
 
 private:
     void drawRow(QPainter& painter, int row, const QRect& rect, bool selected) const;
+    int textRoom() const;
 
     // A null picture keeps the one before.
     bool adoptPictures(const QImage& background, const QImage& selectedRow);

@@ -1,58 +1,59 @@
 #include "gui/skin/SkinnedMessageBox.h"
 
+#include "gui/skin/DialogFace.h"
+#include "gui/skin/SkinnedBackground.h"
+
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace velunor {
 
 namespace {
 
-// Dialog units of the box's template font ("MS Sans Serif" 8) in pixels: 6 by 13 base units,
-// rounded as the platform maps them.
-constexpr int dluX(int units)
-{
-    return (units * 6 + 2) / 4;
-}
-constexpr int dluY(int units)
-{
-    return (units * 13 + 4) / 8;
-}
-
-QRect dluRect(int x, int y, int width, int height)
-{
-    return QRect(dluX(x), dluY(y), dluX(width), dluY(height));
-}
+// As wide as the other dialogs, the buttons where the calibration prompt has OK and Cancel.
+constexpr int kWidth = 440;
+constexpr int kCornerDiameter = 16;
+constexpr int kTextTop = kDialogFaceTitleHeight + 18;
+constexpr int kTextMargin = 24;
+constexpr int kMinTextHeight = 40;
+constexpr int kGapAboveButtons = 18;
+constexpr QSize kButtonSize(79, 33);
+constexpr int kOkLeft = 242;
+constexpr int kCancelLeft = 329;
+constexpr int kBottomMargin = 20;
+constexpr QPoint kClosePlace(405, 5);
 
 }  // namespace
 
 SkinnedMessageBox::SkinnedMessageBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : SkinnedDialog(parent, kCornerDiameter),
       textLabel_(new QLabel(this)),
       okButton_(new QPushButton(this)),
       cancelButton_(new QPushButton(this))
 {
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(dluX(238), dluY(61));
+    setFont(dialogFaceFont(15));
+    setStyleSheet(dialogFaceStyleSheet());
+    addCloseButton(QStringLiteral("close"), kClosePlace);
 
     textLabel_->setObjectName(QStringLiteral("text"));
-    textLabel_->setGeometry(dluRect(7, 14, 224, 18));
     textLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     textLabel_->setWordWrap(true);
     textLabel_->setTextFormat(Qt::PlainText);
 
     okButton_->setObjectName(QStringLiteral("ok"));
-    okButton_->setGeometry(dluRect(44, 40, 50, 14));
     okButton_->setDefault(true);
     okButton_->setAutoDefault(true);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     cancelButton_->setObjectName(QStringLiteral("cancel"));
-    cancelButton_->setGeometry(dluRect(145, 40, 50, 14));
     // Focused by Tab, it answers Enter itself and shows that it will: "No" to a question about
     // deleting must never turn into "Yes".
     cancelButton_->setAutoDefault(true);
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
+    fitToText();
 }
 
 MessageAnswer SkinnedMessageBox::showMessage(const char* text, const char* caption, MessageButtons buttons,
@@ -65,9 +66,16 @@ MessageAnswer SkinnedMessageBox::showMessage(const char* text, const char* capti
     language_ = language;
     buttons_ = buttons;
     applyTexts();
+    centreOverOwner();
     okButton_->setFocus();
-    // Escape and the close box reject the box, which answers as the second button.
+    // Escape and the close cross reject the box, which answers as the second button.
     return exec() == QDialog::Accepted ? MessageAnswer::Accepted : MessageAnswer::Declined;
+}
+
+void SkinnedMessageBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintDialogFace(painter, size(), caption_);
 }
 
 void SkinnedMessageBox::applyTexts()
@@ -77,6 +85,20 @@ void SkinnedMessageBox::applyTexts()
     const MessageBoxCaptions captions = captionsFor(buttons_, language_);
     okButton_->setText(QString::fromUtf8(captions.first));
     cancelButton_->setText(QString::fromUtf8(captions.second));
+    fitToText();
+}
+
+void SkinnedMessageBox::fitToText()
+{
+    const int textWidth = kWidth - 2 * kTextMargin;
+    const int textHeight = std::max(kMinTextHeight, textLabel_->heightForWidth(textWidth));
+    textLabel_->setGeometry(kTextMargin, kTextTop, textWidth, textHeight);
+    const int buttonTop = kTextTop + textHeight + kGapAboveButtons;
+    okButton_->setGeometry(QRect(QPoint(kOkLeft, buttonTop), kButtonSize));
+    cancelButton_->setGeometry(QRect(QPoint(kCancelLeft, buttonTop), kButtonSize));
+    setFixedSize(kWidth, buttonTop + kButtonSize.height() + kBottomMargin);
+    roundWindowCorners(*this, kCornerDiameter);
+    update();
 }
 
 }  // namespace velunor

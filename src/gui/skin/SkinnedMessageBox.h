@@ -1,34 +1,39 @@
 #pragma once
-// A modal two-button question box whose button captions follow the program's language.
+// A modal two-button question box whose button captions follow the program's language. Skinned
+// like the other dialogs: its face carries the caption on the title strip, the cross on the strip
+// declines, and the box grows to the height of its text.
 #include "core/settings/Language.h"
 #include "core/skin/MessageBoxCaptions.h"
-
-#include <QDialog>
+#include "gui/skin/SkinnedDialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace velunor {
 
-class SkinnedMessageBox : public QDialog {
+class SkinnedMessageBox : public SkinnedDialog {
     Q_OBJECT
 public:
     explicit SkinnedMessageBox(QWidget* parent = nullptr);
 
     // texts are UTF-8; a null text or caption keeps the previous one. Language 0 is English, any
     // other Simplified Chinese. Accepted by the first button; declined by the second, the
-    // close box or Escape.
+    // close cross or Escape.
     MessageAnswer showMessage(const char* text, const char* caption, MessageButtons buttons, Language language);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyTexts();
+    void fitToText();
 
     QString text_;
     QString caption_;
     Language language_ = Language::English;
     MessageButtons buttons_ = MessageButtons::OkCancel;
-    QLabel* textLabel_;      // static 1025
-    QPushButton* okButton_;  // button 1, the default
+    QLabel* textLabel_;
+    QPushButton* okButton_;  // the first button, the default
     QPushButton* cancelButton_;
 };
 
