@@ -84,6 +84,22 @@ TEST(MessageBoxDialog, ChineseAnsweredWithTheSecondButton)
     EXPECT_EQ(seen.second, QString::fromUtf8("取消"));
 }
 
+TEST(MessageBoxDialog, ANoticeShowsItsOneButtonAndAQuestionAfterItShowsTwo)
+{
+    SkinnedMessageBox box;
+    Seen seen;
+    bool secondShown = true;
+    const auto answerOk = [&](SkinnedMessageBox& b) {
+        secondShown = b.findChild<QPushButton*>("cancel")->isVisible();
+        click(b, "ok");
+    };
+    EXPECT_EQ(askAndAnswer(box, "Settings cannot be saved.", "Save settings", MessageButtons::Ok, Language::English, answerOk, seen),
+              MessageAnswer::Accepted);
+    EXPECT_FALSE(secondShown);
+    askAndAnswer(box, "q", "c", MessageButtons::YesNo, Language::English, answerOk, seen);
+    EXPECT_TRUE(secondShown);
+}
+
 TEST(MessageBoxDialog, EscapeAndCloseAnswerCancel)
 {
     SkinnedMessageBox box;

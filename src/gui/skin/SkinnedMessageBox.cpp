@@ -85,6 +85,8 @@ void SkinnedMessageBox::applyTexts()
     const MessageBoxCaptions captions = captionsFor(buttons_, language_);
     okButton_->setText(QString::fromUtf8(captions.first));
     cancelButton_->setText(QString::fromUtf8(captions.second));
+    // A notice has nothing to decline: its one button stands where the second would.
+    cancelButton_->setVisible(buttons_ != MessageButtons::Ok);
     fitToText();
 }
 
@@ -94,7 +96,8 @@ void SkinnedMessageBox::fitToText()
     const int textHeight = std::max(kMinTextHeight, textLabel_->heightForWidth(textWidth));
     textLabel_->setGeometry(kTextMargin, kTextTop, textWidth, textHeight);
     const int buttonTop = kTextTop + textHeight + kGapAboveButtons;
-    okButton_->setGeometry(QRect(QPoint(kOkLeft, buttonTop), kButtonSize));
+    const int okLeft = buttons_ == MessageButtons::Ok ? kCancelLeft : kOkLeft;
+    okButton_->setGeometry(QRect(QPoint(okLeft, buttonTop), kButtonSize));
     cancelButton_->setGeometry(QRect(QPoint(kCancelLeft, buttonTop), kButtonSize));
     setFixedSize(kWidth, buttonTop + kButtonSize.height() + kBottomMargin);
     roundWindowCorners(*this, kCornerDiameter);
