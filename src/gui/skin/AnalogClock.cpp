@@ -97,11 +97,12 @@ void AnalogClock::refreshScreenImage(const QRect& box)
 {
     if (box.isEmpty())
         return;
+    const int left = box.left(), width = box.width();
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        const uint8_t* source = backBuffer_.Row(y);
-        auto* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
-        for (int x = box.left(); x <= box.right(); ++x) {
-            const QRgb pixel = qRgb(source[3 * x], source[3 * x + 1], source[3 * x + 2]);
+        const uint8_t* source = backBuffer_.Row(y) + 3 * left;
+        QRgb* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y)) + left;
+        for (int x = 0; x < width; ++x, source += 3) {
+            const QRgb pixel = qRgb(source[0], source[1], source[2]);
             line[x] = pixel == kTransparentKey ? 0 : pixel;
         }
     }
