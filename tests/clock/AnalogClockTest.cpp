@@ -1,5 +1,6 @@
 // The clock control on a real (offscreen) window: buffers, parking, and what reaches the screen.
 #include "gui/skin/AnalogClock.h"
+#include "support/PaintedRegion.h"
 #include "support/TestBitmaps.h"
 
 #include <QCoreApplication>
@@ -221,25 +222,6 @@ INSTANTIATE_TEST_SUITE_P(Dials, AnalogClockMissingDialTest,
                                          MissingDialCase{"UnknownDial", kUnknownBitmap, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// What the clock is asked to paint, gathered over its paint events.
-class PaintedRegion : public QObject {
-public:
-    explicit PaintedRegion(QWidget& widget) : widget_(widget) { widget_.installEventFilter(this); }
-    ~PaintedRegion() override { widget_.removeEventFilter(this); }
-    QRegion region;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            region += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-
-private:
-    QWidget& widget_;
-};
-
 // A new second repaints the box around where the hands were and where they are, not the whole
 // dial; every pixel that changed lies in what was repainted.
 TEST_F(AnalogClockTest, PresentRepaintsOnlyWhereTheHandsChanged)
@@ -261,7 +243,7 @@ TEST_F(AnalogClockTest, PresentRepaintsOnlyWhereTheHandsChanged)
 
         QRegion repainted;
         {
-            PaintedRegion painted(*clock);
+            test::PaintedRegion painted(*clock);
             clock->drawTime(&next);
             clock->present();
             QCoreApplication::processEvents();

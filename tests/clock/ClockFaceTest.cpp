@@ -147,3 +147,32 @@ TEST(ClockFaceTest, RecomposingClearsTheOldHandsAndKeepsTheDiscs)
 }
 
 }  // namespace
+
+// Second after second, the dial is copied back only where the last hands were: the picture is the
+// one composed afresh, and every pixel that changed lies in the box handed back.
+TEST(ClockFaceTest, RecomposingMatchesAFreshPictureAndBoxesWhatChanged)
+{
+    // A patterned dial, so that a pixel copied back from the wrong place shows.
+    RgbImage dial(228, 228);
+    for (int y = 0; y < dial.height(); ++y)
+        for (int x = 0; x < dial.width(); ++x)
+            dial.setPixel(x, y, Rgb{uint8_t(x), uint8_t(y), uint8_t(x ^ y)});
+    ClockFace face(kMainClockStyle);
+    RgbImage buffer = dial;
+    const int times[][3] = {{10, 8, 10}, {10, 8, 11}, {10, 8, 30}, {3, 45, 15}, {3, 45, 16}, {7, 20, 3}, {0, 0, 0}};
+    for (const auto& [hour, minute, second] : times) {
+        SCOPED_TRACE(testing::Message() << hour << ":" << minute << ":" << second);
+        const RgbImage before = buffer;
+        const HandAngles angles = clockHandAngles(hour, minute, second, 0);
+        const QRect box = face.recompose(dial, angles, buffer);
+        RgbImage fresh;
+        ClockFace(kMainClockStyle).compose(dial, angles, fresh);
+        EXPECT_EQ(buffer, fresh);
+        int outside = 0;
+        for (int y = 0; y < buffer.height(); ++y)
+            for (int x = 0; x < buffer.width(); ++x)
+                outside += before.pixel(x, y) != buffer.pixel(x, y) && !box.contains(x, y) ? 1 : 0;
+        EXPECT_EQ(outside, 0);
+        EXPECT_FALSE(box.isEmpty());
+    }
+}

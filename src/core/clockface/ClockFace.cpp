@@ -1,5 +1,6 @@
 #include "core/clockface/ClockFace.h"
 
+#include <cstring>
 #include <numbers>
 
 namespace velunor {
@@ -57,10 +58,26 @@ ClockFace::ClockFace(const ClockStyle& style, double scale)
 void ClockFace::compose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer)
 {
     buffer = dial;
+    drawHands(buffer, angles);
+}
+
+QRect ClockFace::recompose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer)
+{
+    const QRect was = drawn_;
+    for (int y = was.top(); y <= was.bottom(); ++y)
+        std::memcpy(buffer.Row(y) + 3 * was.left(), dial.Row(y) + 3 * was.left(), size_t(3 * was.width()));
+    drawHands(buffer, angles);
+    return was | drawn_;
+}
+
+void ClockFace::drawHands(RgbImage& buffer, const HandAngles& angles)
+{
+    rasterizer_.takeTouched();
     drawHandWithHub(buffer, style_.hour, angles.hour);
     drawHandWithHub(buffer, style_.minute, angles.minute);
     drawHandWithHub(buffer, style_.second, angles.second);
     rasterizer_.drawDisc(buffer, centre_, pinRadius_, kPinColour);
+    drawn_ = rasterizer_.takeTouched();
 }
 
 void ClockFace::drawHandWithHub(RgbImage& buffer, const HandStyle& hand, float angle)

@@ -27,14 +27,21 @@ public:
     // minute and second hands drawn over it, each followed by its hub disc, and a small light pin
     // on top.
     void compose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer);
+    // The same picture, in a buffer that holds this face's last one over the same dial: the dial
+    // is copied back only where the last hands and discs were. Returns the box around where they
+    // were and where they are now, in the buffer's pixels.
+    QRect recompose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer);
 
 private:
+    // Draws the hands, discs and pin over the buffer and notes where.
+    void drawHands(RgbImage& buffer, const HandAngles& angles);
     void drawHandWithHub(RgbImage& buffer, const HandStyle& hand, float angle);
 
     ClockStyle style_;  // in the dial's pixels
     ClockPoint centre_;
     double pinRadius_;
     ClockRasterizer rasterizer_;
+    QRect drawn_;  // where the last picture's hands, discs and pin are
 };
 
 }  // namespace velunor

@@ -4,6 +4,7 @@
 #include "core/clockface/HandCoverage.h"
 #include "core/clockface/PixelBlend.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velunor {
@@ -56,12 +57,20 @@ const std::vector<CoveredPixel>& ClockRasterizer::discPixels(ClockPoint centre, 
 
 void ClockRasterizer::blend(RgbImage& target, const std::vector<CoveredPixel>& pixels, Rgb colour)
 {
+    if (pixels.empty())
+        return;
+    int left = pixels.front().x, right = left, top = pixels.front().y, bottom = top;
     for (const CoveredPixel& pixel : pixels) {
+        left = std::min(left, pixel.x);
+        right = std::max(right, pixel.x);
+        top = std::min(top, pixel.y);
+        bottom = std::max(bottom, pixel.y);
         if (pixel.alpha == 1)
             target.setPixel(pixel.x, pixel.y, colour);
         else
             target.setPixel(pixel.x, pixel.y, blendPixel(target.pixel(pixel.x, pixel.y), colour, pixel.alpha));
     }
+    touched_ |= QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace velunor

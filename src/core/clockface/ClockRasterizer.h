@@ -4,7 +4,10 @@
 #include "core/clockface/ClockGeometry.h"
 #include "core/clockface/RgbImage.h"
 
+#include <QRect>
+
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace velunor {
@@ -23,6 +26,9 @@ public:
     void drawHand(RgbImage& target, double length, double tail, double width, double angle, Rgb colour);
     // A clock's discs never move, so each disc's coverage is worked out once and kept.
     void drawDisc(RgbImage& target, ClockPoint centre, double radius, Rgb colour);
+    // The box around every pixel drawn since the last call, in the picture's pixels; the next
+    // box starts empty.
+    QRect takeTouched() { return std::exchange(touched_, QRect()); }
 
 private:
     struct Disc {
@@ -33,11 +39,12 @@ private:
     };
 
     const std::vector<CoveredPixel>& discPixels(ClockPoint centre, double radius, int width, int height);
-    static void blend(RgbImage& target, const std::vector<CoveredPixel>& pixels, Rgb colour);
+    void blend(RgbImage& target, const std::vector<CoveredPixel>& pixels, Rgb colour);
 
     ClockPoint centre_;
     std::vector<CoveredPixel> handPixels_;
     std::vector<Disc> discs_;
+    QRect touched_;
 };
 
 }  // namespace velunor

@@ -27,6 +27,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -330,14 +331,19 @@ void MainWindow::showSaveNotice(SaveError reason)
 
 // ---- painting and window events ----------------------------------------------------------------
 
-void MainWindow::paintEvent(QPaintEvent*)
+// Rectangle by rectangle: under a clip of several (the time's and the clock's hands' in one
+// repaint) Qt blends span by span on its pool of threads, which would wake them every second.
+void MainWindow::paintEvent(QPaintEvent* event)
 {
     if (isMinimized())
         return;
     QPainter painter(this);
-    if (attachedSurface_)
-        attachedSurface_->paintUnderlay(painter);
-    background_.paint(painter);
+    for (const QRect& rect : event->region()) {
+        painter.setClipRect(rect);
+        if (attachedSurface_)
+            attachedSurface_->paintUnderlay(painter);
+        background_.paint(painter);
+    }
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)

@@ -41,12 +41,11 @@ const std::array<const char*, 7> kEnglishWeekdays{"Sunday",   "Monday", "Tuesday
 const std::array<const char*, 7> kChineseWeekdays{"星期日", "星期一", "星期二", "星期三",
                                                   "星期四", "星期五", "星期六"};
 
-// Copies the source part (in logical pixels) of `image` with every pixel of colour `key` left out.
-void drawKeyed(QPainter& painter, QPoint at, const QImage& image, ColorRef key, QRect source)
+QFont timeFont()
 {
-    const QImage keyed = colorKeyed(image.copy(pixelRect(image, source).toAlignedRect() & image.rect()), key);
-    smoothWhenResampled(painter, keyed);
-    painter.drawImage(at, keyed);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(60);
+    return font;
 }
 
 std::string formatDate(const CivilDateTime& date)
@@ -61,13 +60,15 @@ std::string formatTime(const CivilDateTime& time)
 
 }  // namespace
 
-TimeReadout::TimeReadout(QWidget* parent) : QWidget(parent), dateText_(kNoDate), timeText_(kNoTime)
+TimeReadout::TimeReadout(QWidget* parent)
+    : QWidget(parent), dateText_(kNoDate), timeText_(kNoTime), timeRow_(timeFont(), kTimeRect)
 {
     setObjectName(QStringLiteral("timeReadout"));
     setGeometry(kArea);
     statusStrip_ = loadBitmapResource(Bitmap::StatusLabel, devicePixelRatioF());
-    weekdayStrip_ = loadBitmapResource(Bitmap::ChineseWeekdays, devicePixelRatioF());
-    dateImage_.build(dateText_, devicePixelRatioF());
+    weekdayStrip_ = colorKeyed(loadBitmapResource(Bitmap::ChineseWeekdays, devicePixelRatioF()), kDigitBackground);
+    buildDate();
+    timeRow_.setText(QString::fromLatin1(kNoTime));
     followScreenRatio(*this, [this] { redrawForScreen(); });
     createAccessibleTexts();
     setLanguage(Language::English);
@@ -104,8 +105,6 @@ void TimeReadout::setLanguage(Language language)
 {
     language_ = language;
     const bool chinese = language == Language::Chinese;
-    timeFont_ = QFont(QStringLiteral("Arial"));
-    timeFont_.setPixelSize(60);
     weekdayFont_ = QFont(chinese ? QStringLiteral("黑体") : QStringLiteral("Arial"));
     weekdayFont_.setPixelSize(22);
     weekdayFont_.setWeight(QFont::Thin);
@@ -120,20 +119,20 @@ void TimeReadout::display(const DisplayedTime& shown)
     const int weekday = shown.date && shown.date->dayOfWeek <= 6 ? shown.date->dayOfWeek : -1;
     if (date != dateText_ || weekday != weekday_) {
         dateText_ = date;
-        dateImage_.build(dateText_, devicePixelRatioF());
+        buildDate();
         setWeekday(weekday);
-        repaint(kDateRect);
-        repaint(kWeekdayRect.translated(-kOrigin));
+        update(kDateRect);
+        update(kWeekdayRect.translated(-kOrigin));
     }
     const std::string time = shown.time ? formatTime(*shown.time) : kNoTime;
     if (time != timeText_) {
         timeText_ = time;
-        repaint(kTimeRect);
+        update(timeRow_.setText(QString::fromStdString(timeText_)));
     }
     if (shown.networkTime != networkTime_ || shown.clockStopped != clockStopped_) {
         networkTime_ = shown.networkTime;
         clockStopped_ = shown.clockStopped;
-        repaint(kStatusLabelRect);
+        update(kStatusLabelRect);
     }
     sources_ = shown.sources;
     tellTexts();
@@ -146,14 +145,25 @@ void TimeReadout::setWeekday(int weekday)
                                 : (language_ == Language::Chinese ? kChineseWeekdays : kEnglishWeekdays)[weekday_];
 }
 
+// The date's picture with its background left out, made once a day rather than at every repaint.
+void TimeReadout::buildDate()
+{
+    dateKeyed_ = QImage();
+    if (!dateImage_.build(dateText_, devicePixelRatioF()))
+        return;
+    const QImage& image = dateImage_.image();
+    const QRectF used(0, 0, dateImage_.usedWidth(), logicalSize(image).height());
+    dateKeyed_ = colorKeyed(image.copy(pixelRect(image, used).toAlignedRect() & image.rect()), kDigitBackground);
+}
+
 void TimeReadout::redrawForScreen()
 {
     const qreal ratio = devicePixelRatioF();
     if (QImage strip = redrawnForScreen(Bitmap::StatusLabel, statusStrip_, ratio); !strip.isNull())
         statusStrip_ = std::move(strip);
     if (QImage strip = redrawnForScreen(Bitmap::ChineseWeekdays, weekdayStrip_, ratio); !strip.isNull())
-        weekdayStrip_ = std::move(strip);
-    dateImage_.build(dateText_, ratio);
+        weekdayStrip_ = colorKeyed(strip, kDigitBackground);
+    buildDate();
     update();
 }
 
@@ -179,16 +189,17 @@ bool TimeReadout::event(QEvent* event)
 
 // ---- painting ---------------------------------------------------------------------------------
 
-// Only the parts the repaint covers: each second repaints the time alone, and the date's keyed
-// picture is not made again for it.
+// Only the parts the repaint covers: each second repaints the time's changed characters alone.
 void TimeReadout::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect dirty = event->rect();
     if (dirty.intersects(kStatusLabelRect))
         drawStatusLabel(painter);
-    if (dirty.intersects(kTimeRect))
-        drawTimeText(painter);
+    if (dirty.intersects(kTimeRect)) {
+        painter.setPen(kTextColor);
+        timeRow_.draw(painter, dirty);
+    }
     if (dirty.intersects(kDateRect))
         drawDate(painter);
     if (dirty.intersects(kWeekdayRect.translated(-kOrigin)))
@@ -212,22 +223,15 @@ void TimeReadout::drawStatusLabel(QPainter& painter) const
     painter.drawImage(kStatusLabelRect.topLeft(), label);
 }
 
-void TimeReadout::drawTimeText(QPainter& painter) const
-{
-    painter.setFont(timeFont_);
-    painter.setPen(kTextColor);
-    painter.drawText(kTimeRect, Qt::AlignCenter | Qt::TextSingleLine, QString::fromStdString(timeText_));
-}
-
 void TimeReadout::drawDate(QPainter& painter) const
 {
-    const QImage& image = dateImage_.image();
-    if (image.isNull())
+    if (dateKeyed_.isNull())
         return;
-    const int height = logicalSize(image).height();
-    const QPoint at(kDateRect.left() + (kDateRect.width() - dateImage_.usedWidth()) / 2,
-                    kDateRect.top() + (kDateRect.height() - height) / 2);
-    drawKeyed(painter, at, image, kDigitBackground, QRect(0, 0, dateImage_.usedWidth(), height));
+    const QSize size = logicalSize(dateKeyed_);
+    const QPoint at(kDateRect.left() + (kDateRect.width() - size.width()) / 2,
+                    kDateRect.top() + (kDateRect.height() - size.height()) / 2);
+    smoothWhenResampled(painter, dateKeyed_);
+    painter.drawImage(at, dateKeyed_);
 }
 
 void TimeReadout::drawWeekday(QPainter& painter) const
@@ -235,8 +239,11 @@ void TimeReadout::drawWeekday(QPainter& painter) const
     if (weekday_ < 0)
         return;
     if (language_ == Language::Chinese) {
-        if (!weekdayStrip_.isNull())
-            drawKeyed(painter, kWeekdayStripPos, weekdayStrip_, kDigitBackground, QRect(weekday_ * 100, 0, 100, 22));
+        if (!weekdayStrip_.isNull()) {
+            smoothWhenResampled(painter, weekdayStrip_);
+            painter.drawImage(QRectF(kWeekdayStripPos, QSizeF(100, 22)), weekdayStrip_,
+                              pixelRect(weekdayStrip_, QRectF(weekday_ * 100, 0, 100, 22)));
+        }
         return;
     }
     painter.setFont(weekdayFont_);

@@ -5,6 +5,7 @@
 #include "core/session/DisplayedTime.h"
 #include "core/settings/Language.h"
 #include "gui/main/DateImage.h"
+#include "gui/main/GlyphRow.h"
 
 #include <QFont>
 #include <QImage>
@@ -46,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void buildDate();
     // Draws the pictures again when the window has come to a screen of another density.
     void redrawForScreen();
     // -1: none (the clock stands).
@@ -55,7 +57,6 @@ private:
     void tellTexts();
 
     void drawStatusLabel(QPainter& painter) const;
-    void drawTimeText(QPainter& painter) const;
     void drawDate(QPainter& painter) const;
     void drawWeekday(QPainter& painter) const;
 
@@ -69,9 +70,10 @@ private:
     int weekday_ = -1;
 
     QImage statusStrip_;
-    QImage weekdayStrip_;
+    QImage weekdayStrip_;  // the background left out
     DateImage dateImage_;
-    QFont timeFont_;
+    QImage dateKeyed_;  // the used part of the date's picture, its background left out
+    GlyphRow timeRow_;
     QFont weekdayFont_;
 
     AccessibleText* statusText_ = nullptr;

@@ -6,7 +6,6 @@
 
 #include <QPainter>
 
-#include <algorithm>
 #include <cstring>
 
 namespace velunor {
@@ -15,7 +14,6 @@ namespace {
 
 // The colour that the screen copy leaves out, so that the window behind shows through.
 constexpr QRgb kTransparentKey = 0xFF0000FF;  // pure blue
-constexpr Rgb kTransparentKeyRgb{0, 0, 255};
 
 RgbImage toRgbImage(const QImage& image)
 {
@@ -68,11 +66,9 @@ void AnalogClock::initBuffers()
     resize(logicalSize(dial));
     show();
     backBuffer_ = dial_;
-    // See-through everywhere; the first composition copies every pixel that shows.
-    shownBuffer_ = RgbImage(dial_.width(), dial_.height(), kTransparentKeyRgb);
     screenImage_ = QImage(dial_.width(), dial_.height(), QImage::Format_ARGB32_Premultiplied);
-    screenImage_.fill(Qt::transparent);
     screenImage_.setDevicePixelRatio(dialRatio_);
+    refreshScreenImage(QRect(0, 0, dial_.width(), dial_.height()));
     changed_ = rect();
     face_.emplace(style_, dialRatio_);
     initialised_ = true;
@@ -92,43 +88,28 @@ void AnalogClock::drawTime(const CivilDateTime* time)
 void AnalogClock::composeHands(const HandAngles& angles)
 {
     angles_ = angles;
-    face_->compose(dial_, angles, backBuffer_);
-    refreshScreenImage();
+    refreshScreenImage(face_->recompose(dial_, angles, backBuffer_));
 }
 
-// The changes are kept as one box around them: under a clip of many rectangles Qt blends the dial
-// and the window behind it span by span on its pool of threads, which would wake every second.
-void AnalogClock::refreshScreenImage()
+// What changed is kept as one box: under a clip of many rectangles Qt blends the dial and the
+// window behind it span by span on its pool of threads, which would wake every second.
+void AnalogClock::refreshScreenImage(const QRect& box)
 {
-    const int width = backBuffer_.width();
-    int left = width, right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < backBuffer_.height(); ++y) {
-        const uint8_t* source = backBuffer_.Row(y);
-        uint8_t* shown = shownBuffer_.Row(y);
-        if (std::memcmp(source, shown, size_t(backBuffer_.bytesPerLine())) == 0)
-            continue;
-        int first = 0, last = width - 1;
-        while (std::memcmp(source + 3 * first, shown + 3 * first, 3) == 0)
-            ++first;
-        while (std::memcmp(source + 3 * last, shown + 3 * last, 3) == 0)
-            --last;
-        std::memcpy(shown + 3 * first, source + 3 * first, size_t(3 * (last + 1 - first)));
-        auto* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
-        for (int x = first; x <= last; ++x) {
-            const QRgb pixel = qRgb(source[3 * x], source[3 * x + 1], source[3 * x + 2]);
+    if (box.isEmpty())
+        return;
+    const int left = box.left(), width = box.width();
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const uint8_t* source = backBuffer_.Row(y) + 3 * left;
+        QRgb* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y)) + left;
+        for (int x = 0; x < width; ++x, source += 3) {
+            const QRgb pixel = qRgb(source[0], source[1], source[2]);
             line[x] = pixel == kTransparentKey ? 0 : pixel;
         }
-        left = std::min(left, first);
-        right = std::max(right, last);
-        top = top < 0 ? y : top;
-        bottom = y;
     }
-    if (right < 0)
-        return;
     // Device pixels to the control's own, rounded outward.
-    const QRectF box(left / dialRatio_, top / dialRatio_, (right + 1 - left) / dialRatio_,
-                     (bottom + 1 - top) / dialRatio_);
-    changed_ |= box.toAlignedRect();
+    const QRectF logical(box.left() / dialRatio_, box.top() / dialRatio_, box.width() / dialRatio_,
+                         box.height() / dialRatio_);
+    changed_ |= logical.toAlignedRect();
 }
 
 void AnalogClock::present()

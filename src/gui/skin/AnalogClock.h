@@ -51,8 +51,9 @@ private:
     void initBuffers();
     // Dial and these hands into the back buffer, and what changed into the screen image.
     void composeHands(const HandAngles& angles);
-    // Copies the back buffer's changed pixels to the screen image and notes where they are.
-    void refreshScreenImage();
+    // Copies the back buffer's pixels in the box (its own pixels) to the screen image and notes
+    // where they are.
+    void refreshScreenImage(const QRect& box);
 
     DialLoader loadDial_;
     ClockStyle style_{};
@@ -61,7 +62,6 @@ private:
     std::optional<ClockFace> face_;  // made with the buffers, for the style of the time
     RgbImage dial_;        // in the dial picture's own pixels
     RgbImage backBuffer_;
-    RgbImage shownBuffer_;  // the back buffer as the screen image holds it
     // The back buffer as it goes on screen, pure blue see-through, premultiplied so that it is
     // blended without a conversion.
     QImage screenImage_;
