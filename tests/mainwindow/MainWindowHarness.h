@@ -10,6 +10,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,6 +44,8 @@ public:
     // that opens with no answer armed fails the test and is cancelled.
     void answerPrompt(bool ok);
     int promptsAnswered() const { return promptsAnswered_; }
+    // Runs as each calibration prompt opens, before it is answered.
+    std::function<void(CalibrationPrompt&)> onPrompt;
     // Waits for the running update to end; false if it did not within timeoutMs.
     bool waitForUpdate(int timeoutMs = 60'000);
     // Runs the event loop for a while.
@@ -60,7 +63,7 @@ public:
     EmittedFrame readEmittedFrame(int timeoutMs = 20'000);
 
 private:
-    void onPromptShown(CalibrationPrompt* prompt);
+    void answer(CalibrationPrompt& prompt);
 
     QTemporaryDir folder_;
     FakeClockSetNotice clockSet_;

@@ -2,7 +2,9 @@
 #include "SettingsTestSupport.h"
 #include "core/settings/NtpServerInfo.h"
 #include "core/settings/SettingsStore.h"
+#include "gui/skin/ArmedAnswer.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedMessageBox.h"
 #include "gui/skin/SkinnedListBox.h"
 #include "gui/settings/ServerPage.h"
 
@@ -64,15 +66,16 @@ protected:
     QString deleteAnswering(bool yes)
     {
         QString question;
-        answerNextModal([yes, &question](QWidget* box) {
-            question = box->windowTitle();
-            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+        ArmedAnswer<SkinnedMessageBox>::arm([yes, &question](SkinnedMessageBox& box) {
+            question = box.windowTitle();
+            const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
             for (QPushButton* button : buttons) {
                 if (button->text() == (yes ? "Yes" : "No") || button->text() == (yes ? "确定" : "取消"))
                     click(button);
             }
         });
         click(page_.findChild<SkinnedButton*>("deleteButton"));
+        ArmedAnswer<SkinnedMessageBox>::arm({});
         return question;
     }
 

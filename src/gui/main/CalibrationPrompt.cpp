@@ -1,5 +1,7 @@
 #include "gui/main/CalibrationPrompt.h"
 
+#include "gui/skin/ArmedAnswer.h"
+
 #include "core/skin/BitmapInLanguage.h"
 
 namespace velunor {
@@ -33,6 +35,7 @@ void CalibrationPrompt::showEvent(QShowEvent* event)
         cancel_.move(329, 224);
     }
     QDialog::showEvent(event);
+    ArmedAnswer<CalibrationPrompt>::consult(*this);
 }
 
 void CalibrationPrompt::applyLanguage(Language language)

@@ -1,5 +1,7 @@
 #include "gui/skin/SkinnedMessageBox.h"
 
+#include "gui/skin/ArmedAnswer.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -66,6 +68,7 @@ MessageAnswer SkinnedMessageBox::showMessage(const char* text, const char* capti
     buttons_ = buttons;
     applyTexts();
     okButton_->setFocus();
+    ArmedAnswer<SkinnedMessageBox>::consult(*this);
     // Escape and the close box reject the box, which answers as the second button.
     return exec() == QDialog::Accepted ? MessageAnswer::Accepted : MessageAnswer::Declined;
 }
