@@ -1,15 +1,23 @@
 #include "platform/PresentationFeedback.h"
 
+#include "platform/Cancellation.h"
 #include "presentation-time-client-protocol.h"
 
 #include <QGuiApplication>
+#include <QMetaObject>
+#include <QObject>
 #include <QWindow>
 #include <qpa/qplatformnativeinterface.h>
 
 #include <wayland-client.h>
 
+#include <poll.h>
+
+#include <cerrno>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace velunor {
@@ -38,8 +46,13 @@ struct PresentationFeedback::Impl {
     wl_registry* registry = nullptr;
     wp_presentation* presentation = nullptr;
     clockid_t clock = CLOCK_MONOTONIC;
+    // Receives the answers on the window thread; what is still queued to it goes with it.
+    QObject windowThread;
+    Receiver receiver;
+    std::mutex pendingLock;
     std::vector<Pending*> pending;
-    std::vector<PresentationReport> arrived;
+    Cancellation ending;
+    std::thread reader;
 
     explicit Impl(QWindow& w) : window(w)
     {
@@ -57,12 +70,17 @@ struct PresentationFeedback::Impl {
         wl_proxy_wrapper_destroy(wrapper);
         wl_registry_add_listener(registry, &kRegistryListener, this);
         wl_display_roundtrip_queue(display, queue);  // the globals
-        if (presentation)
-            wl_display_roundtrip_queue(display, queue);  // its clock
+        if (!presentation)
+            return;
+        wl_display_roundtrip_queue(display, queue);  // its clock
+        reader = std::thread([this] { readAnswers(); });
     }
 
     ~Impl()
     {
+        ending.cancel();
+        if (reader.joinable())
+            reader.join();
         for (Pending* request : pending) {
             wp_presentation_feedback_destroy(request->feedback);
             delete request;
@@ -75,11 +93,43 @@ struct PresentationFeedback::Impl {
             wl_event_queue_destroy(queue);
     }
 
+    // Waits on the connection beside Qt's own reader, as libwayland lets several threads do, and
+    // dispatches the answers that reach this queue, until the feedback ends.
+    void readAnswers()
+    {
+        const int displayFd = wl_display_get_fd(display);
+        for (;;) {
+            while (wl_display_prepare_read_queue(display, queue) != 0)
+                wl_display_dispatch_queue_pending(display, queue);
+            wl_display_flush(display);
+            pollfd fds[2] = {{displayFd, POLLIN, 0}, {ending.fd(), POLLIN, 0}};
+            if (poll(fds, 2, -1) < 0) {
+                wl_display_cancel_read(display);
+                if (errno == EINTR)
+                    continue;
+                return;
+            }
+            if (fds[0].revents & POLLIN)
+                wl_display_read_events(display);
+            else
+                wl_display_cancel_read(display);
+            if (fds[1].revents || (fds[0].revents & (POLLERR | POLLHUP)))
+                return;
+        }
+    }
+
+    // On the reader thread.
     void answered(Pending* request, const PresentationReport* report)
     {
         if (report)
-            arrived.push_back(*report);
-        std::erase(pending, request);
+            QMetaObject::invokeMethod(&windowThread, [this, answer = *report] {
+                if (receiver)
+                    receiver(answer);
+            }, Qt::QueuedConnection);
+        {
+            const std::lock_guard lock(pendingLock);
+            std::erase(pending, request);
+        }
         wp_presentation_feedback_destroy(request->feedback);
         delete request;
     }
@@ -137,21 +187,14 @@ void PresentationFeedback::requestForNextCommit(uint64_t tag)
     auto* surface = static_cast<wl_surface*>(native->nativeResourceForWindow("surface", &impl_->window));
     if (!surface)
         return;
+    // The answer comes only after the commit this paint makes, so the listener is in place first.
+    const std::lock_guard lock(impl_->pendingLock);
     auto* request = new Impl::Pending{impl_.get(), tag, nullptr};
     request->feedback = wp_presentation_feedback(impl_->presentation, surface);
     wp_presentation_feedback_add_listener(request->feedback, &Impl::kFeedbackListener, request);
     impl_->pending.push_back(request);
 }
 
-void PresentationFeedback::collect(const Receiver& receiver)
-{
-    if (!impl_->queue)
-        return;
-    wl_display_dispatch_queue_pending(impl_->display, impl_->queue);
-    std::vector<PresentationReport> arrived;
-    arrived.swap(impl_->arrived);
-    for (const PresentationReport& report : arrived)
-        receiver(report);
-}
+void PresentationFeedback::setReceiver(Receiver receiver) { impl_->receiver = std::move(receiver); }
 
 }  // namespace velunor

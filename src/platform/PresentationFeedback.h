@@ -1,7 +1,9 @@
 #pragma once
 // When the compositor put a commit of a window's surface on the screen: Wayland's
 // presentation-time protocol, asked once per commit that matters. Where it is not offered (X11,
-// offscreen, a compositor without it) available() is false and nothing is ever reported.
+// offscreen, a compositor without it) available() is false and nothing is ever reported. The
+// answers are read off the display's connection by a thread of its own as they come (no polling)
+// and handed to the window thread.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,8 +30,8 @@ public:
     // Asks when the window's next commit reaches the screen; `tag` comes back with the answer.
     // On the window thread, before the commit (in a paint event).
     virtual void requestForNextCommit(uint64_t tag) = 0;
-    // Hands the answers that have arrived to `receiver`, oldest first. On the window thread.
-    virtual void collect(const Receiver& receiver) = 0;
+    // From now on each answer goes to `receiver` as it arrives, on the window thread.
+    virtual void setReceiver(Receiver receiver) = 0;
 };
 
 class PresentationFeedback final : public IPresentationFeedback {
@@ -42,7 +44,7 @@ public:
 
     bool available() const;
     void requestForNextCommit(uint64_t tag) override;
-    void collect(const Receiver& receiver) override;
+    void setReceiver(Receiver receiver) override;
 
 private:
     struct Impl;

@@ -1,10 +1,8 @@
 #include "TempFolder.h"
-#include "core/settings/AppSettings.h"
 #include "core/settings/ProfileLocation.h"
+#include "support/StoredSettings.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/stat.h>
 
 #include <climits>
 #include <random>
@@ -15,20 +13,22 @@ namespace {
 AppSettings loadFrom(const TempFolder& folder, const std::string& body)
 {
     writeFile(folder.profile(), "[Velunor]\n" + body);
-    AppSettings settings;
-    settings.language = Language::Chinese;  // stale values must not survive a load
-    settings.userServers = "stale";
-    loadSettings(settings, folder.profile());
-    return settings;
+    return storedSettings(folder.profile());
 }
 
-TEST(loadSettings, NoProfileGivesTheResetRecord)
+// A load reads afresh: what an earlier load read does not survive it.
+TEST(readSettings, NoProfileGivesTheResetRecord)
 {
     TempFolder folder;
-    AppSettings settings{.language = Language::Chinese, .serverIndex = 4, .zoneRow = 56,
-                          .defaultServers = false, .showWelcome = false, .dst = true,
-                          .zoneUnset = false, .userServers = "a;b"};
-    loadSettings(settings, folder.profile());
+    SettingsStore store(folder.profile());
+    ASSERT_TRUE(storeSettings(folder.profile(), {.language = Language::Chinese, .serverIndex = 4, .zoneRow = 56,
+                                                 .defaultServers = false, .showWelcome = false, .dst = true,
+                                                 .zoneUnset = false, .userServers = "a;b"}));
+    store.load();
+    ASSERT_EQ(store.values().language, Language::Chinese);
+    std::filesystem::remove(folder.profile());
+    store.load();
+    const AppSettings& settings = store.values();
     EXPECT_EQ(settings, AppSettings{});
     EXPECT_EQ(settings.language, Language::English);
     EXPECT_EQ(settings.serverIndex, -1);
@@ -40,20 +40,17 @@ TEST(loadSettings, NoProfileGivesTheResetRecord)
     EXPECT_FALSE(settings.userServers.has_value());
 }
 
-TEST(loadSettings, OtherSectionsOnlyGiveTheResetRecord)
+TEST(readSettings, OtherSectionsOnlyGiveTheResetRecord)
 {
     TempFolder folder;
     writeFile(folder.profile(), "[Elsewhere]\nbDST=1\nnSelLanguageIndex=1\n");
-    AppSettings settings;
-    loadSettings(settings, folder.profile());
-    EXPECT_EQ(settings, AppSettings{});
+    EXPECT_EQ(storedSettings(folder.profile()), AppSettings{});
 }
 
-TEST(loadSettings, EmptyPathLeavesTheResetRecord)
+TEST(readSettings, NoLocationGivesTheResetRecordAndWritesNothing)
 {
-    AppSettings settings{.language = Language::Chinese};
-    loadSettings(settings, std::filesystem::path());
-    EXPECT_EQ(settings, AppSettings{});
+    EXPECT_EQ(storedSettings(std::filesystem::path()), AppSettings{});
+    EXPECT_EQ(storeSettings(std::filesystem::path(), {}).error, SaveError::NoLocation);
 }
 
 struct ValueCase {
@@ -109,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"bDefualtServers=0\nstrServers=no server\n", {.defaultServers = false, .userServers = "no server"}}));
 
 // A value is read whole, however long: no character of it is cut away.
-TEST(loadSettings, LongValuesAreReadWhole)
+TEST(readSettings, LongValuesAreReadWhole)
 {
     TempFolder folder;
     for (const size_t zeros : {257, 258, 5000})
@@ -126,7 +123,7 @@ std::string serverText(size_t length)
 }
 
 // The server list is read whole: every save writes it back.
-TEST(loadSettings, ServerListIsReadWholeWhateverItsLength)
+TEST(readSettings, ServerListIsReadWholeWhateverItsLength)
 {
     TempFolder folder;
     for (const size_t length : {1, 258, 259, 260, 519, 520, 1000, 3638, 3639, 3899, 3900, 6000, 100'000}) {
@@ -147,7 +144,7 @@ std::string thousandServers()
 }
 
 // A long list survives a load and a save untouched, and so does every line around it.
-TEST(saveSettings, ALongServerListIsWrittenBackWhole)
+TEST(writeSettings, ALongServerListIsWrittenBackWhole)
 {
     TempFolder folder;
     const std::string servers = thousandServers();
@@ -155,22 +152,22 @@ TEST(saveSettings, ALongServerListIsWrittenBackWhole)
     const std::string before = "[Velunor]\nbWelcomeScreen=0\nbDST=0\nbDefualtServers=0\nnSelLanguageIndex=0\n"
                                "nSelTimeZoneIndex=56\nnSelNTPServerIndex=3\nstrServers=" + servers + "\n[Other]\nx=1\n";
     writeFile(folder.profile(), before);
-    AppSettings settings;
-    loadSettings(settings, folder.profile());
-    ASSERT_TRUE(settings.userServers == servers) << settings.userServers.value_or("").size();
-    ASSERT_TRUE(saveSettings(settings, false, folder.profile()));
+    SettingsStore store(folder.profile());
+    store.load();
+    ASSERT_TRUE(store.values().userServers == servers) << store.values().userServers.value_or("").size();
+    ASSERT_TRUE(store.replace(store.values()));
     const std::string after = readFile(folder.profile());
     EXPECT_EQ(after.size(), before.size());
     EXPECT_TRUE(after == before);
 }
 
-TEST(saveSettings, WritesTheKeysInOrder)
+TEST(writeSettings, WritesTheKeysInOrder)
 {
     TempFolder folder;
     const AppSettings settings{.language = Language::Chinese, .serverIndex = 3, .zoneRow = 56,
                                 .defaultServers = false, .showWelcome = true, .dst = false,
                                 .zoneUnset = false, .userServers = "a;b"};
-    ASSERT_TRUE(saveSettings(settings, false, folder.profile()));
+    ASSERT_TRUE(storeSettings(folder.profile(), settings));
     EXPECT_EQ(readFile(folder.profile()),
               "[Velunor]\n"
               "bWelcomeScreen=1\n"
@@ -182,30 +179,27 @@ TEST(saveSettings, WritesTheKeysInOrder)
               "strServers=a;b\n");
 }
 
-TEST(saveSettings, ResetServerIndexWritesMinusOneAndKeepsTheRecord)
+TEST(writeSettings, ResetServerIndexWritesMinusOneAndTheRestAsGiven)
 {
     TempFolder folder;
-    const AppSettings settings{.serverIndex = 5};
-    ASSERT_TRUE(saveSettings(settings, true, folder.profile()));
-    EXPECT_EQ(settings.serverIndex, 5);
-    AppSettings loaded;
-    loadSettings(loaded, folder.profile());
+    ASSERT_TRUE(storeSettings(folder.profile(), {.serverIndex = 5, .dst = true}, true));
+    const AppSettings loaded = storedSettings(folder.profile());
     EXPECT_EQ(loaded.serverIndex, -1);
+    EXPECT_TRUE(loaded.dst);
 }
 
-TEST(saveSettings, DefaultTableLeavesAnOlderUserListInTheFileUnused)
+TEST(writeSettings, DefaultTableLeavesAnOlderUserListInTheFileUnused)
 {
     TempFolder folder;
-    ASSERT_TRUE(saveSettings({.defaultServers = false, .userServers = "mine.example"}, false, folder.profile()));
-    ASSERT_TRUE(saveSettings({.defaultServers = true}, false, folder.profile()));
+    ASSERT_TRUE(storeSettings(folder.profile(), {.defaultServers = false, .userServers = "mine.example"}));
+    ASSERT_TRUE(storeSettings(folder.profile(), {.defaultServers = true}));
     EXPECT_NE(readFile(folder.profile()).find("strServers=mine.example\n"), std::string::npos);
-    AppSettings loaded;
-    loadSettings(loaded, folder.profile());
+    const AppSettings loaded = storedSettings(folder.profile());
     EXPECT_TRUE(loaded.defaultServers);
     EXPECT_FALSE(loaded.userServers.has_value());
 }
 
-TEST(saveSettings, RecordsSurviveARoundTrip)
+TEST(writeSettings, RecordsSurviveARoundTrip)
 {
     const AppSettings records[] = {
         {},
@@ -216,9 +210,8 @@ TEST(saveSettings, RecordsSurviveARoundTrip)
     };
     for (const AppSettings& record : records) {
         TempFolder folder;
-        ASSERT_TRUE(saveSettings(record, false, folder.profile()));
-        AppSettings loaded;
-        loadSettings(loaded, folder.profile());
+        ASSERT_TRUE(storeSettings(folder.profile(), record));
+        const AppSettings loaded = storedSettings(folder.profile());
         // An unset zone is stored as -1, which reads back as a stored row outside the table.
         AppSettings expected = record;
         expected.zoneUnset = false;
@@ -226,12 +219,12 @@ TEST(saveSettings, RecordsSurviveARoundTrip)
     }
 }
 
-TEST(saveSettings, KeepsForeignSectionsKeysAndLines)
+TEST(writeSettings, KeepsForeignSectionsKeysAndLines)
 {
     TempFolder folder;
     writeFile(folder.profile(),
               "# kept\n[Window]\nx=10\n\n[Velunor]\nbDST=1\nfavourite=blue\nstrServers=old.example\n\n[Tail]\ny=2\n");
-    ASSERT_TRUE(saveSettings({.language = Language::Chinese, .dst = false}, false, folder.profile()));
+    ASSERT_TRUE(storeSettings(folder.profile(), {.language = Language::Chinese, .dst = false}));
     EXPECT_EQ(readFile(folder.profile()),
               "# kept\n[Window]\nx=10\n\n"
               "[Velunor]\nbDST=0\nfavourite=blue\nstrServers=old.example\n"
@@ -239,61 +232,17 @@ TEST(saveSettings, KeepsForeignSectionsKeysAndLines)
               "[Tail]\ny=2\n");
 }
 
-TEST(saveSettings, EmptyPathWritesNothing)
-{
-    EXPECT_EQ(saveSettings({}, false, std::filesystem::path()).error, SaveError::NoLocation);
-}
-
-TEST(saveSettings, ReadOnlyProfileIsRefusedWithItsReason)
-{
-    TempFolder folder;
-    const std::string old = "[Velunor]\nbDST=1\n";
-    writeFile(folder.profile(), old);
-    ::chmod(folder.profile().c_str(), 0444);
-    const SaveResult result = saveSettings({.dst = false}, false, folder.profile());
-    EXPECT_FALSE(result);
-    EXPECT_EQ(result.error, SaveError::ReadOnly);
-    EXPECT_EQ(readFile(folder.profile()), old);
-}
-
-// A profile that exists but cannot be read is not replaced by one holding only our keys.
-TEST(saveSettings, UnreadableProfileIsLeftAlone)
-{
-    TempFolder folder;
-    const std::string old = "[Velunor]\nbDST=1\n[Private]\nsecret=1\n";
-    writeFile(folder.profile(), old);
-    ::chmod(folder.profile().c_str(), 0);
-    ::chmod(folder.Path().c_str(), 0777);
-
-    const int result = runAsOrdinaryUser([&] {
-        AppSettings settings;
-        loadSettings(settings, folder.profile());
-        if (!(settings == AppSettings{}))
-            return 8;
-        const SaveResult saved = saveSettings({.dst = false}, false, folder.profile());
-        return saved ? 1 : saved.error == SaveError::Unreadable ? 0 : 2;
-    });
-
-    ::chmod(folder.profile().c_str(), 0644);
-    EXPECT_EQ(result, 0);
-    EXPECT_EQ(readFile(folder.profile()), old);
-}
-
-TEST(profilePath, OverrideDirectsLoadAndSave)
+TEST(profilePath, OverridePointsAtOneFileUntilCleared)
 {
     TempFolder folder;
     setProfilePathOverride(folder.profile());
     EXPECT_EQ(profilePath(), folder.profile());
-    ASSERT_TRUE(saveSettings({.language = Language::Chinese}, false));
-    AppSettings loaded;
-    loadSettings(loaded);
-    EXPECT_EQ(loaded.language, Language::Chinese);
     setProfilePathOverride({});
     EXPECT_NE(profilePath(), folder.profile());
 }
 
 // Random, cut and mangled files never crash the reader and give values inside their ranges.
-TEST(loadSettings, DamagedProfilesLoadWithinRanges)
+TEST(readSettings, DamagedProfilesLoadWithinRanges)
 {
     TempFolder folder;
     const std::string good =
@@ -324,8 +273,7 @@ TEST(loadSettings, DamagedProfilesLoadWithinRanges)
             break;
         }
         writeFile(folder.profile(), text);
-        AppSettings settings;
-        loadSettings(settings, folder.profile());
+        const AppSettings settings = storedSettings(folder.profile());
         EXPECT_TRUE(settings.language == Language::English || settings.language == Language::Chinese) << round;
         if (settings.zoneUnset) {
             EXPECT_EQ(settings.zoneRow, -1) << round;

@@ -25,12 +25,12 @@ TEST(defaultServerTable, HoldsThirtyServersWithTheirZones)
     EXPECT_EQ(lastResortServer(), table[7].server);
 }
 
-TEST(getLocalZoneNumber, TwelveMinusTheBiasInWholeHours)
+TEST(getLocalZoneNumber, TwelvePlusTheOffsetInWholeHours)
 {
-    const std::pair<long, int> cases[] = {{-480, 20}, {300, 7}, {-330, 17}, {-345, 17}, {210, 9},
-                                          {0, 12},    {720, 0}, {-780, 25}, {-59, 12},  {59, 12}};
-    for (const auto& [bias, zoneNumber] : cases)
-        EXPECT_EQ(getLocalZoneNumber(FixedZone(-bias, "")), zoneNumber) << bias;
+    const std::pair<int, int> cases[] = {{480, 20}, {-300, 7}, {330, 17}, {345, 17}, {-210, 9},
+                                         {0, 12},   {-720, 0}, {780, 25}, {59, 12},  {-59, 12}};
+    for (const auto& [offset, zoneNumber] : cases)
+        EXPECT_EQ(getLocalZoneNumber(FixedZone(offset, "")), zoneNumber) << offset;
 }
 
 std::vector<std::string> names(const NtpServerList& list)
@@ -150,9 +150,9 @@ TEST(selectServerByIndex, AddressedEntryOrTheFallback)
     }
 }
 
-std::vector<int> walk(long bias, int startIndex, int calls)
+std::vector<int> walk(int offset, int startIndex, int calls)
 {
-    const FixedZone zone(-bias, "");
+    const FixedZone zone(offset, "");
     NtpServerList list(zone);
     AppSettings settings;
     list.build(settings);
@@ -168,38 +168,38 @@ std::vector<int> walk(long bias, int startIndex, int calls)
 
 TEST(chooseNextServer, DefaultTableWalksOutwardFromUtcPlus8)
 {
-    EXPECT_EQ(walk(-480, -1, 7), (std::vector<int>{0, 12, 24, 13, 25, 14, 26}));
+    EXPECT_EQ(walk(480, -1, 7), (std::vector<int>{0, 12, 24, 13, 25, 14, 26}));
 }
 
 TEST(chooseNextServer, DefaultTableWalksOutwardFromUtcMinus5)
 {
-    EXPECT_EQ(walk(300, -1, 8), (std::vector<int>{21, 7, 20, 22, 5, 8, 19, 23}));
+    EXPECT_EQ(walk(-300, -1, 8), (std::vector<int>{21, 7, 20, 22, 5, 8, 19, 23}));
 }
 
 TEST(chooseNextServer, DefaultTableContinuesFromTheStoredServer)
 {
-    EXPECT_EQ(walk(-480, 12, 2), (std::vector<int>{24, 13}));
-    EXPECT_EQ(walk(-480, 99, 1), (std::vector<int>{0}));
+    EXPECT_EQ(walk(480, 12, 2), (std::vector<int>{24, 13}));
+    EXPECT_EQ(walk(480, 99, 1), (std::vector<int>{0}));
 }
 
 // A whole cycle visits every row once, nearest zones first and equal distances in table order,
 // then starts again at the nearest.
 TEST(chooseNextServer, DefaultTableCycleCoversEveryRowByDistance)
 {
-    for (const long bias : {-480L, 300L, 0L, -330L, -780L, 720L}) {
-        const int localZone = getLocalZoneNumber(FixedZone(-bias, ""));
-        const std::vector<int> rows = walk(bias, -1, 31);
+    for (const int offset : {480, -300, 0, 330, 780, -720}) {
+        const int localZone = getLocalZoneNumber(FixedZone(offset, ""));
+        const std::vector<int> rows = walk(offset, -1, 31);
         std::vector<bool> seen(30, false);
         for (size_t i = 0; i < 30; ++i) {
-            ASSERT_FALSE(seen[rows[i]]) << bias;
+            ASSERT_FALSE(seen[rows[i]]) << offset;
             seen[rows[i]] = true;
             if (i == 0)
                 continue;
             const int before = std::abs(localZone - defaultServerTable()[rows[i - 1]].zoneNumber);
             const int now = std::abs(localZone - defaultServerTable()[rows[i]].zoneNumber);
-            EXPECT_TRUE(before < now || (before == now && rows[i - 1] < rows[i])) << bias << " step " << i;
+            EXPECT_TRUE(before < now || (before == now && rows[i - 1] < rows[i])) << offset << " step " << i;
         }
-        EXPECT_EQ(rows[30], rows[0]) << bias;
+        EXPECT_EQ(rows[30], rows[0]) << offset;
     }
 }
 

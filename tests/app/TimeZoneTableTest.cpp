@@ -78,7 +78,7 @@ TEST(timeZoneTable, UsableRowsAreZeroTo74)
 }
 
 struct MatchCase {
-    long bias;
+    int offset;  // minutes ahead of UTC
     const char* name;
     int expectedRow;
 };
@@ -89,27 +89,27 @@ TEST_P(MatchSystemTimeZoneCases, NamedRowOfTheOffsetFirstThenLastOfTheOffset)
 {
     const MatchCase& c = GetParam();
     int selection = -1;
-    matchSystemTimeZone(selection, FixedZone(-c.bias, c.name));
-    EXPECT_EQ(selection, c.expectedRow) << c.bias << " " << c.name;
+    matchSystemTimeZone(selection, FixedZone(c.offset, c.name));
+    EXPECT_EQ(selection, c.expectedRow) << c.offset << " " << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MatchSystemTimeZoneCases,
-    ::testing::Values(MatchCase{-480, "China Standard Time", 56}, MatchCase{-480, "中国标准时间", 56},
-                      MatchCase{-480, "china standard TIME", 56}, MatchCase{-480, "Nowhere Standard Time", 60},
-                      MatchCase{-480, "", 60}, MatchCase{0, "GMT Standard Time", 25},
+    ::testing::Values(MatchCase{480, "China Standard Time", 56}, MatchCase{480, "中国标准时间", 56},
+                      MatchCase{480, "china standard TIME", 56}, MatchCase{480, "Nowhere Standard Time", 60},
+                      MatchCase{480, "", 60}, MatchCase{0, "GMT Standard Time", 25},
                       MatchCase{0, "Nowhere Standard Time", 26}, MatchCase{0, "UTC", 25}, MatchCase{0, "utc", 25},
-                      MatchCase{-345, "", 50}, MatchCase{-330, "", 49}, MatchCase{-330, "Sri Lanka Standard Time", 48},
-                      MatchCase{-210, "", 42}, MatchCase{-210, "Iran Standard Time", 42},
-                      MatchCase{210, "", 18}, MatchCase{300, "Eastern Standard Time", 12},
+                      MatchCase{345, "", 50}, MatchCase{330, "", 49}, MatchCase{330, "Sri Lanka Standard Time", 48},
+                      MatchCase{210, "", 42}, MatchCase{210, "Iran Standard Time", 42},
+                      MatchCase{-210, "", 18}, MatchCase{-300, "Eastern Standard Time", 12},
                       // Among rows of the zone's offset the first named row wins.
-                      MatchCase{-60, "中欧标准时间", 27}, MatchCase{180, "南美州东部标准时间", 19},
-                      MatchCase{-60, "W. Europe Standard Time", 30},
+                      MatchCase{60, "中欧标准时间", 27}, MatchCase{-180, "南美州东部标准时间", 19},
+                      MatchCase{60, "W. Europe Standard Time", 30},
                       // A name on a row of another offset does not count: the offset decides.
-                      MatchCase{0, "China Standard Time", 26}, MatchCase{-780, "Samoa Standard Time", 74},
-                      MatchCase{-420, "N. Central Asia Standard Time", 55},
-                      MatchCase{-300, "Central Asia Standard Time", 47}, MatchCase{120, "Greenland Standard Time", 22},
-                      MatchCase{-480, "萨摩亚群岛标准时间", 60}));
+                      MatchCase{0, "China Standard Time", 26}, MatchCase{780, "Samoa Standard Time", 74},
+                      MatchCase{420, "N. Central Asia Standard Time", 55},
+                      MatchCase{300, "Central Asia Standard Time", 47}, MatchCase{-120, "Greenland Standard Time", 22},
+                      MatchCase{480, "萨摩亚群岛标准时间", 60}));
 
 TEST(matchSystemTimeZone, NothingFoundLeavesTheSelection)
 {
@@ -132,17 +132,17 @@ TEST(validOrDetectedZoneRow, UnusableOrUnsetRowsAreDetected)
     EXPECT_EQ(validOrDetectedZoneRow(-1, true, nowhere), 0);
 }
 
-TEST(getZoneBias, RowOffsetWithOptionalDaylightHour)
+TEST(zoneUtcOffset, RowOffsetWithOptionalDaylightHour)
 {
     struct Case {
         int row;
         bool dst;
-        int bias;
+        int minutes;  // ahead of UTC
     };
-    for (const Case& c : {Case{56, false, -480}, Case{56, true, -540}, Case{18, false, 210}, Case{18, true, 150},
-                          Case{50, false, -345}, Case{42, false, -210}, Case{25, true, -60}, Case{0, false, 720},
-                          Case{74, true, -840}, Case{75, false, 720}, Case{-1, true, 660}})
-        EXPECT_EQ(getZoneBias(c.row, c.dst), c.bias) << c.row << " " << c.dst;
+    for (const Case& c : {Case{56, false, 480}, Case{56, true, 540}, Case{18, false, -210}, Case{18, true, -150},
+                          Case{50, false, 345}, Case{42, false, 210}, Case{25, true, 60}, Case{0, false, -720},
+                          Case{74, true, 840}, Case{75, false, -720}, Case{-1, true, -660}})
+        EXPECT_EQ(zoneUtcOffset(c.row, c.dst), std::chrono::minutes(c.minutes)) << c.row << " " << c.dst;
 }
 
 }  // namespace

@@ -36,9 +36,7 @@ protected:
         result_ = welcome.exec();
         if (result_ == QDialog::Accepted)
             store.replace(chosen);
-        AppSettings stored;
-        loadSettings(stored, profile);
-        return stored;
+        return test::storedSettings(profile);
     }
 
     test::FixedZone zone_{480, "China Standard Time"};

@@ -3,6 +3,7 @@
 #include "core/settings/ProfileLocation.h"
 #include "gui/main/CalibrationPrompt.h"
 #include "gui/main/SignalPanel.h"
+#include "gui/skin/ArmedAnswer.h"
 #include "core/signal/FrameEncoder.h"
 #include "support/EventLoop.h"
 
@@ -25,11 +26,16 @@ Ticks ticks(const CivilDateTime& time)
     return ticks;
 }
 
-MainWindowHarness::MainWindowHarness() { setProfilePathOverride(folder_.filePath("Setting.ini").toStdString()); }
+MainWindowHarness::MainWindowHarness()
+{
+    setProfilePathOverride(folder_.filePath("Setting.ini").toStdString());
+    ArmedAnswer<CalibrationPrompt>::arm([this](CalibrationPrompt& prompt) { answer(prompt); });
+}
 
 MainWindowHarness::~MainWindowHarness()
 {
     close();
+    ArmedAnswer<CalibrationPrompt>::arm({});
     setProfilePathOverride({});
 }
 
@@ -59,8 +65,6 @@ MainWindow& MainWindowHarness::open(TimeServices services)
     services.clockSet = &clockSet_;
     window_ = std::make_unique<MainWindow>(*settings_, std::move(services));
     QObject::connect(&window_->session(), &TimeSession::updateFinished, [this] { updateEnded_ = true; });
-    QObject::connect(window_.get(), &MainWindow::promptShown, window_.get(),
-                     [this](CalibrationPrompt* prompt) { onPromptShown(prompt); });
     window_->show();
     // The window's keys are shortcuts of its window: as on a desktop, the shown window is active.
     // (A Wayland client cannot activate itself; the compositor does.)
@@ -103,29 +107,29 @@ void MainWindowHarness::answerPromptWith(std::function<void(CalibrationPrompt&)>
     promptAnswerWith_ = std::move(answer);
 }
 
-void MainWindowHarness::onPromptShown(CalibrationPrompt* prompt)
+// Clicked once it is on the screen, as a user would.
+void MainWindowHarness::answer(CalibrationPrompt& prompt)
 {
+    if (onPrompt)
+        onPrompt(prompt);
     if (promptAnswerWith_) {
         ++promptsAnswered_;
-        QTimer::singleShot(0, prompt, [prompt, answer = std::exchange(promptAnswerWith_, {})] { answer(*prompt); });
+        std::exchange(promptAnswerWith_, {})(prompt);
         return;
     }
     if (!promptAnswer_) {
         ADD_FAILURE() << "the calibration prompt opened with no answer armed (answerPrompt)";
-        QTimer::singleShot(0, prompt, &QDialog::reject);
+        prompt.reject();
         return;
     }
     const bool ok = *promptAnswer_;
     promptAnswer_.reset();
     ++promptsAnswered_;
-    // Clicked once it is on the screen, as a user would.
-    QTimer::singleShot(0, prompt, [this, prompt, ok] {
-        SkinnedButton& button = ok ? prompt->okButton() : prompt->cancelButton();
-        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
-        // As a window manager does when a dialog closes (the offscreen platform does not).
-        if (window_)
-            window_->activateWindow();
-    });
+    SkinnedButton& button = ok ? prompt.okButton() : prompt.cancelButton();
+    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+    // As a window manager does when a dialog closes (the offscreen platform does not).
+    if (window_)
+        window_->activateWindow();
 }
 
 bool MainWindowHarness::waitForUpdate(int timeoutMs)

@@ -52,6 +52,8 @@ public:
     // Answers it with this instead, once it is on the screen.
     void answerPromptWith(std::function<void(CalibrationPrompt& prompt)> answer);
     int promptsAnswered() const { return promptsAnswered_; }
+    // Runs as each calibration prompt opens, before it is answered.
+    std::function<void(CalibrationPrompt&)> onPrompt;
     // Waits for the running update to end; false if it did not within timeoutMs.
     bool waitForUpdate(int timeoutMs = 60'000);
     // Runs the event loop for a while.
@@ -69,7 +71,7 @@ public:
     EmittedFrame readEmittedFrame(int timeoutMs = 20'000);
 
 private:
-    void onPromptShown(CalibrationPrompt* prompt);
+    void answer(CalibrationPrompt& prompt);
 
     QTemporaryDir folder_;
     FakeClockSetNotice clockSet_;

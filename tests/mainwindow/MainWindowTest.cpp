@@ -5,6 +5,7 @@
 #include "gui/main/CalibrationMessage.h"
 #include "gui/main/SignalPanel.h"
 #include "gui/settings/SettingsDialog.h"
+#include "gui/skin/ArmedAnswer.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/SkinnedTabBar.h"
@@ -61,32 +62,27 @@ public:
     int64_t monotonicNs() const override { return defaultClock().monotonicNs(); }
 };
 
-// Answers every skinned message box that opens with OK, keeping what it said. Other modal
-// windows (the calibration prompt) are left to their own answers.
+// Answers every skinned message box that opens, while it lives, with OK, keeping what it said.
 class MessageBoxAnswerer {
 public:
     MessageBoxAnswerer()
     {
-        poll_.setInterval(5);
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<SkinnedMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            texts.push_back(box->findChild<QLabel*>(QStringLiteral("text"))->text().toStdString());
-            titles.push_back(box->windowTitle().toStdString());
+        ArmedAnswer<SkinnedMessageBox>::arm([this](SkinnedMessageBox& box) {
+            texts.push_back(box.findChild<QLabel*>(QStringLiteral("text"))->text().toStdString());
+            titles.push_back(box.windowTitle().toStdString());
             if (whileOpen)
                 std::exchange(whileOpen, nullptr)();
-            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
+            QTest::mouseClick(box.findChild<QPushButton*>(QStringLiteral("ok")), Qt::LeftButton);
         });
-        poll_.start();
     }
+    ~MessageBoxAnswerer() { ArmedAnswer<SkinnedMessageBox>::arm({}); }
+    MessageBoxAnswerer(const MessageBoxAnswerer&) = delete;
+    MessageBoxAnswerer& operator=(const MessageBoxAnswerer&) = delete;
+
     std::vector<std::string> texts;
     std::vector<std::string> titles;
     // Runs once, while the next box is open, before it is answered.
     std::function<void()> whileOpen;
-
-private:
-    QTimer poll_;
 };
 
 struct MainWindowTest : testing::Test {
@@ -336,7 +332,7 @@ TEST_F(MainWindowTest, ThePromptWaitsForAnOpenSettingsDialog)
     ASSERT_TRUE(harness.waitForUpdate());
 
     std::vector<std::string> order;
-    QObject::connect(&window, &MainWindow::promptShown, &window, [&] { order.push_back("prompt"); });
+    harness.onPrompt = [&](CalibrationPrompt&) { order.push_back("prompt"); };
     harness.answerPrompt(false);
     bool askedWhileOpen = false;
     QTimer::singleShot(0, [&] {

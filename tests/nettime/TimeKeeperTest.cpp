@@ -131,9 +131,9 @@ TEST_F(TimeKeeperTest, StopClearsTheFlagsButNotTheOffsets)
 
 struct ZoneCase {
     const char* name;
-    long pcStandardBias;     // minutes, UTC = local + bias
+    int pcStandardOffset;    // minutes, standard time - UTC
     int pcLocalOffset;       // minutes, local - UTC now, daylight saving included
-    int32_t targetBias;      // the chosen zone's bias, its daylight saving included
+    int targetOffset;        // minutes, the chosen zone's time - UTC, its daylight saving included
     int64_t zoneOffset;      // 100 ns
     int correctedMinusUtc;   // minutes
 };
@@ -145,10 +145,10 @@ TEST_P(TimeKeeperZoneTest, CorrectedTimeIsTheChosenZonesTime)
     const ZoneCase& c = GetParam();
     const Ticks utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
     test::FixedClock clock(utc, c.pcLocalOffset);
-    test::FixedZone zone(-c.pcStandardBias, "");
+    test::FixedZone zone(c.pcStandardOffset, "");
     test::NeverFiringTimerService timers;
     TimeKeeper keeper(clock, zone, timers);
-    keeper.setZoneBias(c.targetBias);
+    keeper.setZoneUtcOffset(std::chrono::minutes(c.targetOffset));
     EXPECT_EQ(keeper.zoneOffset(), c.zoneOffset);
     keeper.setNetworkOffset(20'000'000);  // the PC is 2 s behind
     CivilDateTime expected;
@@ -160,13 +160,13 @@ INSTANTIATE_TEST_SUITE_P(
     Zones, TimeKeeperZoneTest,
     testing::Values(
         // PC in UTC+8, chosen zone UTC-5: -780 minutes.
-        ZoneCase{"ChinaToNewYork", -480, 480, 300, -468'000'000'000, -300},
-        ZoneCase{"NewYorkToChina", 300, -300, -480, 468'000'000'000, 480},
-        ZoneCase{"SameZone", -60, 60, -60, 0, 60},
+        ZoneCase{"ChinaToNewYork", 480, 480, -300, -468'000'000'000, -300},
+        ZoneCase{"NewYorkToChina", -300, -300, 480, 468'000'000'000, 480},
+        ZoneCase{"SameZone", 60, 60, 60, 0, 60},
         // A PC in summer time counts from its standard time, so its hour is not added twice.
-        ZoneCase{"BerlinInSummerToChina", -60, 120, -480, 252'000'000'000, 480},
-        ZoneCase{"BerlinInSummerToBerlinWithDaylightSaving", -60, 120, -120, 36'000'000'000, 120},
-        ZoneCase{"HalfHourZone", 0, 0, -330, 198'000'000'000, 330}),
+        ZoneCase{"BerlinInSummerToChina", 60, 120, 480, 252'000'000'000, 480},
+        ZoneCase{"BerlinInSummerToBerlinWithDaylightSaving", 60, 120, 120, 36'000'000'000, 120},
+        ZoneCase{"HalfHourZone", 0, 0, 330, 198'000'000'000, 330}),
     [](const testing::TestParamInfo<ZoneCase>& info) { return info.param.name; });
 
 TEST(TimeKeeperNoZoneTest, WithoutAChosenZoneThePCsOwnLocalTimeIsCorrected)

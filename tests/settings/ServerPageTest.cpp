@@ -3,7 +3,9 @@
 #include "core/settings/NtpServerInfo.h"
 #include "core/settings/NtpServerList.h"
 #include "core/settings/SettingsStore.h"
+#include "gui/skin/ArmedAnswer.h"
 #include "gui/skin/SkinnedButton.h"
+#include "gui/skin/SkinnedMessageBox.h"
 #include "gui/skin/SkinnedListBox.h"
 #include "gui/settings/ServerPage.h"
 
@@ -66,15 +68,16 @@ protected:
     std::pair<QString, QString> deleteAnswering(bool yes)
     {
         std::pair<QString, QString> question;
-        answerNextModal([yes, &question](QWidget* box) {
-            question = {box->windowTitle(), box->findChild<QLabel*>("text")->text()};
-            const QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+        ArmedAnswer<SkinnedMessageBox>::arm([yes, &question](SkinnedMessageBox& box) {
+            question = {box.windowTitle(), box.findChild<QLabel*>("text")->text()};
+            const QList<QPushButton*> buttons = box.findChildren<QPushButton*>();
             for (QPushButton* button : buttons) {
                 if (button->text() == (yes ? "Yes" : "No") || button->text() == (yes ? "确定" : "取消"))
                     click(button);
             }
         });
         click(page_.findChild<SkinnedButton*>("deleteButton"));
+        ArmedAnswer<SkinnedMessageBox>::arm({});
         return question;
     }
 

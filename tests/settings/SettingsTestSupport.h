@@ -1,8 +1,8 @@
 #pragma once
 // Shared pieces of the settings dialog tests: a profile in a temporary program folder, a way to
 // answer the modal dialog that a click opens, and user-like clicks on skinned controls.
-#include "core/settings/AppSettings.h"
 #include "core/settings/ProfileLocation.h"
+#include "support/StoredSettings.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +18,7 @@
 
 namespace velunor::test {
 
-// Every test gets its own empty program folder; loadSettings and saveSettings use its profile.
+// Every test gets its own empty program folder, whose profile profilePath() names.
 class TempProfileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -33,13 +33,8 @@ protected:
         return std::filesystem::path(folder_.path().toStdString()) / "Setting.ini";
     }
     // The profile as the program reads it.
-    AppSettings storedSettings() const
-    {
-        AppSettings settings;
-        loadSettings(settings, iniPath());
-        return settings;
-    }
-    void store(const AppSettings& settings) const { ASSERT_TRUE(saveSettings(settings, false, iniPath())); }
+    AppSettings storedSettings() const { return test::storedSettings(iniPath()); }
+    void store(const AppSettings& settings) const { ASSERT_TRUE(storeSettings(iniPath(), settings)); }
 
 private:
     QTemporaryDir folder_;

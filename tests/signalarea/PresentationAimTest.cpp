@@ -10,10 +10,12 @@
 
 #include <QMetaObject>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -33,19 +35,18 @@ public:
 
     void requestForNextCommit(uint64_t tag) override
     {
-        const int64_t presentedNs = display_.presentedNs(defaultClock().monotonicNs());
-        presentedByTag_[tag] = presentedNs;
-        unanswered_.push_back({tag, presentedNs, static_cast<uint32_t>(kRefreshNs), fromHardware_});
-    }
-    void collect(const Receiver& receiver) override
-    {
         const int64_t nowNs = defaultClock().monotonicNs();
-        while (!unanswered_.empty() && unanswered_.front().presentedNs <= nowNs) {
-            receiver(unanswered_.front());
-            unanswered_.erase(unanswered_.begin());
+        const int64_t presentedNs = display_.presentedNs(nowNs);
+        presentedByTag_[tag] = presentedNs;
+        const PresentationReport report{tag, presentedNs, static_cast<uint32_t>(kRefreshNs), fromHardware_};
+        // Told once the display has shown it, a millisecond late at most.
+        const int waitMs = static_cast<int>(std::max<int64_t>(0, presentedNs - nowNs + 999'999) / 1'000'000);
+        QTimer::singleShot(waitMs, &context_, [this, report] {
             ++answered_;
-        }
+            receiver_(report);
+        });
     }
+    void setReceiver(Receiver receiver) override { receiver_ = std::move(receiver); }
 
     int64_t presentedNs(uint64_t tag) const { return presentedByTag_.at(tag); }
     bool asked(uint64_t tag) const { return presentedByTag_.count(tag) > 0; }
@@ -56,7 +57,8 @@ private:
     const bool fromHardware_;
     const RefreshingDisplay display_{kRefreshNs, kLatchNs, 0};
     std::map<uint64_t, int64_t> presentedByTag_;
-    std::vector<PresentationReport> unanswered_;
+    QObject context_;
+    Receiver receiver_;
     int answered_ = 0;
 };
 

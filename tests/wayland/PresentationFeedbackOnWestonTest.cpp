@@ -39,18 +39,14 @@ TEST(PresentationFeedbackOnWeston, EachCommitAskedAboutIsAnsweredWithItsTagAndAT
     PresentationFeedback feedback(*widget.windowHandle());
     ASSERT_TRUE(feedback.available()) << "weston offers wp_presentation";
     widget.feedback = &feedback;
-
     std::vector<PresentationReport> reports;
+    feedback.setReceiver([&](const PresentationReport& report) { reports.push_back(report); });
+
     for (uint64_t tag : {7u, 8u}) {
         const int64_t askedNs = defaultClock().monotonicNs();
         widget.nextTag = tag;
         widget.update();
-        ASSERT_TRUE(test::processEventsUntil(
-            [&] {
-                feedback.collect([&](const PresentationReport& report) { reports.push_back(report); });
-                return !reports.empty() && reports.back().tag == tag;
-            },
-            5000))
+        ASSERT_TRUE(test::processEventsUntil([&] { return !reports.empty() && reports.back().tag == tag; }, 5000))
             << tag;
         EXPECT_GT(reports.back().presentedNs, askedNs);
         EXPECT_LT(reports.back().presentedNs - askedNs, 1'000'000'000);

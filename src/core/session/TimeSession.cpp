@@ -56,7 +56,7 @@ void TimeSession::applySettings()
     applied_ = fresh;
     if (zoneChanged) {
         appliedZoneRow_ = validOrDetectedZoneRow(fresh.zoneRow, fresh.zoneUnset, services_.zone);
-        timeKeeper_.setZoneBias(getZoneBias(appliedZoneRow_, fresh.dst));
+        timeKeeper_.setZoneUtcOffset(zoneUtcOffset(appliedZoneRow_, fresh.dst));
     }
     AppSettings forUpdate = fresh;
     forUpdate.zoneRow = appliedZoneRow_;

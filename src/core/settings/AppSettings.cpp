@@ -51,40 +51,6 @@ const char* flagText(bool flag) { return flag ? "1" : "0"; }
 
 }  // namespace
 
-bool loadSettings(AppSettings& settings)
-{
-    return loadSettings(settings, profilePath());
-}
-
-SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex)
-{
-    return saveSettings(settings, resetServerIndex, profilePath());
-}
-
-bool loadSettings(AppSettings& settings, const std::filesystem::path& profilePath)
-{
-    settings = AppSettings{};
-    if (profilePath.empty())
-        return true;
-    const std::optional<ProfileFile> loaded = ProfileFile::load(profilePath);
-    if (loaded)
-        settings = readSettings(*loaded);
-    return loaded.has_value();
-}
-
-SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profilePath)
-{
-    if (profilePath.empty())
-        return SaveError::NoLocation;
-    // A profile that exists but cannot be read, or is no file at all, is left alone rather than replaced.
-    SaveError problem = SaveError::None;
-    std::optional<ProfileFile> profile = ProfileFile::load(profilePath, &problem);
-    if (!profile)
-        return problem;
-    writeSettings(*profile, settings, resetServerIndex);
-    return profile->save(profilePath);
-}
-
 AppSettings readSettings(const ProfileFile& profile)
 {
     AppSettings settings;

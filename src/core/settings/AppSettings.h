@@ -1,9 +1,7 @@
 #pragma once
-// The profile record and the two operations that move it to and from Setting.ini.
+// The profile record and how it is read from and written into Setting.ini's keys.
 #include "core/settings/Language.h"
-#include "core/settings/SaveResult.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -25,20 +23,8 @@ struct AppSettings {
     bool operator==(const AppSettings&) const = default;
 };
 
-// Fills the record from the profile at profilePath(): whatever is missing or unreadable keeps
-// its reset value. False when the profile exists but could not be read (a missing one reads as
-// empty), so that nobody saves the reset values over it.
-bool loadSettings(AppSettings& settings);
-// Writes the record to the profile at profilePath(). resetServerIndex writes -1 as the server
-// index whatever the record holds. When nothing could be written (the old file stays) the result
-// is false and says why.
-SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex);
-
-// The same on a given profile file.
-bool loadSettings(AppSettings& settings, const std::filesystem::path& profile);
-SaveResult saveSettings(const AppSettings& settings, bool resetServerIndex, const std::filesystem::path& profile);
-
-// The same on a profile already read, for a caller that keeps it between saves.
+// The record as the profile holds it, and written into it (resetServerIndex writes -1 as the
+// server index whatever the record holds); SettingsStore reads and saves the file.
 AppSettings readSettings(const ProfileFile& profile);
 void writeSettings(ProfileFile& profile, const AppSettings& settings, bool resetServerIndex);
 

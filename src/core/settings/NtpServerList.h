@@ -9,7 +9,7 @@
 
 namespace velunor {
 
-// 12 minus the system's standard bias in whole hours (bias -480 gives 20, -330 gives 17).
+// 12 plus the system's standard offset from UTC in whole hours (UTC+8 gives 20, UTC+5:30 gives 17).
 int getLocalZoneNumber(const ISystemZone& zone = defaultSystemZone());
 
 class NtpServerList {

@@ -10,7 +10,7 @@ namespace velunor {
 inline constexpr const char* kProfileFileName = "Setting.ini";
 inline constexpr const char* kProfileSection = "Velunor";
 
-// The profile used by loadSettings and saveSettings; empty when no location can be formed.
+// The profile the program's settings store owns; empty when no location can be formed.
 std::filesystem::path profilePath();
 
 // The rule itself. xdgConfigHome is used only when absolute; home gives ~/.config otherwise.

@@ -4,6 +4,7 @@
 // is merged so that nothing the user changed meanwhile is overwritten by an older copy.
 #include "core/settings/AppSettings.h"
 #include "core/settings/ProfileFile.h"
+#include "core/settings/SaveResult.h"
 
 #include <QObject>
 

@@ -25,12 +25,11 @@ void TimeKeeper::setNetworkOffset(std::optional<int64_t> offset)
     emit offsetStateChanged(offset.has_value());
 }
 
-void TimeKeeper::setZoneBias(int32_t targetBias)
+void TimeKeeper::setZoneUtcOffset(std::chrono::minutes zoneUtcOffset)
 {
-    // The zone table counts in biases: minutes to add to local standard time to get UTC.
-    const long pcBias = -zone_.standardTime().offsetMinutes;
-    pcStandardOffset_ = -pcBias * kTicksPerMinute;
-    zoneOffset_ = static_cast<int64_t>(static_cast<double>(pcBias - targetBias) * kTicksPerMinute);
+    const int64_t pcStandardMinutes = zone_.standardTime().offsetMinutes;
+    pcStandardOffset_ = pcStandardMinutes * kTicksPerMinute;
+    zoneOffset_ = (zoneUtcOffset.count() - pcStandardMinutes) * kTicksPerMinute;
 }
 
 TimeCorrection TimeKeeper::correction() const

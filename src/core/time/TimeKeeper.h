@@ -19,6 +19,7 @@
 #include <QObject>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -36,11 +37,11 @@ public:
     // 100 ns units added to the PC clock; none clears it and marks it invalid. The next tick
     // announces the date again.
     void setNetworkOffset(std::optional<int64_t> offset);
-    // Bias of the chosen zone in minutes (UTC = local + bias), daylight saving already counted.
-    // Zone offset = (PC standard bias - targetBias) x 600,000,000. From then on the corrected
-    // time is built on the PC's standard time, so a PC in daylight saving does not count its
-    // hour twice.
-    void setZoneBias(int32_t targetBias);
+    // How far the chosen zone's time is ahead of UTC, its daylight saving already counted (as
+    // StandardTime counts: UTC+8 is 480 minutes). The zone offset becomes that minus the PC's
+    // standard offset. From then on the corrected time is built on the PC's standard time, so a
+    // PC in daylight saving does not count its hour twice.
+    void setZoneUtcOffset(std::chrono::minutes zoneUtcOffset);
 
     // PC local time + network offset + zone offset; none when the sum is not a valid time.
     std::optional<CivilDateTime> correctedLocalTime() const;
@@ -73,7 +74,7 @@ private:
 
     std::atomic<int64_t> networkOffset_{0};
     std::atomic<int64_t> zoneOffset_{0};
-    // The PC's standard offset from UTC (100 ns) read by setZoneBias; none before the first call.
+    // The PC's standard offset from UTC (100 ns) read by setZoneUtcOffset; none before the first call.
     static constexpr int64_t kNoStandardOffset = INT64_MIN;
     std::atomic<int64_t> pcStandardOffset_{kNoStandardOffset};
     std::atomic<bool> offsetValid_{false};

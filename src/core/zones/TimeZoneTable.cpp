@@ -198,11 +198,11 @@ int validOrDetectedZoneRow(int storedRow, bool timeZoneUnset, const ISystemZone&
     return isValidZoneRow(row) ? row : 0;
 }
 
-int getZoneBias(int row, bool dst)
+std::chrono::minutes zoneUtcOffset(int row, bool dst)
 {
     const TimeZoneInfo& info = kTimeZones[isValidZoneRow(row) ? row : 0];
-    const int bias = static_cast<int>(info.hours * -60.0f);
-    return dst ? bias - 60 : bias;
+    const std::chrono::minutes standard(static_cast<int>(info.hours * 60.0f));
+    return dst ? standard + std::chrono::hours(1) : standard;
 }
 
 }  // namespace velunor

@@ -3,6 +3,7 @@
 // the watch receives, so the order of the rows never changes.
 #include "platform/SystemZone.h"
 
+#include <chrono>
 #include <span>
 #include <string_view>
 
@@ -32,8 +33,9 @@ void matchSystemTimeZone(int& selection, const ISystemZone& zone = defaultSystem
 // else row 0.
 int validOrDetectedZoneRow(int storedRow, bool timeZoneUnset, const ISystemZone& zone = defaultSystemZone());
 
-// Minutes with UTC = zone local time + bias; one hour less with dst. A row outside 0..74 is
-// never looked up: it counts as row 0.
-int getZoneBias(int row, bool dst);
+// How far the row's local time is ahead of UTC (UTC+8 gives 480 minutes, UTC-5 gives -300), as
+// StandardTime counts; one hour more with dst. A row outside 0..74 is never looked up: it counts
+// as row 0.
+std::chrono::minutes zoneUtcOffset(int row, bool dst);
 
 }  // namespace velunor

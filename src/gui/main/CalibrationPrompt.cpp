@@ -1,5 +1,7 @@
 #include "gui/main/CalibrationPrompt.h"
 
+#include "gui/skin/ArmedAnswer.h"
+
 #include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/AccessibleText.h"
@@ -43,6 +45,7 @@ void CalibrationPrompt::showEvent(QShowEvent* event)
         cancel_.move(329, 224);
     }
     QDialog::showEvent(event);
+    ArmedAnswer<CalibrationPrompt>::consult(*this);
 }
 
 void CalibrationPrompt::applyLanguage(Language language)

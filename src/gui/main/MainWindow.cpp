@@ -313,7 +313,6 @@ void MainWindow::showPrompt()
         QMetaObject::invokeMethod(this, [this] { waitingDialogs_.showNext(); }, Qt::QueuedConnection);
     });
     prompt_->show();
-    emit promptShown(prompt_);
 }
 
 // A profile that cannot be saved (made read-only, unreadable, a full disk) is told once; the

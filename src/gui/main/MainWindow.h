@@ -52,8 +52,6 @@ public:
 signals:
     // The signal panel started a frame.
     void emissionStarted();
-    // The calibration prompt opened.
-    void promptShown(velunor::CalibrationPrompt* prompt);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,9 +15,6 @@ constexpr uint64_t kRehearsalTag = 1000;
 // Not a multiple of any common refresh period, so that rehearsals meet the refreshes at many
 // phases and hem in the display's latch from both sides.
 constexpr int kRehearsalMs = 61;
-constexpr int kCollectionMs = 4;
-// Answers come a refresh or two after the commit: keep collecting this long after a frame.
-constexpr int kCollectionsAfterFrame = 100;
 
 }  // namespace
 
@@ -26,8 +23,7 @@ PresentationAim::PresentationAim(QWidget& panel, const IClock& clock, std::uniqu
 {
     rehearsal_.setInterval(kRehearsalMs);
     connect(&rehearsal_, &QTimer::timeout, this, &PresentationAim::rehearse);
-    collection_.setInterval(kCollectionMs);
-    connect(&collection_, &QTimer::timeout, this, &PresentationAim::collect);
+    feedback_->setReceiver([this](const PresentationReport& report) { received(report); });
 }
 
 void PresentationAim::frameStarted()
@@ -35,17 +31,10 @@ void PresentationAim::frameStarted()
     // Rehearsals whose answers were discarded are never answered.
     rehearsalRequestedNs_.clear();
     askedSteps_.clear();
-    frameRunning_ = true;
-    idleCollections_ = 0;
     rehearsal_.start();
-    collection_.start();
 }
 
-void PresentationAim::frameEnded()
-{
-    rehearsal_.stop();
-    frameRunning_ = false;
-}
+void PresentationAim::frameEnded() { rehearsal_.stop(); }
 
 void PresentationAim::rehearse()
 {
@@ -66,15 +55,6 @@ void PresentationAim::painting(const ShownStep& shown)
         rehearsalPending_ = false;
         feedback_->requestForNextCommit(kRehearsalTag + nextRehearsal_++);
     }
-}
-
-void PresentationAim::collect()
-{
-    feedback_->collect([this](const PresentationReport& report) { received(report); });
-    if (frameRunning_)
-        idleCollections_ = 0;
-    else if (++idleCollections_ > kCollectionsAfterFrame)
-        collection_.stop();
 }
 
 void PresentationAim::received(const PresentationReport& report)

@@ -29,7 +29,7 @@ public:
 
     // A frame has started: learn the delay until its first step.
     void frameStarted();
-    // The frame is over; answers still on their way are collected a while.
+    // The frame is over; answers still on their way are taken as they come.
     void frameEnded();
     // The panel paints the step `shown` (step 0 before the first): Qt commits what it paints
     // next, so this is when to ask.
@@ -43,7 +43,6 @@ signals:
 
 private:
     void rehearse();
-    void collect();
     void received(const PresentationReport& report);
 
     QWidget& panel_;
@@ -51,9 +50,6 @@ private:
     std::unique_ptr<IPresentationFeedback> feedback_;
     PresentationDelay delay_;
     QTimer rehearsal_;
-    QTimer collection_;
-    bool frameRunning_ = false;
-    int idleCollections_ = 0;
     std::map<int, ShownStep> askedSteps_;
     bool rehearsalPending_ = false;
     bool guessesNoted_ = false;

@@ -1,5 +1,6 @@
 #include "gui/skin/SkinnedMessageBox.h"
 
+#include "gui/skin/ArmedAnswer.h"
 #include "gui/skin/DialogFace.h"
 #include "gui/skin/SkinnedBackground.h"
 
@@ -68,6 +69,7 @@ MessageAnswer SkinnedMessageBox::showMessage(const char* text, const char* capti
     applyTexts();
     centreOverOwner();
     okButton_->setFocus();
+    ArmedAnswer<SkinnedMessageBox>::consult(*this);
     // Escape and the close cross reject the box, which answers as the second button.
     return exec() == QDialog::Accepted ? MessageAnswer::Accepted : MessageAnswer::Declined;
 }
