@@ -104,7 +104,7 @@ void pictureSettingsPages(Language language, const Keep& keep)
     const char* pages[] = {"settings-timezone", "settings-servers", "settings-language", "settings-hands"};
     for (int tab = 0; tab < 4; ++tab) {
         if (tabs)
-            clickAt(*tabs, tabs->getItemRect(tab).center());
+            clickAt(*tabs, tabs->tabRect(tab).center());
         keep(QString::fromLatin1(pages[tab]), dialog);
     }
 }

@@ -40,8 +40,8 @@ void comboFace(benchmark::State& state)
     combo.setTextColors(0xF0F0F0, 0x808080);
     combo.setTextMargins(20, 0, 30, 0);
     combo.setSkin(velunor::Bitmap::ZoneCombo, 0x0045FF);
-    combo.addString("(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
-    combo.setCurSel(0);
+    combo.addItem("(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
+    combo.setCurrentIndex(0);
     paint(state, combo);
 }
 BENCHMARK(comboFace)->Unit(benchmark::kMicrosecond);

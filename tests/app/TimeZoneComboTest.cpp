@@ -13,24 +13,24 @@ namespace {
 // it along, deleting the selected item leaves no selection.
 class ListCombo final : public IComboItems {
 public:
-    int getCount() const override { return static_cast<int>(items.size()); }
-    void resetContent() override
+    int count() const override { return static_cast<int>(items.size()); }
+    void clear() override
     {
         items.clear();
         current = -1;
     }
-    void addString(const std::string& text) override { items.push_back(text); }
-    void insertString(int index, const std::string& text) override
+    void addItem(const std::string& text) override { items.push_back(text); }
+    void insertItem(int index, const std::string& text) override
     {
         ASSERT_GE(index, 0);
-        ASSERT_LE(index, getCount());
+        ASSERT_LE(index, count());
         items.insert(items.begin() + index, text);
         if (current >= index)
             ++current;
     }
-    void deleteString(int index) override
+    void removeItem(int index) override
     {
-        if (index < 0 || index >= getCount())
+        if (index < 0 || index >= count())
             return;
         items.erase(items.begin() + index);
         if (current == index)
@@ -38,7 +38,7 @@ public:
         else if (current > index)
             --current;
     }
-    void setCurSel(int index) override { current = index >= 0 && index < getCount() ? index : -1; }
+    void setCurrentIndex(int index) override { current = index >= 0 && index < count() ? index : -1; }
 
     std::vector<std::string> items;
     int current = -1;
@@ -95,7 +95,7 @@ TEST(fillTimeZoneCombo, RelabelSwitchesLanguageAndSelectsTheCallersRow)
     ListCombo combo;
     int selection = 56;
     fillTimeZoneCombo(combo, kEnglish, selection, kChina);
-    combo.setCurSel(3);  // the user's pick is not carried over
+    combo.setCurrentIndex(3);  // the user's pick is not carried over
 
     fillTimeZoneCombo(combo, kChinese, selection, kChina);
     EXPECT_EQ(combo.items, texts(kChinese));

@@ -74,9 +74,9 @@ TEST_F(AccessibleControls, AButtonIsAPushButtonOrACheckBoxWithItsStatesAndAction
 TEST_F(AccessibleControls, AComboIsNamedByWhatItChoosesAndValuedByItsItem)
 {
     SkinnedComboBox combo(&parent);
-    combo.addString("Beijing");
-    combo.addString("Tokyo");
-    combo.setCurSel(1);
+    combo.addItem("Beijing");
+    combo.addItem("Tokyo");
+    combo.setCurrentIndex(1);
     combo.setAccessibleName(QStringLiteral("Timezone"));
     combo.show();
     QAccessibleInterface* node = accessible(&combo);

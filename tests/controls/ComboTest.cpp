@@ -35,8 +35,8 @@ protected:
         combo->setTextColors(0xF0F0F0, 0x808080);
         combo->setTextMargins(20, 0, 30, 0);
         ASSERT_TRUE(combo->setSkin(frameStrip(4, {206, 32}), kColorKeyRed));
-        combo->addString("English");
-        combo->addString("简体中文");
+        combo->addItem("English");
+        combo->addItem("简体中文");
         parent.showAndWait();
     }
     QImage face() { return combo->grab().toImage(); }
@@ -62,14 +62,14 @@ protected:
 TEST_F(ComboWidget, TakesOneFrameAndShowsNoTextWithoutSelection)
 {
     EXPECT_EQ(combo->size(), QSize(206, 32));
-    EXPECT_EQ(combo->getCount(), 2);
-    combo->setCurSel(-1);
+    EXPECT_EQ(combo->count(), 2);
+    combo->setCurrentIndex(-1);
     EXPECT_EQ(foreignPixels(face(), 1, combo->rect()), 0);
 }
 
 TEST_F(ComboWidget, SelectedTextIsDrawnWithinTheMargins)
 {
-    combo->setCurSel(0);
+    combo->setCurrentIndex(0);
     const QImage shownFace = face();
     EXPECT_GT(foreignPixels(shownFace, 1, QRect(20, 0, 206 - 50, 32)), 0);
     EXPECT_EQ(foreignPixels(shownFace, 1, QRect(0, 0, 20, 32)), 0);
@@ -82,7 +82,7 @@ TEST_F(ComboWidget, SelectedTextIsDrawnWithinTheMargins)
 
 TEST_F(ComboWidget, DisabledShowsFrameZeroWithGreyText)
 {
-    combo->setCurSel(1);
+    combo->setCurrentIndex(1);
     combo->setEnabled(false);
     const QImage shownFace = face();
     EXPECT_EQ(shownFace.pixelColor(5, 5), frameColor(0));
@@ -112,10 +112,10 @@ TEST_F(ComboWidget, KeysChooseAsOnAnyDropDownListTheWheelNever)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
     for (int row = 2; row < 6; ++row)
-        combo->addString("zone " + std::to_string(row));
-    combo->setCurSel(0);
+        combo->addItem("zone " + std::to_string(row));
+    combo->setCurrentIndex(0);
     combo->setFocus(Qt::TabFocusReason);
-    QSignalSpy picks(combo, &SkinnedComboBox::selChange);
+    QSignalSpy picks(combo, &SkinnedComboBox::activated);
     struct Step {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -125,7 +125,7 @@ TEST_F(ComboWidget, KeysChooseAsOnAnyDropDownListTheWheelNever)
                              Step{Qt::Key_Down, {}, 5}, Step{Qt::Key_Up, {}, 4}, Step{Qt::Key_PageUp, {}, 3},
                              Step{Qt::Key_Home, {}, 0}, Step{Qt::Key_Up, {}, 0}}) {
         QTest::keyClick(combo, step.key, step.modifiers);
-        EXPECT_EQ(combo->getCurSel(), step.selected) << step.key;
+        EXPECT_EQ(combo->currentIndex(), step.selected) << step.key;
     }
     // Every change told, as a pick in the list would be; none for a key that changed nothing.
     std::vector<int> told;
@@ -136,15 +136,15 @@ TEST_F(ComboWidget, KeysChooseAsOnAnyDropDownListTheWheelNever)
     QWheelEvent wheel(QPointF(50, 10), combo->mapToGlobal(QPointF(50, 10)), {}, {0, -120},
                       Qt::NoButton, {}, Qt::NoScrollPhase, false);
     QApplication::sendEvent(combo, &wheel);
-    EXPECT_EQ(combo->getCurSel(), 0);
+    EXPECT_EQ(combo->currentIndex(), 0);
 }
 
 TEST_F(ComboWidget, SpaceF4AndAltDownOpenTheListWhereArrowsAndEnterChoose)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
-    combo->setCurSel(0);
+    combo->setCurrentIndex(0);
     combo->setFocus(Qt::TabFocusReason);
-    QSignalSpy picks(combo, &SkinnedComboBox::selChange);
+    QSignalSpy picks(combo, &SkinnedComboBox::activated);
     QAbstractItemView* list = combo->view();
     for (const auto& [key, modifiers] : {std::pair{Qt::Key_Space, Qt::KeyboardModifiers{}},
                                          std::pair{Qt::Key_F4, Qt::KeyboardModifiers{}},
@@ -159,10 +159,10 @@ TEST_F(ComboWidget, SpaceF4AndAltDownOpenTheListWhereArrowsAndEnterChoose)
     QTest::keyClick(combo, Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
     QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(combo->getCurSel(), 0);  // moving in the open list chooses nothing yet
+    EXPECT_EQ(combo->currentIndex(), 0);  // moving in the open list chooses nothing yet
     QTest::keyClick(list, Qt::Key_Return);
     EXPECT_FALSE(list->isVisible());
-    EXPECT_EQ(combo->getCurSel(), 1);
+    EXPECT_EQ(combo->currentIndex(), 1);
     ASSERT_EQ(picks.count(), 1);
     EXPECT_EQ(picks.at(0).at(0).toInt(), 1);
     EXPECT_TRUE(combo->hasFocus());
@@ -182,7 +182,7 @@ TEST_F(ComboWidget, EnterAndEscapeGoOnToTheWindow)
 TEST_F(ComboWidget, TheFocusMarkWaitsForTheKeyboardAndLeavesTheFaceAsItWas)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
-    combo->setCurSel(1);
+    combo->setCurrentIndex(1);
     // The window's opening gave the focus to its only control; a mouse user sees nothing of it.
     ASSERT_TRUE(combo->hasFocus());
     const QImage plain = face();
@@ -199,8 +199,8 @@ TEST_F(ComboWidget, TheFocusMarkWaitsForTheKeyboardAndLeavesTheFaceAsItWas)
 
 TEST_F(ComboWidget, OwnerHearsUserPicksOnly)
 {
-    QSignalSpy picks(combo, &SkinnedComboBox::selChange);
-    combo->setCurSel(1);
+    QSignalSpy picks(combo, &SkinnedComboBox::activated);
+    combo->setCurrentIndex(1);
     EXPECT_EQ(picks.count(), 0);
     openList();
     QAbstractItemView* list = combo->view();
@@ -211,7 +211,7 @@ TEST_F(ComboWidget, OwnerHearsUserPicksOnly)
                       QPoint(20, list->visualRect(first).center().y()));
     ASSERT_EQ(picks.count(), 1);
     EXPECT_EQ(picks.at(0).at(0).toInt(), 0);
-    EXPECT_EQ(combo->getCurSel(), 0);
+    EXPECT_EQ(combo->currentIndex(), 0);
     EXPECT_FALSE(combo->view()->isVisible());
 }
 
@@ -237,9 +237,9 @@ TEST_F(ComboWidget, TheListWidensToItsLongestEntryAndTipsOnlyWhatTheScreenCuts)
         bool tip;
     };
     for (const Case& c : {Case{zone, false}, Case{huge, true}}) {
-        combo->resetContent();
-        combo->addString("short");
-        combo->addString(c.text.toStdString());
+        combo->clear();
+        combo->addItem("short");
+        combo->addItem(c.text.toStdString());
         openList();
         QAbstractItemView* list = combo->view();
         const QRect item = list->visualRect(list->model()->index(1, 0));
@@ -264,12 +264,12 @@ TEST_F(ComboWidget, TheListWidensToItsLongestEntryAndTipsOnlyWhatTheScreenCuts)
 TEST_F(ComboWidget, TheFaceTipHoldsASelectedTextThatTheFaceCuts)
 {
     const QString zone = QStringLiteral("(UTC+00:00) Casablanca, Monrovia, Reykjavik");
-    combo->addString(zone.toStdString());
-    combo->setCurSel(0);
+    combo->addItem(zone.toStdString());
+    combo->setCurrentIndex(0);
     EXPECT_EQ(combo->faceTipText(), "");
-    combo->setCurSel(2);
+    combo->setCurrentIndex(2);
     EXPECT_EQ(combo->faceTipText(), zone);
-    combo->setCurSel(-1);
+    combo->setCurrentIndex(-1);
     EXPECT_EQ(combo->faceTipText(), "");
 }
 

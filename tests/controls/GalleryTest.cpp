@@ -69,7 +69,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     EXPECT_EQ(tabs->cellSize(), QSize(103, 30));
     for (int tab = 0; tab < 4; ++tab)
         tabs->insertItem(tab, QString::number(tab + 1));
-    tabs->setCurSel(1);
+    tabs->setCurrentIndex(1);
 
     auto* languageCombo = new SkinnedComboBox(&window);
     languageCombo->setTextColors(0xF0F0F0, 0x808080);
@@ -77,9 +77,9 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     ASSERT_TRUE(languageCombo->setSkin(Bitmap::LanguageCombo, kRed));
     EXPECT_EQ(languageCombo->cellSize(), QSize(206, 32));
     languageCombo->move(14, 75);
-    languageCombo->addString("English");
-    languageCombo->addString("简体中文");
-    languageCombo->setCurSel(language);
+    languageCombo->addItem("English");
+    languageCombo->addItem("简体中文");
+    languageCombo->setCurrentIndex(language);
 
     auto* zoneCombo = new SkinnedComboBox(&window);
     zoneCombo->setTextColors(0xF0F0F0, 0x808080);
@@ -87,18 +87,18 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     ASSERT_TRUE(zoneCombo->setSkin(Bitmap::ZoneCombo, 0x0045FF));
     EXPECT_EQ(zoneCombo->cellSize(), QSize(209, 32));
     zoneCombo->move(14, 115);
-    zoneCombo->addString(zh ? "(UTC+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"
+    zoneCombo->addItem(zh ? "(UTC+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"
                             : "(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
-    zoneCombo->addString(zh ? "(UTC) 协调世界时" : "(UTC) Coordinated Universal Time");
-    zoneCombo->setCurSel(0);
+    zoneCombo->addItem(zh ? "(UTC) 协调世界时" : "(UTC) Coordinated Universal Time");
+    zoneCombo->setCurrentIndex(0);
 
     auto* disabledCombo = new SkinnedComboBox(&window);
     disabledCombo->setTextColors(0xF0F0F0, 0x808080);
     disabledCombo->setTextMargins(20, 0, 30, 0);
     ASSERT_TRUE(disabledCombo->setSkin(Bitmap::WelcomeLanguageCombo, kRed));
     disabledCombo->move(14, 155);
-    disabledCombo->addString(zh ? "简体中文" : "English");
-    disabledCombo->setCurSel(0);
+    disabledCombo->addItem(zh ? "简体中文" : "English");
+    disabledCombo->setCurrentIndex(0);
     disabledCombo->setEnabled(false);
 
     auto* servers = new SkinnedListBox(&window);
@@ -153,7 +153,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
 
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::mouseMove(tabs, tabs->getItemRect(2).center());
+    QTest::mouseMove(tabs, tabs->tabRect(2).center());
     QTest::mouseMove(ok, {5, 5});
     const QString dir = screenshotDir();
     const QString suffix = zh ? QStringLiteral("zh") : QStringLiteral("en");

@@ -36,7 +36,7 @@ protected:
         parent.resize(600, 200);
         parent.showAndWait();
     }
-    QPoint centre(int tab) const { return tabs->getItemRect(tab).center(); }
+    QPoint centre(int tab) const { return tabs->tabRect(tab).center(); }
     int shownFrame(int tab) { return frameOfColor(parent.pixelAt(centre(tab))); }
 
     ParentWindow parent;
@@ -45,8 +45,8 @@ protected:
 
 TEST_F(TabWidget, EachTabShowsItsOwnFramesAndTheFirstIsSelected)
 {
-    EXPECT_EQ(tabs->getCurSel(), 0);
-    EXPECT_EQ(tabs->getItemRect(1), QRect(103, 0, 103, 30));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->tabRect(1), QRect(103, 0, 103, 30));
     EXPECT_EQ(shownFrame(0), 2);
     EXPECT_EQ(shownFrame(1), 3);
     EXPECT_EQ(shownFrame(2), 6);
@@ -85,11 +85,11 @@ TEST_F(TabWidget, LeavingClearsTheHover)
 
 TEST_F(TabWidget, ClickingATabSelectsAndNotifiesWithoutHoverLook)
 {
-    QSignalSpy changes(tabs, &SkinnedTabBar::selChange);
+    QSignalSpy changes(tabs, &SkinnedTabBar::activated);
     QTest::mouseMove(tabs, centre(2));
     QTest::mouseClick(tabs, Qt::LeftButton, {}, centre(2));
     EXPECT_EQ(changes.count(), 1);
-    EXPECT_EQ(tabs->getCurSel(), 2);
+    EXPECT_EQ(tabs->currentIndex(), 2);
     EXPECT_EQ(tabs->hoverTab(), -1);
     EXPECT_EQ(shownFrame(2), 8);
     EXPECT_EQ(shownFrame(0), 0);
@@ -101,23 +101,23 @@ TEST_F(TabWidget, ClickingATabSelectsAndNotifiesWithoutHoverLook)
 TEST_F(TabWidget, LeftAndRightChooseTheNeighbourWhileTheTabsHaveTheFocus)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
-    QSignalSpy changes(tabs, &SkinnedTabBar::selChange);
+    QSignalSpy changes(tabs, &SkinnedTabBar::activated);
     tabs->setFocus(Qt::TabFocusReason);
     QTest::keyClick(tabs, Qt::Key_Right);
     QTest::keyClick(tabs, Qt::Key_Right);
     QTest::keyClick(tabs, Qt::Key_Left);
-    EXPECT_EQ(tabs->getCurSel(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(changes.count(), 3);
     QTest::keyClick(tabs, Qt::Key_Left);
     QTest::keyClick(tabs, Qt::Key_Left);  // the first tab has none before it
-    EXPECT_EQ(tabs->getCurSel(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(changes.count(), 4);
 
     // Going round is for Ctrl+Tab of the dialog.
     tabs->selectNeighbour(-1, true);
-    EXPECT_EQ(tabs->getCurSel(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 4);
     tabs->selectNeighbour(1, true);
-    EXPECT_EQ(tabs->getCurSel(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(changes.count(), 6);
 
     // A page's control below the headers is the tabs' child: its arrows are its own.
@@ -126,13 +126,13 @@ TEST_F(TabWidget, LeftAndRightChooseTheNeighbourWhileTheTabsHaveTheFocus)
     ASSERT_TRUE(pageControl->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
     pageControl->setFocus(Qt::TabFocusReason);
     QTest::keyClick(pageControl, Qt::Key_Right);
-    EXPECT_EQ(tabs->getCurSel(), 0);
+    EXPECT_EQ(tabs->currentIndex(), 0);
 }
 
 TEST_F(TabWidget, TheFocusMarkSitsInTheSelectedHeaderOnceTheKeyboardIsInUse)
 {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
-    tabs->setCurSel(2);
+    tabs->setCurrentIndex(2);
     tabs->clearFocus();
     const QImage plain = tabs->grab().toImage();
     tabs->setFocus(Qt::OtherFocusReason);
@@ -140,17 +140,17 @@ TEST_F(TabWidget, TheFocusMarkSitsInTheSelectedHeaderOnceTheKeyboardIsInUse)
     tabs->setFocus(Qt::TabFocusReason);
     tabs->clearFocus();
     tabs->setFocus(Qt::TabFocusReason);
-    EXPECT_TRUE(onlyTheFocusCueDiffers(plain, tabs->grab().toImage(), tabs->getItemRect(2).adjusted(3, 3, -3, -3)));
+    EXPECT_TRUE(onlyTheFocusCueDiffers(plain, tabs->grab().toImage(), tabs->tabRect(2).adjusted(3, 3, -3, -3)));
     tabs->clearFocus();
     EXPECT_EQ(tabs->grab().toImage(), plain);
 }
 
 TEST_F(TabWidget, SelectingFromCodeDoesNotNotify)
 {
-    QSignalSpy changes(tabs, &SkinnedTabBar::selChange);
-    EXPECT_EQ(tabs->setCurSel(3), 0);
-    EXPECT_EQ(tabs->setCurSel(9), -1);
-    EXPECT_EQ(tabs->getCurSel(), 3);
+    QSignalSpy changes(tabs, &SkinnedTabBar::activated);
+    EXPECT_EQ(tabs->setCurrentIndex(3), 0);
+    EXPECT_EQ(tabs->setCurrentIndex(9), -1);
+    EXPECT_EQ(tabs->currentIndex(), 3);
     EXPECT_EQ(changes.count(), 0);
 }
 

@@ -73,11 +73,11 @@ TEST(AtADrawnScale, TabHeadersSitOneLogicalFrameApartAndClickWhereDrawn)
     for (int tab = 0; tab < 4; ++tab)
         tabs->insertItem(tab, QStringLiteral("tab %1").arg(tab));
     for (int tab = 0; tab < 4; ++tab)
-        EXPECT_EQ(tabs->getItemRect(tab), QRect(tab * 103, 0, 103, 30)) << "tab " << tab;
+        EXPECT_EQ(tabs->tabRect(tab), QRect(tab * 103, 0, 103, 30)) << "tab " << tab;
     window.picture();
 
-    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->getItemRect(2).center());
-    ASSERT_EQ(tabs->getCurSel(), 2);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
+    ASSERT_EQ(tabs->currentIndex(), 2);
     expectFrameAt(window.picture(), devicePoint(kPlace + QPoint(2 * 103, 0)), strip, kTabStripFrames,
                   tabFrameIndex(2, TabLook::selected));
 }

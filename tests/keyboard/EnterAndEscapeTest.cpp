@@ -129,7 +129,7 @@ TEST_F(SettingsByKeyboard, CtrlTabGoesRoundTheTabsAndEnterOnTheHandPageCalibrate
           std::pair{Qt::Key_PageUp, Qt::KeyboardModifiers(Qt::ControlModifier)},
           std::pair{Qt::Key_PageUp, Qt::KeyboardModifiers(Qt::ControlModifier)}}) {
         type(key, modifiers);
-        shown.push_back(tabs->getCurSel());
+        shown.push_back(tabs->currentIndex());
     }
     EXPECT_EQ(shown, (std::vector<int>{1, 2, 1, 0, 3}));
     EXPECT_EQ(focusName(), "tabCtrl");
@@ -185,12 +185,12 @@ TEST_F(SettingsByKeyboard, ATabSwitchByMouseMarksNoControl)
 {
     auto dialog = openDialog();
     auto* tabs = dialog->findChild<SkinnedTabBar*>("tabCtrl");
-    test::click(tabs, tabs->getItemRect(SettingsDialog::kTabAdjustHands).center());
+    test::click(tabs, tabs->tabRect(SettingsDialog::kTabAdjustHands).center());
     test::click(dialog->findChild<QLineEdit*>("hourEdit"));
-    test::click(tabs, tabs->getItemRect(SettingsDialog::kTabTimezone).center());
-    test::click(tabs, tabs->getItemRect(SettingsDialog::kTabAdjustHands).center());
+    test::click(tabs, tabs->tabRect(SettingsDialog::kTabTimezone).center());
+    test::click(tabs, tabs->tabRect(SettingsDialog::kTabAdjustHands).center());
     test::click(dialog->findChild<QWidget*>("adjustHandsPage"), QPoint(150, 150));  // the page's free area
-    test::click(tabs, tabs->getItemRect(SettingsDialog::kTabNTPServer).center());
+    test::click(tabs, tabs->tabRect(SettingsDialog::kTabNTPServer).center());
     EXPECT_EQ(focusName(), "tabCtrl");
     for (const QWidget* control : dialog->findChildren<QWidget*>())
         EXPECT_FALSE(marksTheFocus(control)) << control->objectName().toStdString();

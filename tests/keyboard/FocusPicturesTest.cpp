@@ -105,8 +105,8 @@ TEST_F(FocusPictures, SettingsDialogOnEachTab)
         test::showWithTheKeyboard(dialog);
         auto* tabs = dialog.findChild<SkinnedTabBar*>("tabCtrl");
         for (int tab = 0; tab < 4; ++tab) {
-            tabs->setCurSel(tab);
-            emit tabs->selChange();
+            tabs->setCurrentIndex(tab);
+            emit tabs->activated();
             // The walk starts where a mouse user leaves the focus: on the tabs, unmarked.
             tabs->clearFocus();
             tabs->setFocus(Qt::OtherFocusReason);

@@ -21,13 +21,6 @@ namespace {
 
 using Role = QAccessible::Role;
 
-TimeServices offline()
-{
-    TimeServices services;
-    services.isConnected = [] { return false; };
-    return services;
-}
-
 const std::vector<ExpectedControl> kMainWindow{
     {"mainWindow", Role::Window, "ORVEL", "ORVEL", false}, {"calibrate", Role::Button, "Calibrate", "校时", true},
     {"update", Role::Button, "Update", "更新", true}, {"help", Role::Button, "Help", "帮助", true},

@@ -361,14 +361,14 @@ TEST_F(MainWindowTest, WindowSurfaceFollowsALanguageChangeMadeDuringAFrameAndAFa
         auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(dialog, nullptr);
         auto* tabs = dialog->findChild<SkinnedTabBar*>(QStringLiteral("tabCtrl"));
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->getItemRect(3).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(3).center());
         QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("adjustHandsPage"))
                               ->findChild<SkinnedButton*>(QStringLiteral("calibrateButton")),
                           Qt::LeftButton);
         ASSERT_TRUE(window.signalPanel().emitter().isEmitting());
         ASSERT_TRUE(harness.fireClockSet());
         processEventsFor(200);
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->getItemRect(2).center());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(2).center());
         auto* language = dialog->findChild<QWidget*>(QStringLiteral("languagePage"))->findChild<SkinnedComboBox*>();
         language->setCurrentIndex(1);
         emit language->activated(1);

@@ -28,7 +28,7 @@ DisplayedTime shown(int day, int hour, int minute, int second)
     time.hour = uint16_t(hour);
     time.minute = uint16_t(minute);
     time.second = uint16_t(second);
-    return {time, time, true, std::nullopt};
+    return {time, time, true, false, std::nullopt};
 }
 
 struct Step {

@@ -49,7 +49,7 @@ TEST_F(SettingsAccessibility, EveryPageInBothLanguagesMatchesItsTable)
         auto* tabs = dialog->findChild<SkinnedTabBar*>("tabCtrl");
         const bool chinese = language == Language::Chinese;
         for (int page = 0; page < int(kSettingsPages.size()); ++page) {
-            tabs->selectNeighbour(page - tabs->getCurSel(), false);
+            tabs->selectNeighbour(page - tabs->currentIndex(), false);
             const auto tree = test::accessibleTree(*dialog);
             std::vector<ExpectedControl> table = kSettingsFrame;
             table.insert(table.end(), kSettingsPages[page].begin(), kSettingsPages[page].end());

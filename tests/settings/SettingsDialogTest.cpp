@@ -35,8 +35,8 @@ protected:
     static void chooseTab(SettingsDialog& dialog, int tab)
     {
         auto* tabs = dialog.findChild<SkinnedTabBar*>("tabCtrl");
-        click(tabs, tabs->getItemRect(tab).center());
-        ASSERT_EQ(tabs->getCurSel(), tab);
+        click(tabs, tabs->tabRect(tab).center());
+        ASSERT_EQ(tabs->currentIndex(), tab);
     }
     static SkinnedButton* button(SettingsDialog& dialog, const char* name)
     {

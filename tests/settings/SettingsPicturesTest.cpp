@@ -57,7 +57,7 @@ TEST_F(SettingsPicturesTest, EveryTabAndDialogLooksDifferentInEachLanguage)
         dialog.show();
         auto* tabs = dialog.findChild<SkinnedTabBar*>("tabCtrl");
         for (int tab = 0; tab < 4; ++tab) {
-            click(tabs, tabs->getItemRect(tab).center());
+            click(tabs, tabs->tabRect(tab).center());
             keep(pictures, std::string("settings_") + tabNames[tab] + suffix, dialog);
         }
 

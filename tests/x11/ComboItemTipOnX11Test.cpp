@@ -21,8 +21,8 @@ TEST(ComboItemTipOnX11, StaysOpenUnderTheRestingPointer)
     window.setGeometry(100, 100, 300, 120);
     auto* combo = new SkinnedComboBox(&window);
     combo->setGeometry(10, 10, 209, 32);
-    combo->addString("(GMT+08:00) Beijing, Chongqing, Hong Kong SAR, Urumqi, and a long tail of names");
-    combo->addString("UTC");
+    combo->addItem("(GMT+08:00) Beijing, Chongqing, Hong Kong SAR, Urumqi, and a long tail of names");
+    combo->addItem("UTC");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     combo->showPopup();

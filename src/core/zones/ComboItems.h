@@ -7,12 +7,12 @@ namespace velunor {
 class IComboItems {
 public:
     virtual ~IComboItems() = default;
-    virtual int getCount() const = 0;
-    virtual void resetContent() = 0;
-    virtual void addString(const std::string& text) = 0;                // appended at the end
-    virtual void insertString(int index, const std::string& text) = 0;  // before the item at index
-    virtual void deleteString(int index) = 0;
-    virtual void setCurSel(int index) = 0;
+    virtual int count() const = 0;
+    virtual void clear() = 0;
+    virtual void addItem(const std::string& text) = 0;                // appended at the end
+    virtual void insertItem(int index, const std::string& text) = 0;  // before the item at index
+    virtual void removeItem(int index) = 0;
+    virtual void setCurrentIndex(int index) = 0;
 };
 
 }  // namespace velunor

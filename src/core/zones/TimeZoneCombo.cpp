@@ -9,19 +9,19 @@ namespace velunor {
 void fillTimeZoneCombo(IComboItems& combo, Language language, int& selection, const ISystemZone& zone)
 {
     // A combo that already holds items is relabelled in place, keeping its item count.
-    const bool relabel = combo.getCount() > 0;
+    const bool relabel = combo.count() > 0;
     if (!relabel)
-        combo.resetContent();
+        combo.clear();
     const auto table = timeZoneTable();
     for (int row = 0; row < kTimeZoneCount; ++row) {
         const std::string text(language == Language::Chinese ? table[row].displayChinese : table[row].displayEnglish);
         if (relabel) {
-            combo.insertString(row, text);
+            combo.insertItem(row, text);
             if (row == selection)
-                combo.setCurSel(row);
-            combo.deleteString(row + 1);
+                combo.setCurrentIndex(row);
+            combo.removeItem(row + 1);
         } else {
-            combo.addString(text);
+            combo.addItem(text);
         }
     }
     if (!isValidZoneRow(selection))
@@ -29,7 +29,7 @@ void fillTimeZoneCombo(IComboItems& combo, Language language, int& selection, co
     if (!isValidZoneRow(selection))
         selection = 0;
     if (!relabel)
-        combo.setCurSel(selection);
+        combo.setCurrentIndex(selection);
 }
 
 }  // namespace velunor

@@ -24,7 +24,7 @@ LanguagePage::LanguagePage(QWidget* parent) : SkinnedPage(parent), languageCombo
     languageCombo_->show();
     addLanguageNames(*languageCombo_);
     languageCombo_->setCurrentIndex(0);
-    connect(languageCombo_, &SkinnedComboBox::selChange, this, &LanguagePage::onLanguageSelected);
+    connect(languageCombo_, &SkinnedComboBox::activated, this, &LanguagePage::onLanguageSelected);
 }
 
 void LanguagePage::showSettings(AppSettings* settings)

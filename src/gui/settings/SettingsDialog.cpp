@@ -65,7 +65,7 @@ SettingsDialog::SettingsDialog(const AppSettings& current, QWidget* owner, const
     createControls();
     createPages(zone);
     createKeys();
-    tab_->setCurSel(kTabTimezone);
+    tab_->setCurrentIndex(kTabTimezone);
     applyLanguage(settings_.language);
     restoreButton_->hide();
 }
@@ -100,7 +100,7 @@ void SettingsDialog::createControls()
     connect(okButton_, &SkinnedButton::clicked, this, &SettingsDialog::accept);
     connect(cancelButton_, &SkinnedButton::clicked, this, &SettingsDialog::reject);
     connect(restoreButton_, &SkinnedButton::clicked, this, [this] { ntpServerPage_->restoreDefaults(); });
-    connect(tab_, &SkinnedTabBar::selChange, this, &SettingsDialog::onTabChanged);
+    connect(tab_, &SkinnedTabBar::activated, this, &SettingsDialog::onTabChanged);
 }
 
 void SettingsDialog::createPages(const ISystemZone& zone)
@@ -159,7 +159,7 @@ void SettingsDialog::stepTab(int step)
 
 void SettingsDialog::applyLanguage(Language language)
 {
-    const bool restoreShown = tab_->getCurSel() == kTabNTPServer;
+    const bool restoreShown = tab_->currentIndex() == kTabNTPServer;
     setBackground(inLanguage(Bitmap::SettingsEnglish, language));
     okButton_->setSkin(inLanguage(Bitmap::SettingsOkEnglish, language), kColorKeyRed, false, true);
     cancelButton_->setSkin(inLanguage(Bitmap::SettingsCancelEnglish, language), kColorKeyRed, false, true);
@@ -182,7 +182,7 @@ void SettingsDialog::applyLanguage(Language language)
 
 void SettingsDialog::onTabChanged()
 {
-    const int current = tab_->getCurSel();
+    const int current = tab_->currentIndex();
     if (current < 0 || current > kTabAdjustHands)
         return;
     // A control that hides with the switch would pass the focus on as if by Tab, which marks the

@@ -103,7 +103,7 @@ void WelcomeDialog::createControls()
 
     connect(okButton_, &SkinnedButton::clicked, this, &WelcomeDialog::accept);
     connect(cancelButton_, &SkinnedButton::clicked, this, &WelcomeDialog::reject);
-    connect(languageCombo_, &SkinnedComboBox::selChange, this, &WelcomeDialog::onLanguageChanged);
+    connect(languageCombo_, &SkinnedComboBox::activated, this, &WelcomeDialog::onLanguageChanged);
 
     // Top to bottom, left to right; the close cross of the title strip last. The walk starts
     // at the language, the first choice.

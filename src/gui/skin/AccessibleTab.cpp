@@ -11,7 +11,7 @@ void* AccessibleTab::interface_cast(QAccessible::InterfaceType type)
     return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
 }
 
-bool AccessibleTab::isValid() const { return tabs_ && index_ < tabs_->getItemCount(); }
+bool AccessibleTab::isValid() const { return tabs_ && index_ < tabs_->count(); }
 
 QWindow* AccessibleTab::window() const { return parent() ? parent()->window() : nullptr; }
 
@@ -29,7 +29,7 @@ QRect AccessibleTab::rect() const
 {
     if (!isValid())
         return {};
-    const QRect local = tabs_->getItemRect(index_);
+    const QRect local = tabs_->tabRect(index_);
     return QRect(tabs_->mapToGlobal(local.topLeft()), local.size());
 }
 
@@ -41,7 +41,7 @@ QAccessible::State AccessibleTab::state() const
         return state;
     }
     state.selectable = true;
-    state.selected = tabs_->getCurSel() == index_;
+    state.selected = tabs_->currentIndex() == index_;
     state.focused = state.selected && tabs_->hasFocus();
     state.disabled = !tabs_->isEnabled();
     state.invisible = !tabs_->isVisible();
@@ -53,7 +53,7 @@ QStringList AccessibleTab::actionNames() const { return {pressAction()}; }
 void AccessibleTab::doAction(const QString& actionName)
 {
     if (actionName == pressAction() && isValid() && tabs_->isEnabled())
-        tabs_->selectNeighbour(index_ - tabs_->getCurSel(), false);
+        tabs_->selectNeighbour(index_ - tabs_->currentIndex(), false);
 }
 
 }  // namespace velunor

@@ -24,11 +24,11 @@ QAccessibleInterface* AccessibleTabBar::tab(int index) const
     return made;
 }
 
-int AccessibleTabBar::childCount() const { return tabs()->getItemCount() + QAccessibleWidget::childCount(); }
+int AccessibleTabBar::childCount() const { return tabs()->count() + QAccessibleWidget::childCount(); }
 
 QAccessibleInterface* AccessibleTabBar::child(int index) const
 {
-    const int tabCount = tabs()->getItemCount();
+    const int tabCount = tabs()->count();
     if (index < 0)
         return nullptr;
     return index < tabCount ? tab(index) : QAccessibleWidget::child(index - tabCount);
@@ -36,7 +36,7 @@ QAccessibleInterface* AccessibleTabBar::child(int index) const
 
 int AccessibleTabBar::indexOfChild(const QAccessibleInterface* child) const
 {
-    const int tabCount = tabs()->getItemCount();
+    const int tabCount = tabs()->count();
     for (int index = 0; index < tabCount; ++index) {
         if (const auto found = tabIds_.constFind(index);
             found != tabIds_.cend() && QAccessible::accessibleInterface(*found) == child)
@@ -48,16 +48,16 @@ int AccessibleTabBar::indexOfChild(const QAccessibleInterface* child) const
 
 QAccessibleInterface* AccessibleTabBar::focusChild() const
 {
-    if (tabs()->hasFocus() && tabs()->getCurSel() >= 0)
-        return tab(tabs()->getCurSel());
+    if (tabs()->hasFocus() && tabs()->currentIndex() >= 0)
+        return tab(tabs()->currentIndex());
     return QAccessibleWidget::focusChild();
 }
 
 QAccessibleInterface* AccessibleTabBar::childAt(int x, int y) const
 {
     const QPoint local = tabs()->mapFromGlobal(QPoint(x, y));
-    for (int index = 0; index < tabs()->getItemCount(); ++index) {
-        if (tabs()->getItemRect(index).contains(local))
+    for (int index = 0; index < tabs()->count(); ++index) {
+        if (tabs()->tabRect(index).contains(local))
             return tab(index);
     }
     return QAccessibleWidget::childAt(x, y);

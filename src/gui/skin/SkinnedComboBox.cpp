@@ -62,45 +62,39 @@ SkinnedComboBox::SkinnedComboBox(QWidget* parent)
     view()->viewport()->setMouseTracking(true);
     view()->viewport()->installEventFilter(this);
     skinOpenList();
-    connect(this, &QComboBox::activated, this, &SkinnedComboBox::selChange);
     followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
 SkinnedComboBox::~SkinnedComboBox() = default;
 
-int SkinnedComboBox::getCount() const
+int SkinnedComboBox::count() const
 {
-    return count();
+    return QComboBox::count();
 }
 
-void SkinnedComboBox::resetContent()
+void SkinnedComboBox::clear()
 {
-    clear();
+    QComboBox::clear();
 }
 
-void SkinnedComboBox::addString(const std::string& text)
+void SkinnedComboBox::addItem(const std::string& text)
 {
-    addItem(QString::fromStdString(text));
+    QComboBox::addItem(QString::fromStdString(text));
 }
 
-void SkinnedComboBox::insertString(int index, const std::string& text)
+void SkinnedComboBox::insertItem(int index, const std::string& text)
 {
-    insertItem(index < 0 ? count() : index, QString::fromStdString(text));
+    QComboBox::insertItem(index < 0 ? count() : index, QString::fromStdString(text));
 }
 
-void SkinnedComboBox::deleteString(int index)
+void SkinnedComboBox::removeItem(int index)
 {
-    removeItem(index);
+    QComboBox::removeItem(index);
 }
 
-void SkinnedComboBox::setCurSel(int index)
+void SkinnedComboBox::setCurrentIndex(int index)
 {
-    setCurrentIndex(index >= 0 && index < count() ? index : -1);
-}
-
-int SkinnedComboBox::getCurSel() const
-{
-    return currentIndex();
+    QComboBox::setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }
 
 void SkinnedComboBox::setTextColors(ColorRef normal, ColorRef disabled)

@@ -27,13 +27,13 @@ public:
 
     // The item operations the owners and the zone table use (texts in UTF-8); selecting from
     // code does not notify.
-    int getCount() const override;
-    void resetContent() override;
-    void addString(const std::string& text) override;
-    void insertString(int index, const std::string& text) override;
-    void deleteString(int index) override;
-    void setCurSel(int index) override;
-    int getCurSel() const;  // -1 for none
+    int count() const override;
+    void clear() override;
+    void addItem(const std::string& text) override;
+    void insertItem(int index, const std::string& text) override;
+    void removeItem(int index) override;
+    // An index past the items selects none (-1).
+    void setCurrentIndex(int index) override;
 
     void setTextColors(ColorRef normal, ColorRef disabled);
     void setTextMargins(int left, int top, int right, int bottom);
@@ -55,10 +55,6 @@ public:
 
     void showPopup() override;
     void hidePopup() override;
-
-signals:
-    // The user picked an item (the ordinary selection-change notification).
-    void selChange(int index);
 
 protected:
     bool event(QEvent* event) override;

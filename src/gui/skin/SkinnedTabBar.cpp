@@ -57,7 +57,7 @@ bool SkinnedTabBar::adoptStrip(const QImage& strip)
 
 int SkinnedTabBar::insertItem(int index, const QString& text)
 {
-    index = std::clamp(index, 0, getItemCount());
+    index = std::clamp(index, 0, count());
     texts_.insert(index, text);
     // The platform control selects its first tab, and keeps the selected tab when one is
     // inserted before it.
@@ -71,14 +71,14 @@ int SkinnedTabBar::insertItem(int index, const QString& text)
 
 void SkinnedTabBar::setItemText(int index, const QString& text)
 {
-    if (index < 0 || index >= getItemCount())
+    if (index < 0 || index >= count())
         return;
     texts_[index] = text;
 }
 
-int SkinnedTabBar::setCurSel(int index)
+int SkinnedTabBar::setCurrentIndex(int index)
 {
-    if (index < 0 || index >= getItemCount())
+    if (index < 0 || index >= count())
         return -1;
     const int previous = current_;
     current_ = index;
@@ -95,10 +95,10 @@ QSize SkinnedTabBar::cellSize() const
     return logicalSize(skin_, {frameWidth_, frameHeight_});
 }
 
-QRect SkinnedTabBar::getItemRect(int index) const
+QRect SkinnedTabBar::tabRect(int index) const
 {
     // Headers sit side by side from the left edge, each one frame in size.
-    if (index < 0 || index >= getItemCount())
+    if (index < 0 || index >= count())
         return {};
     const QSize cell = cellSize();
     return QRect(QPoint(index * cell.width(), 0), cell);
@@ -106,8 +106,8 @@ QRect SkinnedTabBar::getItemRect(int index) const
 
 int SkinnedTabBar::tabAt(QPoint pos) const
 {
-    for (int tab = getItemCount() - 1; tab >= 0; --tab) {
-        if (getItemRect(tab).contains(pos))
+    for (int tab = count() - 1; tab >= 0; --tab) {
+        if (tabRect(tab).contains(pos))
             return tab;
     }
     return -1;
@@ -118,10 +118,10 @@ void SkinnedTabBar::setHoverTab(int tab)
     if (tab == hoverTab_)
         return;
     if (hoverTab_ >= 0)
-        update(getItemRect(hoverTab_));
+        update(tabRect(hoverTab_));
     hoverTab_ = tab;
     if (hoverTab_ >= 0)
-        update(getItemRect(hoverTab_));
+        update(tabRect(hoverTab_));
 }
 
 void SkinnedTabBar::paintEvent(QPaintEvent*)
@@ -130,32 +130,32 @@ void SkinnedTabBar::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     smoothWhenResampled(painter, skin_);
-    for (int tab = getItemCount() - 1; tab >= 0; --tab) {
+    for (int tab = count() - 1; tab >= 0; --tab) {
         const int frame = tabFrameIndex(tab, tabLookFor(tab == current_, tab == hoverTab_));
         if (frame < 0)
             continue;
-        painter.drawImage(getItemRect(tab).topLeft(), skin_,
+        painter.drawImage(tabRect(tab).topLeft(), skin_,
                           QRect(frame * frameWidth_, 0, frameWidth_, frameHeight_));
     }
     if (isFocusCueShown())
-        drawFocusCue(painter, getItemRect(current_).adjusted(kCueInset, kCueInset, -kCueInset, -kCueInset),
+        drawFocusCue(painter, tabRect(current_).adjusted(kCueInset, kCueInset, -kCueInset, -kCueInset),
                      focusCueColor(skin_, QRect(tabFrameIndex(current_, tabLookFor(true, false)) * frameWidth_, 0,
                                                 frameWidth_, frameHeight_)));
 }
 
 void SkinnedTabBar::selectNeighbour(int step, bool wrap)
 {
-    const int count = getItemCount();
-    if (count == 0)
+    const int tabs = count();
+    if (tabs == 0)
         return;
     int tab = current_ + step;
     if (wrap)
-        tab = ((tab % count) + count) % count;
-    tab = std::clamp(tab, 0, count - 1);
+        tab = ((tab % tabs) + tabs) % tabs;
+    tab = std::clamp(tab, 0, tabs - 1);
     if (tab == current_)
         return;
-    setCurSel(tab);
-    emit selChange();
+    setCurrentIndex(tab);
+    emit activated();
 }
 
 void SkinnedTabBar::keyPressEvent(QKeyEvent* event)
@@ -220,8 +220,8 @@ void SkinnedTabBar::mousePressEvent(QMouseEvent* event)
     const int tab = tabAt(event->position().toPoint());
     if (tab < 0 || tab == current_)
         return;
-    setCurSel(tab);
-    emit selChange();
+    setCurrentIndex(tab);
+    emit activated();
 }
 
 void SkinnedTabBar::leaveEvent(QEvent* event)

@@ -25,15 +25,15 @@ public:
     // Inserts a tab at index (clamped to the count); returns its index. The texts are kept for
     // the owner, the headers show pictures.
     int insertItem(int index, const QString& text);
-    int getItemCount() const { return int(texts_.size()); }
+    int count() const { return int(texts_.size()); }
     // The tab's name as assistive technology reads it; empty for an invalid index.
     QString itemText(int index) const { return texts_.value(index); }
     void setItemText(int index, const QString& text);
     // -1 when there are no tabs.
-    int getCurSel() const { return current_; }
+    int currentIndex() const { return current_; }
     // Selects without notifying; returns the previous selection, or -1 for an invalid index.
-    int setCurSel(int index);
-    QRect getItemRect(int index) const;
+    int setCurrentIndex(int index);
+    QRect tabRect(int index) const;
     // The tab under the pointer, never the selected one; -1 for none.
     int hoverTab() const { return hoverTab_; }
     // One header's size in logical pixels.
@@ -46,7 +46,7 @@ public:
 
 signals:
     // The user chose another tab (the ordinary selection-change notification).
-    void selChange();
+    void activated();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
