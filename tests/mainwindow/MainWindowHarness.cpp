@@ -17,12 +17,7 @@
 #include <sstream>
 
 namespace velunor::test {
-Ticks ticks(const CivilDateTime& time)
-{
-    Ticks ticks = 0;
-    civilToTicks(time, ticks);
-    return ticks;
-}
+LocalTime localTime(const CivilDateTime& time) { return localTimeOf(time).value_or(LocalTime{}); }
 
 MainWindowHarness::MainWindowHarness() { setProfilePathOverride(folder_.filePath("Setting.ini").toStdString()); }
 
