@@ -2,7 +2,7 @@
 // beside QPainter with antialiasing drawing the same hands and discs over the same dial.
 #include "platform/BitmapResources.h"
 #include "platform/ColorRef.h"
-#include "platform/SystemTime.h"
+#include "platform/CivilTime.h"
 #include "gui/skin/AnalogClock.h"
 #include "core/clockface/ClockFace.h"
 #include "core/clockface/ClockStyle.h"

@@ -151,7 +151,7 @@ private:
         ended_.reset();
         sampler.takeTransitions();
         // The wall clock and the steady clock read together, to place whole seconds on the latter.
-        const Ticks pairUtc = clock.utcNow();
+        const UtcTime pairUtc = clock.utcNow();
         const int64_t pairMonotonic = clock.monotonicNs();
         bool started = false;
         EmissionRequest uncorrected;
@@ -169,10 +169,9 @@ private:
         const CivilDateTime encoded = area.emitter().encodedTime();
         CivilDateTime whole = encoded;
         whole.millisecond = 0;
-        Ticks encodedLocal = 0;
-        civilToTicks(whole, encodedLocal);
-        const Ticks encodedUtc = encodedLocal - standardOffsetTicks(defaultSystemZone());
-        const int64_t finalEdgeNs = pairMonotonic + (encodedUtc - pairUtc) * 100;
+        const LocalTime encodedLocal = localTimeOf(whole).value_or(LocalTime{});
+        const UtcTime encodedUtc{(encodedLocal - standardOffset(defaultSystemZone())).time_since_epoch()};
+        const int64_t finalEdgeNs = pairMonotonic + std::chrono::nanoseconds{encodedUtc - pairUtc}.count();
         constexpr int kLastStep = 61;
 
         size_t next = 0;

@@ -191,7 +191,7 @@ int main(int argc, char** argv)
         return 1;
     }
     for (int i = 0; i < net.count(); ++i) {
-        net.server(i).setShift(kShiftMs * kTicksPerMillisecond);
+        net.server(i).setShift(std::chrono::milliseconds{kShiftMs});
         net.server(i).setReturnHoldMs(holdMs);
     }
     // A portable copy keeps its profile beside it.

@@ -141,7 +141,7 @@ struct UpdateRuns {
         const std::optional<int64_t> offset = updateOver(net, sources);
         durationMs.push_back(msSince(start));
         if (offset)
-            errorMs.push_back(static_cast<double>(*offset) / kTicksPerMillisecond);
+            errorMs.push_back(std::chrono::duration<double, std::milli>(HundredNanoseconds{*offset}).count());
         else
             ++failed;
     }

@@ -20,15 +20,15 @@ using namespace velunor;
 namespace {
 
 // An odd network offset, so that the corrected second is far from the PC's own.
-constexpr int64_t kNetworkOffset = 4'321'234;  // 100 ns: 0.4321234 s
+constexpr HundredNanoseconds kNetworkOffset{4'321'234};  // 0.4321234 s
 // ticks of the first seconds find the boundary and are not counted.
 constexpr int64_t kSettleNs = 3'000'000'000;
 
 double latenessMs(const IClock& clock)
 {
-    const Ticks utc = clock.utcNow();
-    const Ticks corrected = utc + clock.localOffsetTicks(utc) + kNetworkOffset;
-    return static_cast<double>(corrected % kTicksPerSecond) / kTicksPerMillisecond;
+    const LocalTime corrected = clock.localNow() + kNetworkOffset;
+    const HundredNanoseconds intoSecond = corrected - std::chrono::floor<std::chrono::seconds>(corrected);
+    return std::chrono::duration<double, std::milli>(intoSecond).count();
 }
 
 void measure(const char* label, int seconds)

@@ -4,38 +4,23 @@
 
 namespace velunor {
 
-Ticks IClock::localNow() const
+LocalTime IClock::localNow() const
 {
-    const Ticks utc = utcNow();
-    return utc + localOffsetTicks(utc);
+    const UtcTime utc = utcNow();
+    return toLocal(utc, localOffset(utc));
 }
 
-namespace {
-CivilDateTime toSystemTime(Ticks ft)
+UtcTime SystemClock::utcNow() const
 {
-    CivilDateTime st;
-    ticksToCivil(ft, st);
-    return st;
-}
-}  // namespace
-
-CivilDateTime IClock::getLocalTime() const { return toSystemTime(localNow()); }
-CivilDateTime IClock::getSystemTime() const { return toSystemTime(utcNow()); }
-uint32_t IClock::timeGetTime() const { return static_cast<uint32_t>(monotonicNs() / 1'000'000); }
-
-Ticks SystemClock::utcNow() const
-{
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME, &ts);
-    return kUnixEpochTicks + static_cast<int64_t>(ts.tv_sec) * kTicksPerSecond + ts.tv_nsec / 100;
+    return std::chrono::time_point_cast<HundredNanoseconds>(std::chrono::system_clock::now());
 }
 
-int64_t SystemClock::localOffsetTicks(Ticks utc) const
+HundredNanoseconds SystemClock::localOffset(UtcTime utc) const
 {
-    const time_t seconds = static_cast<time_t>((utc - kUnixEpochTicks) / kTicksPerSecond);
+    const time_t seconds = std::chrono::system_clock::to_time_t(utc);
     tm local{};
     localtime_r(&seconds, &local);
-    return static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+    return std::chrono::seconds{local.tm_gmtoff};
 }
 
 int64_t SystemClock::monotonicNs() const

@@ -54,7 +54,7 @@ TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHo
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_EQ(harness.promptsAnswered(), 0);
     EXPECT_TRUE(window.readout().showsNetworkTime());  // "Internet Time"
-    EXPECT_LT(std::abs(window.session().timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
+    EXPECT_LT(std::chrono::abs(window.session().timeKeeper().networkOffset()), std::chrono::milliseconds{50});
     EXPECT_EQ(window.readout().statusToolTip().toStdString(),
               "3 of 4 servers agree within 1 ms: 127.0.0.1, 127.0.0.13, 127.0.0.14\nFalse ticker: 127.0.0.12");
     // Resting the mouse on the status label shows it.
@@ -74,8 +74,8 @@ TEST_F(AgreementEndToEndTest, LyingChosenServerIsOutvotedAndTheFrameCarriesTheHo
     ASSERT_TRUE(frame.has_value());
     EXPECT_FALSE(frame->params.uncorrected);
     // UTC+8 plus the daylight-saving hour, from this machine's clock: not five years ahead.
-    const int64_t expected = ticks(defaultClock().getSystemTime()) + 9 * 3600 * kTicksPerSecond;
-    EXPECT_LT(std::abs(ticks(frame->time) - expected), 3 * kTicksPerSecond);
+    const LocalTime expected = toLocal(defaultClock().utcNow(), std::chrono::hours{9});
+    EXPECT_LT(std::chrono::abs(localTime(frame->time) - expected), std::chrono::seconds{3});
 }
 
 TEST_F(AgreementEndToEndTest, TwoLiarsOfThreeFallBackToThePrompt)
@@ -108,7 +108,7 @@ TEST_F(AgreementEndToEndTest, TwoAgreeingLiarsListedFirstAreOutvotedByThreeHones
     ASSERT_TRUE(harness.waitForUpdate());
     EXPECT_EQ(harness.promptsAnswered(), 0);
     EXPECT_TRUE(window.readout().showsNetworkTime());
-    EXPECT_LT(std::abs(window.session().timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
+    EXPECT_LT(std::chrono::abs(window.session().timeKeeper().networkOffset()), std::chrono::milliseconds{50});
     EXPECT_EQ(window.readout().statusToolTip().toStdString(),
               "3 of 5 servers agree within 1 ms: 127.0.0.1, 127.0.0.14, 127.0.0.15\n"
               "False tickers: 127.0.0.12, 127.0.0.13");

@@ -75,7 +75,7 @@ TEST_P(AuthenticatedEndToEndTest, TheWindowShowsTheAuthenticatedTimeOrAsks)
     if (c.tamperingRelay) {
         EXPECT_NE(tooltip.find("NTS failed: 127.0.0.1 (reply not authentic)"), std::string::npos) << tooltip;
     } else {
-        EXPECT_LT(std::abs(window.session().timeKeeper().networkOffset()), 50 * kTicksPerMillisecond) << tooltip;
+        EXPECT_LT(std::chrono::abs(window.session().timeKeeper().networkOffset()), std::chrono::milliseconds{50}) << tooltip;
         EXPECT_NE(tooltip.find("Authenticated (NTS): 127.0.0.1"), std::string::npos) << tooltip;
         EXPECT_NE(tooltip.find("False tickers: 127.0.0.12, 127.0.0.13"), std::string::npos) << tooltip;
     }

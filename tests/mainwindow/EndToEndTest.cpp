@@ -32,7 +32,7 @@ TEST_F(EndToEndTest, UpdateGivesInternetTimeAndCalibrateSendsTheCorrectedFrame)
     EXPECT_TRUE(window.session().timeKeeper().isOffsetValid());
     EXPECT_TRUE(window.readout().showsNetworkTime());  // the label reads "Internet Time"
     // chronyd serves this machine's own clock: the measured offset is a few ms at most.
-    EXPECT_LT(std::abs(window.session().timeKeeper().networkOffset()), 50 * kTicksPerMillisecond);
+    EXPECT_LT(std::chrono::abs(window.session().timeKeeper().networkOffset()), std::chrono::milliseconds{50});
     auto* calibrate = window.findChild<SkinnedButton*>(QStringLiteral("calibrate"));
     ASSERT_TRUE(calibrate->isEnabled());
 
@@ -45,8 +45,7 @@ TEST_F(EndToEndTest, UpdateGivesInternetTimeAndCalibrateSendsTheCorrectedFrame)
     EXPECT_EQ(frame->params.zoneIndex, 56);
 
     // The frame announces the whole second at its end: UTC+8 plus the daylight-saving hour.
-    CivilDateTime utcNow = defaultClock().getSystemTime();
-    const int64_t expected = ticks(utcNow) + 9 * 3600 * kTicksPerSecond;
-    const int64_t announced = ticks(frame->time);
-    EXPECT_LT(std::abs(announced - expected), 3 * kTicksPerSecond);
+    const LocalTime expected = toLocal(defaultClock().utcNow(), std::chrono::hours{9});
+    const LocalTime announced = localTime(frame->time);
+    EXPECT_LT(std::chrono::abs(announced - expected), std::chrono::seconds{3});
 }

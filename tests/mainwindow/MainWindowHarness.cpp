@@ -19,12 +19,7 @@
 #include <utility>
 
 namespace velunor::test {
-Ticks ticks(const CivilDateTime& time)
-{
-    Ticks ticks = 0;
-    civilToTicks(time, ticks);
-    return ticks;
-}
+LocalTime localTime(const CivilDateTime& time) { return localTimeOf(time).value_or(LocalTime{}); }
 
 MainWindowHarness::MainWindowHarness()
 {

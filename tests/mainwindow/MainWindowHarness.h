@@ -5,7 +5,7 @@
 #include "support/FrameReading.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/TimeReadout.h"
-#include "platform/SystemTime.h"
+#include "platform/CivilTime.h"
 #include "support/FakePlatform.h"
 
 #include <QTemporaryDir>
@@ -18,8 +18,8 @@
 
 namespace velunor::test {
 
-// 100 ns ticks since 1601 of a calendar record (0 for an invalid one), to compare frame times.
-Ticks ticks(const CivilDateTime& time);
+// The local time point of a calendar record (the epoch for an invalid one), to compare frame times.
+LocalTime localTime(const CivilDateTime& time);
 
 // No connection: an update fails at once and asks the prompt.
 TimeServices offline();

@@ -57,8 +57,8 @@ std::vector<int> completeFromEmitter(std::vector<int> positions, const SignalEmi
 // standard time, in daylight-saving time now (UTC-4).
 class EasternPcClock final : public IClock {
 public:
-    Ticks utcNow() const override { return defaultClock().utcNow(); }
-    int64_t localOffsetTicks(Ticks) const override { return -4 * 3600 * kTicksPerSecond; }
+    UtcTime utcNow() const override { return defaultClock().utcNow(); }
+    HundredNanoseconds localOffset(UtcTime) const override { return std::chrono::hours{-4}; }
     int64_t monotonicNs() const override { return defaultClock().monotonicNs(); }
 };
 
@@ -522,13 +522,13 @@ TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
     ASSERT_TRUE(harness.waitForUpdate());
     ASSERT_TRUE(window.session().timeKeeper().isRunning());
     ASSERT_FALSE(window.session().timeKeeper().isOffsetValid());
-    constexpr int64_t kSecond = kTicksPerSecond;
+    constexpr HundredNanoseconds kSecond = std::chrono::seconds{1};
 
     struct Command {
         const char* name;
         std::function<void()> start;
         int length;
-        int64_t ahead;  // the frame's whole second lies its duration plus 2 s ahead
+        HundredNanoseconds ahead;  // the frame's whole second lies its duration plus 2 s ahead
     };
     const Command commands[] = {
         {"calibrate", [&] { QTest::mouseClick(button(window, "calibrate"), Qt::LeftButton); }, 62, 8 * kSecond},
@@ -538,9 +538,9 @@ TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
     for (const Command& command : commands) {
         const std::optional<CivilDateTime> shownTime = window.session().timeKeeper().correctedLocalTime();
         ASSERT_TRUE(shownTime);
-        const Ticks shown = ticks(*shownTime);
+        const LocalTime shown = localTime(*shownTime);
         // What the window shows is the chosen zone's time.
-        EXPECT_LT(std::abs(shown - (pcClock.utcNow() + 8 * 3600 * kSecond)), kSecond) << command.name;
+        EXPECT_LT(std::chrono::abs(shown - toLocal(pcClock.utcNow(), std::chrono::hours{8})), kSecond) << command.name;
 
         QSignalSpy started(&window, &MainWindow::emissionStarted);
         command.start();
@@ -551,7 +551,7 @@ TEST_F(MainWindowTest, UncorrectedFramesCarryTheChosenZonesTimeAsShown)
         EXPECT_TRUE(frame->params.uncorrected) << command.name;
         EXPECT_EQ(frame->params.zoneIndex, 56) << command.name;
         EXPECT_EQ(frame->params.type, command.length == 82 ? FrameType::Hand : FrameType::Time) << command.name;
-        EXPECT_LT(std::abs(ticks(frame->time) - shown - command.ahead), 2 * kSecond)
+        EXPECT_LT(std::chrono::abs(localTime(frame->time) - shown - command.ahead), 2 * kSecond)
             << command.name << ": frame " << frame->time.hour << ":" << frame->time.minute << ":" << frame->time.second
             << ", shown " << shownTime->hour << ":" << shownTime->minute << ":" << shownTime->second;
         ASSERT_TRUE(processEventsUntil([&] { return button(window, "update")->isEnabled(); }));

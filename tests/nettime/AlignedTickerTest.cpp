@@ -11,8 +11,9 @@
 namespace velunor {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int64_t kMs = 1'000'000;  // ns
-constexpr int64_t kMsTicks = kTicksPerMillisecond;
 
 // A manual timer service that also remembers every timer started on it.
 class RecordingTimerService final : public ITimerService {
@@ -67,25 +68,29 @@ protected:
     {
         return std::make_unique<AlignedTicker>(
             timers_, clock_,
-            [this]() -> std::optional<Ticks> {
+            [this]() -> std::optional<LocalTime> {
                 if (fail_)
                     return std::nullopt;
-                return clock_.utcNow() + offset_.load();
+                return toLocal(clock_.utcNow(), offset_.load());
             },
             [this] { ++wakes_; });
     }
 
-    void advanceAndFire(int64_t ticks)
+    void advanceAndFire(HundredNanoseconds by)
     {
-        clock_.advance(ticks);
+        clock_.advance(by);
         timers_.fireDue(clock_.monotonicNs());
     }
 
-    int64_t intoCorrectedSecondNs() const { return (clock_.utcNow() + offset_) % kTicksPerSecond * 100; }
+    int64_t intoCorrectedSecondNs() const
+    {
+        const LocalTime corrected = toLocal(clock_.utcNow(), offset_.load());
+        return std::chrono::nanoseconds{corrected - std::chrono::floor<std::chrono::seconds>(corrected)}.count();
+    }
 
     test::FixedClock clock_;
     RecordingTimerService timers_;
-    std::atomic<int64_t> offset_{1500 * kMsTicks};
+    std::atomic<HundredNanoseconds> offset_{1500ms};
     std::atomic<bool> fail_{false};
     std::atomic<int> wakes_{0};
 };
@@ -98,21 +103,21 @@ TEST_F(AlignedTickerTest, SearchesEvery100MsThenSleepsToTheCorrectedBoundary)
     EXPECT_EQ(timers_.last().periodNs, 100 * kMs);
     EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 100 * kMs);
 
-    advanceAndFire(100 * kMsTicks);  // corrected .800: off the boundary
+    advanceAndFire(100ms);  // corrected .800: off the boundary
     EXPECT_EQ(wakes_, 1);
     ASSERT_EQ(timers_.startedCount(), 2u);
     EXPECT_EQ(timers_.last().periodNs, 0);
     EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 200 * kMs) << "exactly on the corrected second";
     EXPECT_EQ(timers_.activeCount(), 1u) << "the 100 ms timer was killed";
 
-    advanceAndFire(200 * kMsTicks);  // the PC clock shows .500, the corrected time .000
+    advanceAndFire(200ms);  // the PC clock shows .500, the corrected time .000
     EXPECT_EQ(intoCorrectedSecondNs(), 0);
     EXPECT_EQ(wakes_, 2);
     EXPECT_EQ(timers_.last().periodNs, 1000 * kMs);
     EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 1000 * kMs);
 
     for (int second = 1; second <= 3; ++second) {
-        advanceAndFire(1000 * kMsTicks);
+        advanceAndFire(1000ms);
         EXPECT_EQ(wakes_, 2 + second);
     }
     EXPECT_EQ(timers_.startedCount(), 3u) << "aligned ticks need no realignment";
@@ -122,8 +127,8 @@ TEST_F(AlignedTickerTest, LateAlignmentIsKeptOnTheBoundaryGrid)
 {
     auto ticker = makeTicker();
     ticker->start();
-    advanceAndFire(100 * kMsTicks);
-    advanceAndFire(203 * kMsTicks);  // the one-shot woke 3 ms late
+    advanceAndFire(100ms);
+    advanceAndFire(203ms);  // the one-shot woke 3 ms late
     EXPECT_EQ(timers_.last().periodNs, 1000 * kMs);
     EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() - 3 * kMs + 1000 * kMs);
 }
@@ -132,29 +137,29 @@ TEST_F(AlignedTickerTest, StepOfTheCorrectedTimeIsRealignedByAOneShot)
 {
     auto ticker = makeTicker();
     ticker->start();
-    advanceAndFire(100 * kMsTicks);
-    advanceAndFire(200 * kMsTicks);
-    offset_ += 40 * kMsTicks;  // a new network offset moves the corrected second
-    advanceAndFire(1000 * kMsTicks);
+    advanceAndFire(100ms);
+    advanceAndFire(200ms);
+    offset_ = offset_.load() + 40ms;  // a new network offset moves the corrected second
+    advanceAndFire(1000ms);
     EXPECT_EQ(wakes_, 3);
     EXPECT_EQ(timers_.last().periodNs, 0);
     EXPECT_EQ(timers_.last().deadlineNs, clock_.monotonicNs() + 960 * kMs);
-    advanceAndFire(960 * kMsTicks);
+    advanceAndFire(960ms);
     EXPECT_EQ(intoCorrectedSecondNs(), 0);
     EXPECT_EQ(timers_.last().periodNs, 1000 * kMs);
 }
 
 TEST_F(AlignedTickerTest, ATickInsideTheFirst16MsStaysOnItsTimer)
 {
-    offset_ = 715 * kMsTicks;  // the first 100 ms tick lands 15 ms into a corrected second
+    offset_ = 715ms;  // the first 100 ms tick lands 15 ms into a corrected second
     auto ticker = makeTicker();
     ticker->start();
-    advanceAndFire(100 * kMsTicks);
+    advanceAndFire(100ms);
     EXPECT_EQ(intoCorrectedSecondNs(), 15 * kMs);
     EXPECT_EQ(wakes_, 1);
     EXPECT_EQ(timers_.startedCount(), 1u) << "no realignment inside the window";
 
-    advanceAndFire(100 * kMsTicks);  // .115: off the boundary now
+    advanceAndFire(100ms);  // .115: off the boundary now
     EXPECT_EQ(wakes_, 2);
     ASSERT_EQ(timers_.startedCount(), 2u);
     EXPECT_EQ(timers_.last().periodNs, 0);
@@ -166,7 +171,7 @@ TEST_F(AlignedTickerTest, UnknownCorrectedTimeStopsTheTimerWithoutWaking)
     auto ticker = makeTicker();
     ticker->start();
     fail_ = true;
-    advanceAndFire(100 * kMsTicks);
+    advanceAndFire(100ms);
     EXPECT_EQ(wakes_, 0);
     EXPECT_EQ(timers_.activeCount(), 0u);
 }
@@ -175,7 +180,7 @@ TEST_F(AlignedTickerTest, DestructionKillsItsTimers)
 {
     auto ticker = makeTicker();
     ticker->start();
-    advanceAndFire(100 * kMsTicks);
+    advanceAndFire(100ms);
     ASSERT_EQ(timers_.activeCount(), 1u);
     ticker.reset();
     EXPECT_EQ(timers_.activeCount(), 0u);

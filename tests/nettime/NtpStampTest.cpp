@@ -11,9 +11,7 @@ namespace {
 
 CivilDateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0)
 {
-    CivilDateTime st;
-    ticksToCivil(test::FixedClock::utc(year, month, day, hour, minute, second, ms), st);
-    return st;
+    return toCivil(test::FixedClock::utc(year, month, day, hour, minute, second, ms)).value_or(CivilDateTime{});
 }
 
 constexpr NtpStamp kOneSecond = NtpStamp{1} << 24;
@@ -27,7 +25,7 @@ TEST(NtpStampTest, MillisecondTableRoundsToNearest)
     EXPECT_EQ(kMsToFraction[999], 4290672329u);
 }
 
-TEST(NtpStampTest, FromSystemTimeCountsFrom1900)
+TEST(NtpStampTest, FromCivilCountsFrom1900)
 {
     EXPECT_EQ(stampFromCivil(utc(1900, 1, 1)), 0u);
     EXPECT_EQ(stampFromCivil(utc(1900, 1, 2, 0, 0, 0, 500)), 86400 * kOneSecond + 0x800000);
@@ -35,23 +33,24 @@ TEST(NtpStampTest, FromSystemTimeCountsFrom1900)
     EXPECT_EQ(stampFromCivil(utc(1970, 1, 1)), 2208988800u * kOneSecond);
 }
 
-TEST(NtpStampTest, FromFileTimeAgreesWithCalendarFieldsAndKeepsSubMilliseconds)
+TEST(NtpStampTest, FromTimeAgreesWithCalendarFieldsAndKeepsSubMilliseconds)
 {
-    const Ticks noon = test::FixedClock::utc(2024, 2, 29, 12, 34, 56, 789);
-    CivilDateTime st;
-    ASSERT_TRUE(ticksToCivil(noon, st));
+    const UtcTime noon = test::FixedClock::utc(2024, 2, 29, 12, 34, 56, 789);
+    const std::optional<CivilDateTime> civil = toCivil(noon);
+    ASSERT_TRUE(civil);
     // The millisecond table keeps 24 bits of its 32-bit entry, so the two may differ by one unit.
-    EXPECT_NEAR(static_cast<double>(stampFromTicks(noon)), static_cast<double>(stampFromCivil(st)), 1.0);
+    EXPECT_NEAR(static_cast<double>(stampFromTime(noon)), static_cast<double>(stampFromCivil(*civil)), 1.0);
     // 0.25 ms more is 0.25 ms more, not lost to a millisecond clock.
-    EXPECT_NEAR(stampDiff(stampFromTicks(noon + 2500), stampFromTicks(noon)), 0.00025, 1e-7);
+    EXPECT_NEAR(stampDiff(stampFromTime(noon + std::chrono::microseconds{250}), stampFromTime(noon)), 0.00025, 1e-7);
 }
 
 TEST(NtpStampTest, NowReadsTheClockAtFullResolution)
 {
-    const Ticks at = test::FixedClock::utc(2025, 6, 1, 8, 0, 0) + 1234567;  // .1234567 s
+    const HundredNanoseconds fraction{1234567};  // .1234567 s
+    const UtcTime at = test::FixedClock::utc(2025, 6, 1, 8, 0, 0) + fraction;
     test::FixedClock clock(at);
-    EXPECT_EQ(stampNow(clock), stampFromTicks(at));
-    EXPECT_NEAR(stampDiff(stampNow(clock), stampFromTicks(at - 1234567)), 0.1234567, 1e-7);
+    EXPECT_EQ(stampNow(clock), stampFromTime(at));
+    EXPECT_NEAR(stampDiff(stampNow(clock), stampFromTime(at - fraction)), 0.1234567, 1e-7);
 }
 
 TEST(NtpStampTest, WireFormKeepsSecondsAndTheUpperFractionBits)
@@ -118,9 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                     EraCase{"SixtySevenYearsBeforeAClockPastTheWrap", kEraOne + kYear - 67 * kYear, kEraOne + kYear}),
     [](const testing::TestParamInfo<EraCase>& info) { return info.param.name; });
 
-TEST(NtpStampTest, FileTimeOfTheEraWrapIsTheStartOfEraOne)
+TEST(NtpStampTest, TimeOfTheEraWrapIsTheStartOfEraOne)
 {
-    EXPECT_EQ(stampFromTicks(test::FixedClock::utc(2036, 2, 7, 6, 28, 16)), kEraOne);
+    EXPECT_EQ(stampFromTime(test::FixedClock::utc(2036, 2, 7, 6, 28, 16)), kEraOne);
 }
 
 }  // namespace

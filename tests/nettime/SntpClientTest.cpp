@@ -14,6 +14,7 @@
 namespace velunor {
 namespace {
 
+using namespace std::chrono_literals;
 using Steady = std::chrono::steady_clock;
 
 int64_t msSince(Steady::time_point start)
@@ -40,7 +41,7 @@ TEST_F(SntpClientTest, TimeoutStartsAtFiveSeconds)
 
 struct ShiftCase {
     const char* name;
-    int64_t shift;  // 100 ns
+    HundredNanoseconds shift;
     int delayMs;
 };
 
@@ -52,7 +53,7 @@ TEST_P(SntpClientShiftTest, MeasuresTheServersShift)
     responder_.setDelayMs(GetParam().delayMs);
     NtpReply reply;
     ASSERT_TRUE(Query(reply)) << SntpClient::getLastError();
-    const double expected = static_cast<double>(GetParam().shift) / kTicksPerSecond;
+    const double expected = std::chrono::duration<double>(GetParam().shift).count();
     // The server reads the same clock; what is left is how late this test server's thread wakes
     // on a busy machine (its receive time is read after the wake-up).
     EXPECT_NEAR(reply.offset, expected, 0.01);
@@ -63,10 +64,10 @@ TEST_P(SntpClientShiftTest, MeasuresTheServersShift)
 
 INSTANTIATE_TEST_SUITE_P(
     Shifts, SntpClientShiftTest,
-    testing::Values(ShiftCase{"Same", 0, 0}, ShiftCase{"AheadHalfASecond", 5'000'000, 0},
-                    ShiftCase{"BehindTwoMinutes", -1'200'000'000, 0},
-                    ShiftCase{"AheadTenYears", 3'155'760'000'000'000, 0},
-                    ShiftCase{"SlowServerAhead", 12'345'678, 300}),
+    testing::Values(ShiftCase{"Same", 0s, 0}, ShiftCase{"AheadHalfASecond", 500ms, 0},
+                    ShiftCase{"BehindTwoMinutes", -2min, 0},
+                    ShiftCase{"AheadTenYears", std::chrono::days{3652} + 12h, 0},
+                    ShiftCase{"SlowServerAhead", HundredNanoseconds{12'345'678}, 300}),
     [](const testing::TestParamInfo<ShiftCase>& info) { return info.param.name; });
 
 TEST_F(SntpClientTest, ExampleExchangeGivesTheOffsetOfBothLegs)
@@ -95,8 +96,8 @@ TEST_F(SntpClientTest, ExampleExchangeGivesTheOffsetOfBothLegs)
 
 struct EraCase {
     const char* name;
-    int64_t clientAfterWrap;  // 100 ns after 2036-02-07 06:28:16 UTC
-    int64_t serverShift;
+    HundredNanoseconds clientAfterWrap;  // after 2036-02-07 06:28:16 UTC
+    HundredNanoseconds serverShift;
 };
 
 class SntpClientEraTest : public testing::TestWithParam<EraCase> {};
@@ -110,13 +111,13 @@ TEST_P(SntpClientEraTest, OffsetStaysRightAcrossThe2036Wrap)
     NtpReply reply;
     ASSERT_TRUE(client.queryServer(NetAddress::parse("127.0.0.1").value(), reply, responder.port()));
     // A wrong era would be off by 2^32 s.
-    EXPECT_NEAR(reply.offset, static_cast<double>(GetParam().serverShift) / kTicksPerSecond, 0.05);
+    EXPECT_NEAR(reply.offset, std::chrono::duration<double>(GetParam().serverShift).count(), 0.05);
 }
 
 INSTANTIATE_TEST_SUITE_P(Eras, SntpClientEraTest,
-                         testing::Values(EraCase{"BothJustAfter", 3 * kTicksPerSecond, 2'500'000},
-                                         EraCase{"ServerAcross", -2'000'000, 4'000'000},
-                                         EraCase{"ServerBehindAcross", 1'000'000, -30'000'000}),
+                         testing::Values(EraCase{"BothJustAfter", 3s, 250ms},
+                                         EraCase{"ServerAcross", -200ms, 400ms},
+                                         EraCase{"ServerBehindAcross", 100ms, -3s}),
                          [](const testing::TestParamInfo<EraCase>& info) { return info.param.name; });
 
 struct BadReplyCase {
@@ -174,7 +175,7 @@ TEST_F(SntpClientTest, ServerOnTheIPv6LoopbackAnswers)
 {
     test::SntpResponder responder(defaultClock(), "::1");
     ASSERT_TRUE(responder.isServing());
-    responder.setShift(2'500'000);
+    responder.setShift(250ms);
     NtpReply reply;
     ASSERT_TRUE(client_.queryServer(NetAddress::parse("[::1]").value(), reply, responder.port()))
         << SntpClient::getLastError();

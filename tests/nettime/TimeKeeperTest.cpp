@@ -12,6 +12,8 @@
 namespace velunor {
 namespace {
 
+using namespace std::chrono_literals;
+
 // What the keeper signals, in order: "date 2024-12-31 (2)" with the weekday, "time 10:20:30",
 // "date none", "time none", "offset valid", "offset invalid".
 void recordAnnouncements(TimeKeeper& keeper, test::SignalRecorder& recorder)
@@ -62,8 +64,8 @@ protected:
 
 TEST_F(TimeKeeperTest, NewKeeperHasNoOffsetsAndDoesNotRun)
 {
-    EXPECT_EQ(keeper_.networkOffset(), 0);
-    EXPECT_EQ(keeper_.zoneOffset(), 0);
+    EXPECT_EQ(keeper_.networkOffset(), 0s);
+    EXPECT_EQ(keeper_.zoneOffset(), 0s);
     EXPECT_FALSE(keeper_.isOffsetValid());
     EXPECT_FALSE(keeper_.isRunning());
 }
@@ -77,7 +79,7 @@ TEST_F(TimeKeeperTest, StopShowsDashesTimeFirst)
 TEST_F(TimeKeeperTest, FirstTickAnnouncesDateWeekdayAndTimeThenOnlyTime)
 {
     keeper_.tick();
-    clock_.advance(kTicksPerSecond);
+    clock_.advance(1s);
     keeper_.tick();
     // 2024-12-31 is a Tuesday (2).
     EXPECT_EQ(recorder_.events(), (Events{"date 2024-12-31 (2)", "time 10:20:30", "time 10:20:31"}));
@@ -87,9 +89,9 @@ TEST_F(TimeKeeperTest, SetNetworkOffsetAnnouncesItsStateAndTheDateAgain)
 {
     keeper_.tick();
     recorder_.clear();
-    keeper_.setNetworkOffset(15'000'000);  // +1.5 s
+    keeper_.setNetworkOffset(1500ms);
     EXPECT_TRUE(keeper_.isOffsetValid());
-    EXPECT_EQ(keeper_.networkOffset(), 15'000'000);
+    EXPECT_EQ(keeper_.networkOffset(), 1500ms);
     keeper_.tick();
     EXPECT_EQ(recorder_.events(), (Events{"offset valid", "date 2024-12-31 (2)", "time 10:20:31"}));
     EXPECT_EQ(corrected().millisecond, 900);
@@ -97,7 +99,7 @@ TEST_F(TimeKeeperTest, SetNetworkOffsetAnnouncesItsStateAndTheDateAgain)
     recorder_.clear();
     keeper_.setNetworkOffset(std::nullopt);
     EXPECT_FALSE(keeper_.isOffsetValid());
-    EXPECT_EQ(keeper_.networkOffset(), 0);
+    EXPECT_EQ(keeper_.networkOffset(), 0s);
     EXPECT_EQ(recorder_.events(), (Events{"offset invalid"}));
 }
 
@@ -106,27 +108,27 @@ TEST_F(TimeKeeperTest, MidnightSendsTheNewDateTheNewWeekdayThenTheTime)
     clock_.setUtc(test::FixedClock::utc(2024, 12, 31, 23, 59, 59, 2));
     keeper_.tick();
     recorder_.clear();
-    clock_.advance(kTicksPerSecond);
+    clock_.advance(1s);
     keeper_.tick();
     EXPECT_EQ(recorder_.events(), (Events{"date 2025-01-01 (3)", "time 00:00:00"}));
 }
 
 TEST_F(TimeKeeperTest, GivenTimeIsAnnouncedInsteadOfTheClock)
 {
-    CivilDateTime given;
-    ASSERT_TRUE(ticksToCivil(test::FixedClock::utc(2030, 7, 14, 8, 9, 10), given));
-    keeper_.tick(&given);
+    const std::optional<CivilDateTime> given = toCivil(test::FixedClock::utc(2030, 7, 14, 8, 9, 10));
+    ASSERT_TRUE(given);
+    keeper_.tick(&*given);
     EXPECT_EQ(recorder_.events(), (Events{"date 2030-07-14 (0)", "time 08:09:10"}));
 }
 
 TEST_F(TimeKeeperTest, StopClearsTheFlagsButNotTheOffsets)
 {
-    keeper_.setNetworkOffset(42);
+    keeper_.setNetworkOffset(HundredNanoseconds{42});
     keeper_.start();
     keeper_.stop();
     EXPECT_FALSE(keeper_.isOffsetValid());
     EXPECT_FALSE(keeper_.isRunning());
-    EXPECT_EQ(keeper_.networkOffset(), 42);
+    EXPECT_EQ(keeper_.networkOffset(), HundredNanoseconds{42});
 }
 
 struct ZoneCase {
@@ -134,7 +136,7 @@ struct ZoneCase {
     int pcStandardOffset;    // minutes, standard time - UTC
     int pcLocalOffset;       // minutes, local - UTC now, daylight saving included
     int targetOffset;        // minutes, the chosen zone's time - UTC, its daylight saving included
-    int64_t zoneOffset;      // 100 ns
+    std::chrono::minutes zoneOffset;
     int correctedMinusUtc;   // minutes
 };
 
@@ -143,16 +145,16 @@ class TimeKeeperZoneTest : public testing::TestWithParam<ZoneCase> {};
 TEST_P(TimeKeeperZoneTest, CorrectedTimeIsTheChosenZonesTime)
 {
     const ZoneCase& c = GetParam();
-    const Ticks utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
+    const UtcTime utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
     test::FixedClock clock(utc, c.pcLocalOffset);
     test::FixedZone zone(c.pcStandardOffset, "");
     test::NeverFiringTimerService timers;
     TimeKeeper keeper(clock, zone, timers);
     keeper.setZoneUtcOffset(std::chrono::minutes(c.targetOffset));
     EXPECT_EQ(keeper.zoneOffset(), c.zoneOffset);
-    keeper.setNetworkOffset(20'000'000);  // the PC is 2 s behind
-    CivilDateTime expected;
-    ASSERT_TRUE(ticksToCivil(utc + c.correctedMinusUtc * 60 * kTicksPerSecond + 20'000'000, expected));
+    keeper.setNetworkOffset(2s);  // the PC is 2 s behind
+    const std::optional<CivilDateTime> expected = toCivil(toLocal(utc, std::chrono::minutes{c.correctedMinusUtc}) + 2s);
+    ASSERT_TRUE(expected);
     EXPECT_EQ(keeper.correctedLocalTime(), expected);
 }
 
@@ -160,25 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
     Zones, TimeKeeperZoneTest,
     testing::Values(
         // PC in UTC+8, chosen zone UTC-5: -780 minutes.
-        ZoneCase{"ChinaToNewYork", 480, 480, -300, -468'000'000'000, -300},
-        ZoneCase{"NewYorkToChina", -300, -300, 480, 468'000'000'000, 480},
-        ZoneCase{"SameZone", 60, 60, 60, 0, 60},
+        ZoneCase{"ChinaToNewYork", 480, 480, -300, -780min, -300},
+        ZoneCase{"NewYorkToChina", -300, -300, 480, 780min, 480},
+        ZoneCase{"SameZone", 60, 60, 60, 0min, 60},
         // A PC in summer time counts from its standard time, so its hour is not added twice.
-        ZoneCase{"BerlinInSummerToChina", 60, 120, 480, 252'000'000'000, 480},
-        ZoneCase{"BerlinInSummerToBerlinWithDaylightSaving", 60, 120, 120, 36'000'000'000, 120},
-        ZoneCase{"HalfHourZone", 0, 0, 330, 198'000'000'000, 330}),
+        ZoneCase{"BerlinInSummerToChina", 60, 120, 480, 420min, 480},
+        ZoneCase{"BerlinInSummerToBerlinWithDaylightSaving", 60, 120, 120, 60min, 120},
+        ZoneCase{"HalfHourZone", 0, 0, 330, 330min, 330}),
     [](const testing::TestParamInfo<ZoneCase>& info) { return info.param.name; });
 
 TEST(TimeKeeperNoZoneTest, WithoutAChosenZoneThePCsOwnLocalTimeIsCorrected)
 {
-    const Ticks utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
+    const UtcTime utc = test::FixedClock::utc(2024, 7, 1, 12, 0, 0);
     test::FixedClock clock(utc, 120);  // summer time, daylight saving included
     test::FixedZone zone(60, "W. Europe Standard Time");
     test::NeverFiringTimerService timers;
     TimeKeeper keeper(clock, zone, timers);
-    keeper.setNetworkOffset(-5'000'000);
-    CivilDateTime expected;
-    ASSERT_TRUE(ticksToCivil(utc + 120 * 60 * kTicksPerSecond - 5'000'000, expected));
+    keeper.setNetworkOffset(-500ms);
+    const std::optional<CivilDateTime> expected = toCivil(toLocal(utc, 120min) - 500ms);
+    ASSERT_TRUE(expected);
     EXPECT_EQ(keeper.correctedLocalTime(), expected);
 }
 
@@ -190,9 +192,9 @@ protected:
         recordAnnouncements(keeper_, recorder_);
     }
 
-    void advanceAndFire(int64_t ticks)
+    void advanceAndFire(HundredNanoseconds by)
     {
-        clock_.advance(ticks);
+        clock_.advance(by);
         timers_.fireDue(clock_.monotonicNs());
     }
 
@@ -207,12 +209,12 @@ size_t threadCount() { return static_cast<size_t>(std::distance(std::filesystem:
 
 TEST_F(TimeKeeperTickTest, AnnouncesOnEveryTimerAndStopEndsTheTicks)
 {
-    keeper_.setNetworkOffset(0);
+    keeper_.setNetworkOffset(0s);
     ASSERT_TRUE(keeper_.start());
     EXPECT_TRUE(keeper_.isRunning());
     ASSERT_EQ(timers_.activeCount(), 1u);
     recorder_.clear();
-    advanceAndFire(100 * kTicksPerMillisecond);
+    advanceAndFire(100ms);
     EXPECT_EQ(recorder_.events(), (Events{"date 2025-05-05 (1)", "time 09:00:00"}));
 
     keeper_.stop();
@@ -245,24 +247,24 @@ TEST_F(TimeKeeperTickTest, StartAfterStopTicksAgain)
     ASSERT_TRUE(keeper_.start());
     keeper_.stop();
     ASSERT_EQ(timers_.activeCount(), 0u);
-    keeper_.setNetworkOffset(0);
+    keeper_.setNetworkOffset(0s);
     ASSERT_TRUE(keeper_.start());
     ASSERT_EQ(timers_.activeCount(), 1u);
     recorder_.clear();
-    advanceAndFire(100 * kTicksPerMillisecond);
+    advanceAndFire(100ms);
     EXPECT_EQ(recorder_.events(), (Events{"date 2025-05-05 (1)", "time 09:00:00"}));
     keeper_.stop();
 }
 
 TEST_F(TimeKeeperTickTest, StopEndsTheTicksAtOnceAndSignalsNothingAfterItsDashes)
 {
-    keeper_.setNetworkOffset(0);
+    keeper_.setNetworkOffset(0s);
     ASSERT_TRUE(keeper_.start());
-    advanceAndFire(100 * kTicksPerMillisecond);
+    advanceAndFire(100ms);
     keeper_.stop();
     EXPECT_EQ(recorder_.events().back(), "date none");
     EXPECT_EQ(timers_.activeCount(), 0u);
-    advanceAndFire(kTicksPerSecond);
+    advanceAndFire(1s);
     EXPECT_EQ(recorder_.events().back(), "date none") << "a stopped clock ticked";
 }
 

@@ -90,7 +90,7 @@ struct TimeSessionTest : testing::Test {
 TEST_F(TimeSessionTest, AMeasuredUpdateShowsNetworkTimeAndFramesCarryItsOffset)
 {
     ASSERT_TRUE(server.isServing());
-    server.setShift(3 * kTicksPerSecond);
+    server.setShift(std::chrono::seconds{3});
     TimeSession& time = open();
     EXPECT_FALSE(time.commands().update) << "no command while the first update runs";
     ASSERT_TRUE(waitForUpdateEnd());
@@ -103,7 +103,7 @@ TEST_F(TimeSessionTest, AMeasuredUpdateShowsNetworkTimeAndFramesCarryItsOffset)
 
     const EmissionRequest calibration = time.calibrationRequest();
     ASSERT_TRUE(calibration.networkOffset.has_value());
-    EXPECT_NEAR(static_cast<double>(*calibration.networkOffset), 3.0 * kTicksPerSecond, 0.05 * kTicksPerSecond);
+    EXPECT_NEAR(std::chrono::duration<double>(*calibration.networkOffset).count(), 3.0, 0.05);
     EXPECT_EQ(calibration.zoneRow, 56);
     EXPECT_FALSE(calibration.handFrame);
     EXPECT_FALSE(time.uncorrectedRequest().networkOffset.has_value());

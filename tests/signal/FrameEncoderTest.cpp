@@ -34,7 +34,7 @@ TEST(FrameEncoder, WorkedExampleTimeFrame)
 {
     FrameParams params;
     params.zoneIndex = 56;
-    const DisplaySequence sequence = build(params, makeSystemTime(2026, 12, 14, 16, 30, 45));
+    const DisplaySequence sequence = build(params, makeCivil(2026, 12, 14, 16, 30, 45));
     EXPECT_EQ(framePositions(sequence, 62), "11000100000010110101111000001011100011010110000000111000001100");
     EXPECT_EQ(frameCrc(sequence), 0x2u);
     EXPECT_EQ(sequence[0], 0);
@@ -47,7 +47,7 @@ TEST(FrameEncoder, WorkedExampleHandFrame)
     params.dst = true;
     params.zoneIndex = 56;
     params.hands = hands(10, 8, 37);
-    const DisplaySequence sequence = build(params, makeSystemTime(2026, 12, 14, 16, 30, 45));
+    const DisplaySequence sequence = build(params, makeCivil(2026, 12, 14, 16, 30, 45));
     EXPECT_EQ(framePositions(sequence, 82),
               "1100011100001011010111100000101110001101011001000011100000101001000100010100001100");
     EXPECT_EQ(frameCrc(sequence), 0x3u);
@@ -62,12 +62,12 @@ struct FrameCase {
 };
 
 const FrameCase kFrameCases[] = {
-    {FrameType::Time, false, false, 0, makeSystemTime(2000, 1, 1, 0, 0, 0), hands(12, 0, 0)},
-    {FrameType::Time, true, true, 74, makeSystemTime(2099, 12, 31, 23, 59, 59), hands(1, 1, 1)},
-    {FrameType::Time, true, false, 33, makeSystemTime(2031, 6, 15, 12, 7, 3), hands(0, 0, 0)},
-    {FrameType::Hand, false, true, 12, makeSystemTime(2044, 2, 29, 5, 45, 30), hands(12, 59, 59)},
-    {FrameType::Hand, true, false, 127, makeSystemTime(2127, 7, 4, 18, 0, 1), hands(6, 30, 15)},
-    {FrameType::Hand, false, false, 0, makeSystemTime(2025, 10, 26, 2, 2, 2), hands(3, 33, 0)},
+    {FrameType::Time, false, false, 0, makeCivil(2000, 1, 1, 0, 0, 0), hands(12, 0, 0)},
+    {FrameType::Time, true, true, 74, makeCivil(2099, 12, 31, 23, 59, 59), hands(1, 1, 1)},
+    {FrameType::Time, true, false, 33, makeCivil(2031, 6, 15, 12, 7, 3), hands(0, 0, 0)},
+    {FrameType::Hand, false, true, 12, makeCivil(2044, 2, 29, 5, 45, 30), hands(12, 59, 59)},
+    {FrameType::Hand, true, false, 127, makeCivil(2127, 7, 4, 18, 0, 1), hands(6, 30, 15)},
+    {FrameType::Hand, false, false, 0, makeCivil(2025, 10, 26, 2, 2, 2), hands(3, 33, 0)},
 };
 
 FrameParams paramsOf(const FrameCase& c)
@@ -132,7 +132,7 @@ TEST(FrameEncoder, HandHourTwelveIsSentAsTwelve)
     FrameParams params;
     params.type = FrameType::Hand;
     params.hands = hands(12, 0, 0);
-    const DisplaySequence s = build(params, makeSystemTime(2026, 1, 1, 0, 0, 0));
+    const DisplaySequence s = build(params, makeCivil(2026, 1, 1, 0, 0, 0));
     EXPECT_EQ(framePositions(s, 82).substr(70, 4), "0011");
 }
 
@@ -149,7 +149,7 @@ TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
     for (const Case& c : cases) {
         FrameParams params;
         params.zoneIndex = c.zoneIndex;
-        const DisplaySequence s = build(params, makeSystemTime(c.year, 1, 1, 0, 0, 0));
+        const DisplaySequence s = build(params, makeCivil(c.year, 1, 1, 0, 0, 0));
         EXPECT_EQ(frameField(s, 38, 7), c.yearField) << c.year;
         EXPECT_EQ(frameField(s, 47, 7), c.zoneField) << c.zoneIndex;
         EXPECT_EQ(frameField(s, 58, 2), 0b11u);  // the end mark stays where it is
@@ -159,7 +159,7 @@ TEST(FrameEncoder, ValuesAreMaskedToTheirWidth)
     FrameParams params;
     params.type = FrameType::Hand;
     params.hands = hands(17, 64 + 5, 64 + 9);
-    const DisplaySequence s = build(params, makeSystemTime(2026, 16 + 3, 32 + 4, 32 + 7, 64 + 1, 64 + 2));
+    const DisplaySequence s = build(params, makeCivil(2026, 16 + 3, 32 + 4, 32 + 7, 64 + 1, 64 + 2));
     EXPECT_EQ(frameField(s, 12, 6), 2u);
     EXPECT_EQ(frameField(s, 18, 6), 1u);
     EXPECT_EQ(frameField(s, 24, 5), 7u);
@@ -181,7 +181,7 @@ TEST(FrameEncoder, EveryCoveredSingleBitFlipChangesTheCrc)
         base.type = type;
         base.zoneIndex = 56;
         base.hands = hands(10, 8, 37);
-        const CivilDateTime baseTime = makeSystemTime(2026, 12, 14, 16, 30, 45);
+        const CivilDateTime baseTime = makeCivil(2026, 12, 14, 16, 30, 45);
         const unsigned baseCrc = frameCrc(build(base, baseTime));
 
         auto expectCrcChanges = [&](const FrameParams& params, const CivilDateTime& encoded, const char* what, int bit) {
@@ -251,9 +251,9 @@ TEST(FrameEncoder, RebuildOverwritesTheLongerFrame)
     hand.type = FrameType::Hand;
     hand.hands = hands(11, 59, 59);
     DisplaySequence s{};
-    buildFrame(hand, makeSystemTime(2026, 12, 14, 16, 30, 45), s);
+    buildFrame(hand, makeCivil(2026, 12, 14, 16, 30, 45), s);
     FrameParams time;
-    buildFrame(time, makeSystemTime(2026, 12, 14, 16, 30, 45), s);
+    buildFrame(time, makeCivil(2026, 12, 14, 16, 30, 45), s);
     for (int p = 62; p < 128; ++p)
         EXPECT_EQ(s[p + 1], 0) << "position " << p;
 }

@@ -340,16 +340,16 @@ TEST_F(SignalEmitterTest, FramesCarryTheChosenZonesTimeWithOrWithoutNetworkTime)
     FixedZone eastern(-300, "Eastern Standard Time");
     clock.setUtc(FixedClock::utc(2026, 7, 1, 10, 0, 0, 0));
     clock.setLocalOffsetMinutes(-240);
-    const int64_t zoneOffset = 13 * 3600 * kTicksPerSecond;
+    const HundredNanoseconds zoneOffset = std::chrono::hours{13};
     struct Case {
         bool handFrame;
-        std::optional<int64_t> networkOffset;
+        std::optional<HundredNanoseconds> networkOffset;
         int expectedHour, expectedSecond, expectedFlag;
     };
     const Case cases[] = {
         // 10:00 UTC - 5 h + 13 h, 2 s network, 8 s ahead (10 s for the longer hand frame)
-        {false, 2 * kTicksPerSecond, 18, 10, 0},
-        {true, 2 * kTicksPerSecond, 18, 12, 0},
+        {false, std::chrono::seconds{2}, 18, 10, 0},
+        {true, std::chrono::seconds{2}, 18, 12, 0},
         // No network time: the same zone, the PC clock alone, marked uncorrected.
         {false, std::nullopt, 18, 8, 1},
         {true, std::nullopt, 18, 10, 1},
@@ -458,7 +458,8 @@ TEST_P(HeldUpStepTest, AFrameHeldUpPastAWholeStepEnds)
     ASSERT_TRUE(timeline.waitFor("show 1=1"));
     // Time goes on to the last of those deadlines, and the timer calls each.
     const int64_t heldUntilNs = timers.firstDeadlineNs() + deadlinesWhileHeld * timers.periodNs();
-    clock.advance((heldUntilNs - clock.monotonicNs()) / 100);
+    const std::chrono::nanoseconds untilHeld{heldUntilNs - clock.monotonicNs()};
+    clock.advance(std::chrono::duration_cast<HundredNanoseconds>(untilHeld));
     for (int deadline = 1; deadline <= deadlinesWhileHeld; ++deadline)
         timers.fireDue(timers.firstDeadlineNs() + deadline * timers.periodNs());
     timeline.release();

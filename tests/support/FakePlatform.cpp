@@ -5,40 +5,47 @@
 
 namespace velunor::test {
 
-FixedClock::FixedClock(Ticks utc, int localOffsetMinutes)
-    : utc_(utc), localOffsetTicks_(static_cast<int64_t>(localOffsetMinutes) * 60 * kTicksPerSecond)
+FixedClock::FixedClock(UtcTime utc, int localOffsetMinutes)
+    : utc_(utc), localOffset_(std::chrono::minutes{localOffsetMinutes})
 {
 }
 
-CivilDateTime makeSystemTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
+CivilDateTime makeCivil(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
-    CivilDateTime st;
-    st.year = static_cast<uint16_t>(year);
-    st.month = static_cast<uint16_t>(month);
-    st.day = static_cast<uint16_t>(day);
-    st.hour = static_cast<uint16_t>(hour);
-    st.minute = static_cast<uint16_t>(minute);
-    st.second = static_cast<uint16_t>(second);
-    st.millisecond = static_cast<uint16_t>(millisecond);
-    return st;
+    CivilDateTime civil;
+    civil.year = static_cast<uint16_t>(year);
+    civil.month = static_cast<uint16_t>(month);
+    civil.day = static_cast<uint16_t>(day);
+    civil.hour = static_cast<uint16_t>(hour);
+    civil.minute = static_cast<uint16_t>(minute);
+    civil.second = static_cast<uint16_t>(second);
+    civil.millisecond = static_cast<uint16_t>(millisecond);
+    return civil;
 }
 
-Ticks FixedClock::utc(int year, int month, int day, int hour, int minute, int second, int millisecond)
+LocalTime makeLocalTime(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
-    Ticks ft = 0;
-    civilToTicks(makeSystemTime(year, month, day, hour, minute, second, millisecond), ft);
-    return ft;
+    return localTimeOf(makeCivil(year, month, day, hour, minute, second, millisecond)).value_or(LocalTime{});
 }
 
-void FixedClock::advance(int64_t ticks100ns)
+UtcTime FixedClock::utc(int year, int month, int day, int hour, int minute, int second, int millisecond)
 {
-    utc_ += ticks100ns;
-    monotonicNs_ += ticks100ns * 100;
+    return utcTimeOf(makeCivil(year, month, day, hour, minute, second, millisecond)).value_or(UtcTime{});
 }
 
-RunningClock::RunningClock(Ticks start) : start_(start), startNs_(defaultClock().monotonicNs()) {}
+void FixedClock::advance(HundredNanoseconds by)
+{
+    utc_ = utc_.load() + by;
+    monotonicNs_ += std::chrono::nanoseconds{by}.count();
+}
 
-Ticks RunningClock::utcNow() const { return start_ + (defaultClock().monotonicNs() - startNs_) / 100; }
+RunningClock::RunningClock(UtcTime start) : start_(start), startNs_(defaultClock().monotonicNs()) {}
+
+UtcTime RunningClock::utcNow() const
+{
+    const std::chrono::nanoseconds elapsed{defaultClock().monotonicNs() - startNs_};
+    return start_ + std::chrono::duration_cast<HundredNanoseconds>(elapsed);
+}
 
 void SignalRecorder::record(std::string event)
 {

@@ -3,6 +3,7 @@
 // the real pace from a chosen instant, a fixed zone,
 // a recorder of signals, a clock-change notice on demand, and timer services that never fire or
 // fire on demand.
+#include "platform/CivilTime.h"
 #include "platform/Clock.h"
 #include "platform/SystemZone.h"
 #include "platform/TimeChangeWatcher.h"
@@ -19,28 +20,31 @@
 namespace velunor::test {
 
 // A calendar record from its fields (day of week left 0).
-CivilDateTime makeSystemTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                          int millisecond = 0);
+CivilDateTime makeCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                        int millisecond = 0);
+// The local time point of those fields.
+LocalTime makeLocalTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                        int millisecond = 0);
 
 class FixedClock final : public IClock {
 public:
-    // utc: 100 ns ticks since 1601; localOffsetMinutes: the PC's local time minus UTC.
-    explicit FixedClock(Ticks utc = 0, int localOffsetMinutes = 0);
-    static Ticks utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                        int millisecond = 0);
+    // localOffsetMinutes: the PC's local time minus UTC.
+    explicit FixedClock(UtcTime utc, int localOffsetMinutes = 0);
+    static UtcTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
+                       int millisecond = 0);
 
-    Ticks utcNow() const override { return utc_.load(); }
-    int64_t localOffsetTicks(Ticks) const override { return localOffsetTicks_.load(); }
+    UtcTime utcNow() const override { return utc_.load(); }
+    HundredNanoseconds localOffset(UtcTime) const override { return localOffset_.load(); }
     int64_t monotonicNs() const override { return monotonicNs_.load(); }
 
-    void setUtc(Ticks utc) { utc_ = utc; }
-    void setLocalOffsetMinutes(int minutes) { localOffsetTicks_ = minutes * 60 * kTicksPerSecond; }
+    void setUtc(UtcTime utc) { utc_ = utc; }
+    void setLocalOffsetMinutes(int minutes) { localOffset_ = std::chrono::minutes{minutes}; }
     // Moves the wall clock and the steady clock together.
-    void advance(int64_t ticks100ns);
+    void advance(HundredNanoseconds by);
 
 private:
-    std::atomic<Ticks> utc_;
-    std::atomic<int64_t> localOffsetTicks_;
+    std::atomic<UtcTime> utc_;
+    std::atomic<HundredNanoseconds> localOffset_;
     std::atomic<int64_t> monotonicNs_{1'000'000'000};
 };
 
@@ -48,14 +52,14 @@ private:
 // stamps must move forward as the datagrams travel.
 class RunningClock final : public IClock {
 public:
-    explicit RunningClock(Ticks start);
+    explicit RunningClock(UtcTime start);
 
-    Ticks utcNow() const override;
-    int64_t localOffsetTicks(Ticks) const override { return 0; }
+    UtcTime utcNow() const override;
+    HundredNanoseconds localOffset(UtcTime) const override { return HundredNanoseconds{0}; }
     int64_t monotonicNs() const override { return defaultClock().monotonicNs(); }
 
 private:
-    Ticks start_;
+    UtcTime start_;
     int64_t startNs_;
 };
 

@@ -3,7 +3,7 @@
 // frame decoded from the positions a panel showed.
 #include "core/signal/FrameEncoder.h"
 #include "core/signal/FrameParams.h"
-#include "platform/SystemTime.h"
+#include "platform/CivilTime.h"
 
 #include <optional>
 #include <string>

@@ -15,7 +15,7 @@ namespace velunor::test {
 class LoopbackServerSet {
 public:
     // Five years, as a hostile network was seen to shift replies.
-    static constexpr int64_t kFiveYears = int64_t{5} * 365 * 86400 * kTicksPerSecond;
+    static constexpr HundredNanoseconds kFiveYears = std::chrono::days{5 * 365};
 
     // port 0: each server on a free port of its own. firstHost: the last number of the first
     // server's address.

@@ -69,10 +69,10 @@ SntpResponder::~SntpResponder()
     close(forger_);
 }
 
-void SntpResponder::setShift(int64_t ticks100ns)
+void SntpResponder::setShift(HundredNanoseconds shift)
 {
     std::lock_guard lock(mutex_);
-    behaviour_.shift = ticks100ns;
+    behaviour_.shift = shift;
 }
 
 void SntpResponder::setDelayMs(int ms)
@@ -127,7 +127,7 @@ void SntpResponder::setDatagramFirst(Mutation mutation)
 
 std::vector<uint8_t> SntpResponder::reply(const uint8_t* request, const Behaviour& behaviour, int64_t waitedNs) const
 {
-    const int64_t shift = behaviour.shift;
+    const HundredNanoseconds shift = behaviour.shift;
     std::vector<uint8_t> reply(kNtpPacketSize, 0);
     reply[0] = 0x1C;  // leap 0, version 3, server mode
     reply[1] = 2;     // stratum
@@ -141,11 +141,12 @@ std::vector<uint8_t> SntpResponder::reply(const uint8_t* request, const Behaviou
         std::copy_n(behaviour.kiss.begin(), std::min<size_t>(4, behaviour.kiss.size()), &reply[kNtpReferenceIdOffset]);
     }
     // The receive time is the request's arrival, however late this thread woke up for it.
-    const Ticks received = clock_.utcNow() - waitedNs / 100 + shift;
-    writeWireStamp(&reply[kNtpReceiveOffset], stampToWire(stampFromTicks(received)));
+    const UtcTime received =
+        clock_.utcNow() - std::chrono::duration_cast<HundredNanoseconds>(std::chrono::nanoseconds{waitedNs}) + shift;
+    writeWireStamp(&reply[kNtpReceiveOffset], stampToWire(stampFromTime(received)));
     if (behaviour.delayMs > 0)
         std::this_thread::sleep_for(std::chrono::milliseconds(behaviour.delayMs));
-    writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(stampFromTicks(clock_.utcNow() + shift)));
+    writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(stampFromTime(clock_.utcNow() + shift)));
     return reply;
 }
 
@@ -175,7 +176,7 @@ void SntpResponder::serve()
         };
         if (behaviour.forge) {
             Behaviour forged;
-            forged.shift = behaviour.shift + 3600 * kTicksPerSecond;
+            forged.shift = behaviour.shift + std::chrono::hours{1};
             sendFrom(forger_, reply(request, forged, waitedNs));
         }
         std::vector<uint8_t> answer = reply(request, behaviour, waitedNs);

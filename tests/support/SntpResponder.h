@@ -30,7 +30,7 @@ public:
     const std::string& address() const { return address_; }
     int requests() const { return requests_.load(); }
 
-    void setShift(int64_t ticks100ns);
+    void setShift(HundredNanoseconds shift);
     void setDelayMs(int ms);
     // Each reply, once stamped, is held back a random 0..maxMs before it goes out: the way home
     // of a loaded link, which moves the measured offset by minus half the hold.
@@ -49,7 +49,7 @@ public:
 
 private:
     struct Behaviour {
-        int64_t shift = 0;
+        HundredNanoseconds shift{0};
         int delayMs = 0;
         int returnHoldMaxMs = 0;
         bool silent = false;

@@ -29,12 +29,12 @@ const Behaviour silent = [](SntpResponder& s) { s.setSilent(true); };
 const Behaviour slow = [](SntpResponder& s) { s.setDelayMs(120); };
 const Behaviour transmitIn2040 = [](SntpResponder& s) {
     s.setMutation([](std::vector<uint8_t>& reply) {
-        writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(stampFromTicks(FixedClock::utc(2040, 6, 1))));
+        writeWireStamp(&reply[kNtpTransmitOffset], stampToWire(stampFromTime(FixedClock::utc(2040, 6, 1))));
     });
 };
 Behaviour shiftedMs(int ms)
 {
-    return [ms](SntpResponder& s) { s.setShift(ms * kTicksPerMillisecond); };
+    return [ms](SntpResponder& s) { s.setShift(std::chrono::milliseconds{ms}); };
 }
 Behaviour kiss(const char* code)
 {
@@ -86,7 +86,7 @@ TEST_P(AgreementTest, OnlyAgreeingServersSetTheTime)
     ASSERT_EQ(offset.has_value(), c.offset.has_value()) << sourceReportText(update.sources(), Language::English);
     if (offset) {
         // Every honest server serves this machine's clock: only the lie could move the result.
-        EXPECT_NEAR(static_cast<double>(*offset) / kTicksPerSecond, *c.offset, 0.005);
+        EXPECT_NEAR(std::chrono::duration<double>(HundredNanoseconds{*offset}).count(), *c.offset, 0.005);
         EXPECT_EQ(run.progress.positions.back(), run.progress.range);
     }
     std::vector<std::string> falseTickers;

@@ -111,7 +111,8 @@ TEST_F(MeasureFixture, AgreeingServersGiveTwelveSamplesAndTheAverageFromTheChose
     net.offsets["b.test"] = 0.2504;
     NetworkUpdate update = makeUpdate();
     // One sample from b to compare with, eleven from a.
-    EXPECT_EQ(update.run(), static_cast<int64_t>((11 * 0.25 + 0.2504) / 12 * kTicksPerSecond));
+    const std::chrono::duration<double> expected{(11 * 0.25 + 0.2504) / 12};
+    EXPECT_EQ(update.run(), std::chrono::duration_cast<HundredNanoseconds>(expected).count());
 
     EXPECT_EQ(update.attempts(), 12);
     EXPECT_EQ(net.asked.front(), "a.test");
@@ -152,7 +153,7 @@ TEST_P(JitterFixture, AsksPastTwelveOnlyWhileTheLeastHeldSampleIsLikelyFarOff)
     NetworkUpdate update = makeUpdate();
     const std::optional<int64_t> offset = update.run();
     ASSERT_TRUE(offset);
-    EXPECT_NEAR(static_cast<double>(*offset) / kTicksPerMillisecond, 250, c.toleranceMs);
+    EXPECT_NEAR(std::chrono::duration<double, std::milli>(HundredNanoseconds{*offset}).count(), 250, c.toleranceMs);
     std::vector<long> times;
     for (size_t i = 0; i < c.holdsMs.size(); ++i)
         times.push_back(net.times(names[i]));
@@ -213,12 +214,12 @@ TEST_F(MeasureFixture, RateIsHeededByTheNextUpdateUntilTheServersPollIntervalHas
     EXPECT_TRUE(makeUpdate().run());
     EXPECT_EQ(net.times("busy.test"), 0);
 
-    clock.advance(63 * kTicksPerSecond);
+    clock.advance(std::chrono::seconds{63});
     useServers("busy.test;a.test;b.test");
     EXPECT_TRUE(makeUpdate().run());
     EXPECT_EQ(net.times("busy.test"), 0);
 
-    clock.advance(2 * kTicksPerSecond);
+    clock.advance(std::chrono::seconds{2});
     useServers("busy.test;a.test;b.test");
     EXPECT_TRUE(makeUpdate().run());
     EXPECT_GT(net.times("busy.test"), 0);
@@ -313,7 +314,7 @@ TEST_F(UpdaterFixture, MeasuredTimeStartsTheClockAndReportsTheServerChoice)
 
     EXPECT_TRUE(keeper.isRunning());
     EXPECT_TRUE(keeper.isOffsetValid());
-    EXPECT_EQ(keeper.networkOffset(), 2'500'000);
+    EXPECT_EQ(keeper.networkOffset(), std::chrono::milliseconds{250});
     ASSERT_TRUE(result);
     EXPECT_TRUE(result->measured);
     EXPECT_EQ(result->findings.serverIndex, 2);
@@ -351,7 +352,7 @@ TEST_F(UpdaterFixture, AFailedUpdateWaitsForThePromptsAnswer)
     for (const bool useComputerTime : {true, false}) {
         recorder.clear();
         result.reset();
-        keeper.setNetworkOffset(123);
+        keeper.setNetworkOffset(HundredNanoseconds{123});
         connected = false;
         ASSERT_TRUE(updater.configure(userServers("silent.test")));
         ASSERT_TRUE(updater.start());

@@ -48,7 +48,7 @@ struct NamedUpdate {
     NetworkUpdate update;
 };
 
-double seconds(int64_t ticks) { return static_cast<double>(ticks) / kTicksPerSecond; }
+double seconds(int64_t offset) { return std::chrono::duration<double>(HundredNanoseconds{offset}).count(); }
 
 struct SourcesTest : testing::Test {
     SourcesTest() { client.timeoutMs = 300; }
@@ -82,7 +82,7 @@ TEST_F(SourcesTest, IPv6ServersGiveTheTime)
 {
     SntpResponder v6(defaultClock(), "::1");
     ASSERT_TRUE(v6.isServing());
-    v6.setShift(3 * kTicksPerSecond);
+    v6.setShift(std::chrono::seconds{3});
     const LoopbackServerSet none(defaultClock(), 0);
     for (const std::string list : {"::1", "[::1]", "v6only.test"}) {
         NamedUpdate run(list, {{"v6only.test", {"::1"}}}, none.query(client, {&v6}));

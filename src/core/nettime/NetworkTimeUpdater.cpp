@@ -83,7 +83,7 @@ void NetworkTimeUpdater::onWorkerEnded(int run, std::optional<int64_t> offset)
     if (worker_.joinable())
         worker_.join();
     if (offset) {
-        timeKeeper_.setNetworkOffset(*offset);
+        timeKeeper_.setNetworkOffset(HundredNanoseconds{*offset});
         timeKeeper_.start();
         emit warningChanged(false);
         finish(true);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 
 namespace velunor {
 
@@ -36,10 +35,10 @@ bool NetworkUpdate::plausible(const NtpReply& reply) const
 {
     if (reply.rootDelay / 2 + reply.rootDispersion > kMaxRootDistance)
         return false;
-    const Ticks corrected =
-        clock_.localNow() + static_cast<int64_t>(reply.offset * static_cast<double>(kTicksPerSecond));
-    CivilDateTime st;
-    return ticksToCivil(corrected, st) && st.year >= kEarliestPlausibleYear;
+    const LocalTime corrected =
+        clock_.localNow() + std::chrono::duration_cast<HundredNanoseconds>(std::chrono::duration<double>(reply.offset));
+    const std::optional<CivilDateTime> civil = toCivil(corrected);
+    return civil && civil->year >= kEarliestPlausibleYear;
 }
 
 // While servers are being compared, each is asked until its first good sample only. Without a
@@ -150,7 +149,8 @@ std::optional<int64_t> NetworkUpdate::run()
     sources_ = book_.report(agreement.has_value(), walk_.labels());
     if (!agreement || good_ < kSamplesNeeded || stopRequested_)
         return std::nullopt;
-    return static_cast<int64_t>(std::trunc(book_.combinedOffset() * static_cast<double>(kTicksPerSecond)));
+    const std::chrono::duration<double> combined{book_.combinedOffset()};
+    return std::chrono::duration_cast<HundredNanoseconds>(combined).count();
 }
 
 // Asks the source once and books its sample where it counts; true when it does.

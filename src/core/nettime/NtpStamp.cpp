@@ -6,23 +6,29 @@ namespace {
 constexpr int kFractionBits = 24;
 constexpr uint64_t kFractionMask = (uint64_t{1} << kFractionBits) - 1;
 constexpr uint64_t kStampsPerEra = uint64_t{1} << (32 + kFractionBits);
-// 1900-01-01 on the file-time scale (1601-based): 299 years, 72 of them leap years.
-constexpr Ticks kNtpEpochTicks = (299 * 365 + 72) * kTicksPerDay;
+constexpr std::chrono::sys_days kNtpEpoch{std::chrono::year{1900} / 1 / 1};
+constexpr uint64_t kUnitsPerSecond = HundredNanoseconds::period::den;
 
 }  // namespace
 
-NtpStamp stampFromTicks(Ticks utc)
+NtpStamp stampFromTime(UtcTime utc)
 {
-    if (utc < kNtpEpochTicks)
+    if (utc < kNtpEpoch)
         return 0;
-    const uint64_t ticks = static_cast<uint64_t>(utc - kNtpEpochTicks);
-    const uint64_t seconds = ticks / kTicksPerSecond;
-    const uint64_t rest = ticks % kTicksPerSecond;
-    const uint64_t fraction = ((rest << kFractionBits) + kTicksPerSecond / 2) / kTicksPerSecond;
+    const uint64_t units = static_cast<uint64_t>((utc - kNtpEpoch).count());
+    const uint64_t seconds = units / kUnitsPerSecond;
+    const uint64_t rest = units % kUnitsPerSecond;
+    const uint64_t fraction = ((rest << kFractionBits) + kUnitsPerSecond / 2) / kUnitsPerSecond;
     return (seconds << kFractionBits) + fraction;
 }
 
-NtpStamp stampNow(const IClock& clock) { return stampFromTicks(clock.utcNow()); }
+NtpStamp stampNow(const IClock& clock) { return stampFromTime(clock.utcNow()); }
+
+NtpStamp stampOfArrival(const IClock& clock, int64_t waitedNs)
+{
+    const auto waited = std::chrono::duration_cast<HundredNanoseconds>(std::chrono::nanoseconds{waitedNs});
+    return stampFromTime(clock.utcNow() - waited);
+}
 
 NtpStamp stampFromCivil(const CivilDateTime& utc)
 {

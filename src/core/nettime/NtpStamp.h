@@ -2,7 +2,7 @@
 // NTP time as the SNTP client counts it: 2^-24 s units since 1900-01-01 00:00:00 UTC, with the
 // whole seconds in the upper 40 bits, so a stamp itself never wraps; only the wire form does.
 #include "platform/Clock.h"
-#include "platform/SystemTime.h"
+#include "platform/CivilTime.h"
 
 #include <array>
 #include <cstdint>
@@ -21,8 +21,10 @@ inline constexpr std::array<uint32_t, 1000> kMsToFraction = [] {
 
 // The clock's UTC now at its full resolution (100 ns), not truncated to the millisecond.
 NtpStamp stampNow(const IClock& clock);
-// UTC file time (100 ns since 1601) to a stamp, rounded to the nearest 2^-24 s.
-NtpStamp stampFromTicks(Ticks utc);
+// When a datagram arrived: the clock's UTC now less the time the datagram waited to be read.
+NtpStamp stampOfArrival(const IClock& clock, int64_t waitedNs);
+// A UTC instant to a stamp, rounded to the nearest 2^-24 s; 0 before 1900.
+NtpStamp stampFromTime(UtcTime utc);
 // UTC calendar fields to a stamp, to the millisecond; the day of week is ignored.
 NtpStamp stampFromCivil(const CivilDateTime& utc);
 

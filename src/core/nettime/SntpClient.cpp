@@ -77,7 +77,7 @@ bool SntpClient::queryServer(const NetAddress& server, NtpReply& reply, uint16_t
     }
     // T4 is when the reply arrived, not when this thread got round to reading it: the kernel's
     // receive stamp takes the wake-up delay of a busy machine out of the offset.
-    const NtpStamp t4 = stampFromTicks(clock_.utcNow() - waitedNs / 100);
+    const NtpStamp t4 = stampOfArrival(clock_, waitedNs);
     if (fault == NtpReplyFault::KissOfDeath) {
         reply.kiss = ntpKissCode(buffer);
         reply.poll = static_cast<int8_t>(buffer[kNtpPollOffset]);

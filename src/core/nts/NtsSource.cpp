@@ -137,7 +137,7 @@ NtsFailure NtsSource::exchange(NtpReply& reply, const Cancellation* cancel)
         if (length < 0)
             return errno == ECONNREFUSED ? NtsFailure::Refused : NtsFailure::NetworkError;
         // T4 is when the reply arrived (the kernel's stamp), before any time spent checking it.
-        const NtpStamp t4 = stampFromTicks(clock_.utcNow() - waitedNs / 100);
+        const NtpStamp t4 = stampOfArrival(clock_, waitedNs);
         const NtsReplyCheck check =
             checkNtsReply({buffer, static_cast<size_t>(length)}, uniqueId, &header[kNtpTransmitOffset], serverToClient);
         if (check.verdict == NtsReplyCheck::Verdict::Nak) {

@@ -2,7 +2,7 @@
 // What the main window shows of the time: the corrected date, time and weekday, and where the
 // time came from. Handed forward by value with every change.
 #include "core/nettime/SourceReport.h"
-#include "platform/SystemTime.h"
+#include "platform/CivilTime.h"
 
 #include <optional>
 

@@ -2,7 +2,7 @@
 // When the steps of one emission fall and which time the frame announces, fixed from the
 // corrected time T0 at which the emission begins.
 #include "core/signal/FrameParams.h"
-#include "platform/SystemTime.h"
+#include "platform/TimeScale.h"
 
 #include <cstdint>
 
@@ -18,11 +18,11 @@ struct EmissionPlan {
     int64_t firstStepDelayNs = 0;
     // T0 plus the frame's duration plus 2 s: its whole second is the one on which the frame's
     // last light-to-dark edge (step lastStep) falls.
-    Ticks encodedTime = 0;
+    LocalTime encodedTime;
     // N - 1: the step after it ends the emission.
     int lastStep = 0;
 };
 
-EmissionPlan planEmission(Ticks t0, FrameType type);
+EmissionPlan planEmission(LocalTime t0, FrameType type);
 
 }  // namespace velunor

@@ -1,6 +1,6 @@
 #pragma once
 // The optical time-code frame: positions of light (1) and dark (0), one per 100 ms bit period.
-#include "platform/SystemTime.h"
+#include "platform/CivilTime.h"
 #include "core/signal/FrameParams.h"
 
 #include <array>

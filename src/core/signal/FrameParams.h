@@ -1,6 +1,5 @@
 #pragma once
 // What one calibration request asks the frame to carry, besides the encoded time.
-#include "platform/SystemTime.h"
 
 namespace velunor {
 

@@ -46,7 +46,8 @@ bool SignalEmitter::startEmission(const EmissionRequest& request)
     params_.zoneIndex = request.zoneRow;
     params_.hands = request.hands;
     lastStep_ = frameLength(params_.type) - 1;
-    correction_ = makeTimeCorrection({request.networkOffset.value_or(0), request.zoneOffset}, zone_);
+    correction_ =
+        makeTimeCorrection({request.networkOffset.value_or(HundredNanoseconds{0}), request.zoneOffset}, zone_);
     stopRequested_ = false;
 
     // No step before the owner knows the emission has started.
@@ -63,17 +64,10 @@ bool SignalEmitter::startEmission(const EmissionRequest& request)
 
 CivilDateTime SignalEmitter::correctedLocalTime() const
 {
-    CivilDateTime st;
-    ticksToCivil(correctedLocalTicks(correction_, clock_, clock_.utcNow()), st);
-    return st;
+    return toCivil(correctedTime(correction_, clock_, clock_.utcNow())).value_or(CivilDateTime{});
 }
 
-CivilDateTime SignalEmitter::encodedTime() const
-{
-    CivilDateTime st;
-    ticksToCivil(encodedTicks_.load(), st);
-    return st;
-}
+CivilDateTime SignalEmitter::encodedTime() const { return toCivil(encodedTime_.load()).value_or(CivilDateTime{}); }
 
 void SignalEmitter::runEmission()
 {
@@ -84,10 +78,10 @@ void SignalEmitter::runEmission()
     stepEvent_.reset();
 
     // T0 and the steady clock are read together: the step grid is laid on the steady clock.
-    const Ticks t0 = correctedLocalTicks(correction_, clock_, clock_.utcNow());
+    const LocalTime t0 = correctedTime(correction_, clock_, clock_.utcNow());
     const int64_t t0MonotonicNs = clock_.monotonicNs();
     const EmissionPlan plan = planEmission(t0, params_.type);
-    encodedTicks_ = plan.encodedTime;
+    encodedTime_ = plan.encodedTime;
     stepIndex_ = 0;
 
     const int64_t firstStepNs = t0MonotonicNs + plan.firstStepDelayNs;
@@ -170,9 +164,7 @@ bool SignalEmitter::advanceStep(int64_t firstStepNs)
     const int step = stepIndex_ + 1;
     if (step == 1) {
         DisplaySequence sequence{};
-        CivilDateTime encoded;
-        ticksToCivil(encodedTicks_.load(), encoded);
-        buildFrame(params_, encoded, sequence);
+        buildFrame(params_, encodedTime(), sequence);
         storeSequence(sequence);
     }
     if (step > lastStep_) {

@@ -27,12 +27,12 @@ namespace velunor {
 // What one calibration asks the frame to carry.
 struct EmissionRequest {
     bool handFrame = false;  // the 82-position hand frame instead of the time frame
-    // How far the network is ahead of the PC clock (100 ns). None: no network time; the frame
-    // carries the chosen zone's time from the PC clock alone and is marked uncorrected.
-    std::optional<int64_t> networkOffset;
-    // How far the chosen zone's local time lies from the PC's standard local time (100 ns), as
-    // the time keeper holds it; applied with or without network time.
-    int64_t zoneOffset = 0;
+    // How far the network is ahead of the PC clock. None: no network time; the frame carries the
+    // chosen zone's time from the PC clock alone and is marked uncorrected.
+    std::optional<HundredNanoseconds> networkOffset;
+    // How far the chosen zone's local time lies from the PC's standard local time, as the time
+    // keeper holds it; applied with or without network time.
+    HundredNanoseconds zoneOffset{0};
     bool dst = false;
     int zoneRow = 0;
     HandPositions hands;  // hand frame only
@@ -107,7 +107,7 @@ private:
     ManualResetEvent stepEvent_;  // set by the step timer, reset by the emission thread
     std::atomic<uint8_t> stepIndex_{0};
     std::array<std::atomic<uint8_t>, std::tuple_size_v<DisplaySequence>> sequence_{};
-    std::atomic<Ticks> encodedTicks_{0};
+    std::atomic<LocalTime> encodedTime_{LocalTime{}};
     std::atomic<bool> aimedAhead_{false};
     mutable std::mutex aimMutex_;
     ChangeAim aim_;

@@ -38,11 +38,12 @@ void AlignedTicker::start()
 
 std::optional<AlignedTicker::Phase> AlignedTicker::readPhase() const
 {
-    const std::optional<Ticks> corrected = correctedNow_();
+    const std::optional<LocalTime> corrected = correctedNow_();
     const int64_t monotonic = clock_.monotonicNs();
-    if (!corrected || *corrected < 0)
+    if (!corrected)
         return std::nullopt;
-    return Phase{*corrected % kTicksPerSecond * 100, monotonic};
+    const std::chrono::nanoseconds intoSecond = *corrected - std::chrono::floor<std::chrono::seconds>(*corrected);
+    return Phase{intoSecond.count(), monotonic};
 }
 
 // The one-shot aims at the next corrected boundary on the steady clock, so the timer service

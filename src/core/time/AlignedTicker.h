@@ -4,7 +4,6 @@
 // 15 ms into the corrected second hands over to a one-shot timer aimed at the next boundary,
 // and from the boundary a 1000 ms periodic timer runs. Every firing wakes the owner.
 #include "platform/Clock.h"
-#include "platform/SystemTime.h"
 #include "platform/TimerService.h"
 
 #include <functional>
@@ -16,7 +15,7 @@ namespace velunor {
 class AlignedTicker {
 public:
     // correctedNow: the corrected time at full resolution, or none when it cannot be had.
-    using CorrectedNow = std::function<std::optional<Ticks>()>;
+    using CorrectedNow = std::function<std::optional<LocalTime>()>;
 
     AlignedTicker(ITimerService& timers, const IClock& clock, CorrectedNow correctedNow, std::function<void()> wake);
     // No callback runs once the destructor has returned.

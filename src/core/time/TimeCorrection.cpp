@@ -2,23 +2,24 @@
 
 namespace velunor {
 
-int64_t standardOffsetTicks(const ISystemZone& zone)
+HundredNanoseconds standardOffset(const ISystemZone& zone)
 {
-    return static_cast<int64_t>(zone.standardTime().offsetMinutes) * 60 * kTicksPerSecond;
+    return std::chrono::minutes{zone.standardTime().offsetMinutes};
 }
 
 TimeCorrection makeTimeCorrection(const TimeOffsets& offsets, const ISystemZone& zone)
 {
     TimeCorrection correction;
-    correction.standardOffset = standardOffsetTicks(zone);
+    correction.standardOffset = standardOffset(zone);
     correction.offsets = offsets;
     return correction;
 }
 
-Ticks correctedLocalTicks(const TimeCorrection& correction, const IClock& clock, Ticks utc)
+LocalTime correctedTime(const TimeCorrection& correction, const IClock& clock, UtcTime utc)
 {
-    const int64_t localOffset = correction.standardOffset ? *correction.standardOffset : clock.localOffsetTicks(utc);
-    return utc + localOffset + (correction.offsets.network + correction.offsets.zone);
+    const HundredNanoseconds localOffset =
+        correction.standardOffset ? *correction.standardOffset : clock.localOffset(utc);
+    return toLocal(utc, localOffset) + (correction.offsets.network + correction.offsets.zone);
 }
 
 }  // namespace velunor

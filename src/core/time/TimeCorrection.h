@@ -4,16 +4,15 @@
 #include "platform/Clock.h"
 #include "platform/SystemZone.h"
 
-#include <cstdint>
 #include <optional>
 
 namespace velunor {
 
-// 100 ns units: how far the network is ahead of the PC clock, and how far the chosen zone's
-// local time lies from the PC's standard local time.
+// How far the network is ahead of the PC clock, and how far the chosen zone's local time lies
+// from the PC's standard local time.
 struct TimeOffsets {
-    int64_t network = 0;
-    int64_t zone = 0;
+    HundredNanoseconds network{0};
+    HundredNanoseconds zone{0};
 };
 
 struct TimeCorrection {
@@ -21,18 +20,18 @@ struct TimeCorrection {
     // zone offset already leads from the PC's standard zone to the chosen one, so a PC in
     // daylight-saving time must not add its own hour again. None (a time keeper before its first
     // zone): the PC's own local time.
-    std::optional<int64_t> standardOffset;
+    std::optional<HundredNanoseconds> standardOffset;
     TimeOffsets offsets;
 };
 
-// The PC's standard local time minus UTC, in 100 ns ticks.
-int64_t standardOffsetTicks(const ISystemZone& zone);
+// The PC's standard local time minus UTC.
+HundredNanoseconds standardOffset(const ISystemZone& zone);
 
 // The chosen zone's time on the PC's standard local time. Without network time the network
 // offset is 0: the zone is applied all the same.
 TimeCorrection makeTimeCorrection(const TimeOffsets& offsets, const ISystemZone& zone);
 
-// The corrected local time at the UTC instant, in 100 ns ticks since 1601.
-Ticks correctedLocalTicks(const TimeCorrection& correction, const IClock& clock, Ticks utc);
+// The corrected local time at the UTC instant.
+LocalTime correctedTime(const TimeCorrection& correction, const IClock& clock, UtcTime utc);
 
 }  // namespace velunor

@@ -3,9 +3,10 @@
 namespace velunor {
 namespace {
 
-constexpr int64_t kTicksPerMinute = 60 * kTicksPerSecond;
-
-uint32_t packDate(const CivilDateTime& st) { return uint32_t{st.year} << 16 | uint32_t{st.month} << 8 | st.day; }
+uint32_t packDate(const CivilDateTime& date)
+{
+    return uint32_t{date.year} << 16 | uint32_t{date.month} << 8 | date.day;
+}
 
 }  // namespace
 
@@ -17,9 +18,9 @@ TimeKeeper::TimeKeeper(const IClock& clock, const ISystemZone& zone, ITimerServi
 // The ticks end before any member they read goes.
 TimeKeeper::~TimeKeeper() { ticker_.reset(); }
 
-void TimeKeeper::setNetworkOffset(std::optional<int64_t> offset)
+void TimeKeeper::setNetworkOffset(std::optional<HundredNanoseconds> offset)
 {
-    networkOffset_ = offset.value_or(0);
+    networkOffset_ = offset.value_or(HundredNanoseconds{0});
     offsetValid_ = offset.has_value();
     announcedDate_ = 0;
     emit offsetStateChanged(offset.has_value());
@@ -27,36 +28,33 @@ void TimeKeeper::setNetworkOffset(std::optional<int64_t> offset)
 
 void TimeKeeper::setZoneUtcOffset(std::chrono::minutes zoneUtcOffset)
 {
-    const int64_t pcStandardMinutes = zone_.standardTime().offsetMinutes;
-    pcStandardOffset_ = pcStandardMinutes * kTicksPerMinute;
-    zoneOffset_ = (zoneUtcOffset.count() - pcStandardMinutes) * kTicksPerMinute;
+    const std::chrono::minutes pcStandardOffset{zone_.standardTime().offsetMinutes};
+    pcStandardOffset_ = pcStandardOffset;
+    zoneOffset_ = zoneUtcOffset - pcStandardOffset;
 }
 
 TimeCorrection TimeKeeper::correction() const
 {
     TimeCorrection correction;
     // Before the first zone is set, the PC's own local time is the base.
-    if (const int64_t standardOffset = pcStandardOffset_.load(); standardOffset != kNoStandardOffset)
+    if (const HundredNanoseconds standardOffset = pcStandardOffset_.load(); standardOffset != kNoStandardOffset)
         correction.standardOffset = standardOffset;
     correction.offsets = offsets();
     return correction;
 }
 
-std::optional<Ticks> TimeKeeper::correctedTicks() const
+std::optional<LocalTime> TimeKeeper::correctedNow() const
 {
-    const Ticks corrected = correctedLocalTicks(correction(), clock_, clock_.utcNow());
-    if (corrected < 0)
+    const LocalTime corrected = correctedTime(correction(), clock_, clock_.utcNow());
+    if (corrected < kFirstCivilDay)
         return std::nullopt;
     return corrected;
 }
 
 std::optional<CivilDateTime> TimeKeeper::correctedLocalTime() const
 {
-    const std::optional<Ticks> corrected = correctedTicks();
-    CivilDateTime out;
-    if (!corrected || !ticksToCivil(*corrected, out))
-        return std::nullopt;
-    return out;
+    const std::optional<LocalTime> corrected = correctedNow();
+    return corrected ? toCivil(*corrected) : std::nullopt;
 }
 
 void TimeKeeper::tick(const CivilDateTime* time)
@@ -77,7 +75,7 @@ bool TimeKeeper::start()
     running_ = true;
     if (ticker_)
         return true;
-    ticker_ = std::make_unique<AlignedTicker>(timers_, clock_, [this] { return correctedTicks(); }, [this] { tick(); });
+    ticker_ = std::make_unique<AlignedTicker>(timers_, clock_, [this] { return correctedNow(); }, [this] { tick(); });
     ticker_->start();
     return true;
 }

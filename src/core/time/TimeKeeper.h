@@ -11,8 +11,8 @@
 // A tick signals the date before the time. stop() signals the time, then the date.
 #include "core/time/TimeCorrection.h"
 #include "core/time/AlignedTicker.h"
+#include "platform/CivilTime.h"
 #include "platform/Clock.h"
-#include "platform/SystemTime.h"
 #include "platform/SystemZone.h"
 #include "platform/TimerService.h"
 
@@ -34,9 +34,9 @@ public:
     // Ends the ticks without announcing anything.
     ~TimeKeeper() override;
 
-    // 100 ns units added to the PC clock; none clears it and marks it invalid. The next tick
-    // announces the date again.
-    void setNetworkOffset(std::optional<int64_t> offset);
+    // Added to the PC clock; none clears it and marks it invalid. The next tick announces the
+    // date again.
+    void setNetworkOffset(std::optional<HundredNanoseconds> offset);
     // How far the chosen zone's time is ahead of UTC, its daylight saving already counted (as
     // StandardTime counts: UTC+8 is 480 minutes). The zone offset becomes that minus the PC's
     // standard offset. From then on the corrected time is built on the PC's standard time, so a
@@ -53,8 +53,8 @@ public:
     // One display step; with a time given it is announced instead of the corrected time.
     void tick(const CivilDateTime* time = nullptr);
 
-    int64_t networkOffset() const { return networkOffset_.load(); }
-    int64_t zoneOffset() const { return zoneOffset_.load(); }
+    HundredNanoseconds networkOffset() const { return networkOffset_.load(); }
+    HundredNanoseconds zoneOffset() const { return zoneOffset_.load(); }
     TimeOffsets offsets() const { return {networkOffset(), zoneOffset()}; }
     bool isOffsetValid() const { return offsetValid_.load(); }
     bool isRunning() const { return running_.load(); }
@@ -66,17 +66,18 @@ signals:
 
 private:
     TimeCorrection correction() const;
-    std::optional<Ticks> correctedTicks() const;
+    // None before the first day a calendar record covers.
+    std::optional<LocalTime> correctedNow() const;
 
     const IClock& clock_;
     const ISystemZone& zone_;
     ITimerService& timers_;
 
-    std::atomic<int64_t> networkOffset_{0};
-    std::atomic<int64_t> zoneOffset_{0};
-    // The PC's standard offset from UTC (100 ns) read by setZoneUtcOffset; none before the first call.
-    static constexpr int64_t kNoStandardOffset = INT64_MIN;
-    std::atomic<int64_t> pcStandardOffset_{kNoStandardOffset};
+    std::atomic<HundredNanoseconds> networkOffset_{HundredNanoseconds{0}};
+    std::atomic<HundredNanoseconds> zoneOffset_{HundredNanoseconds{0}};
+    // The PC's standard offset from UTC read by setZoneUtcOffset; none before the first call.
+    static constexpr HundredNanoseconds kNoStandardOffset = HundredNanoseconds::min();
+    std::atomic<HundredNanoseconds> pcStandardOffset_{kNoStandardOffset};
     std::atomic<bool> offsetValid_{false};
     std::atomic<bool> running_{false};
     // Year, month and day last announced, packed; 0 when nothing was announced.

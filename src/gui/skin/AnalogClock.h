@@ -2,7 +2,7 @@
 // The analog clock of the main window and of the hand-adjustment page: a dial picture with hour,
 // minute and second hands and centre discs drawn over it by ClockFace. The clock never reads the
 // time; its owner hands it one.
-#include "platform/SystemTime.h"
+#include "platform/CivilTime.h"
 #include "core/clockface/ClockFace.h"
 #include "core/clockface/ClockStyle.h"
 #include "core/clockface/RgbImage.h"
