@@ -12,7 +12,6 @@
 namespace velunor::test {
 namespace {
 
-constexpr int64_t kMsTicks = 10'000;  // 100 ns ticks in a millisecond
 constexpr int64_t kMsNs = 1'000'000;
 
 struct Words {
@@ -33,14 +32,14 @@ const Words kWords[] = {
 };
 
 struct CalibrationNoticeTest : testing::Test {
-    FixedClock clock;
+    FixedClock clock{UtcTime{}};
     CalibrationNotice notice{clock};
 
     std::string text() const { return notice.text().toStdString(); }
     // The clock moves on; the notice sees it at its next look (within a second of real time).
     bool afterMs(int64_t ms, const std::string& expected)
     {
-        clock.advance(ms * kMsTicks);
+        clock.advance(std::chrono::milliseconds{ms});
         processEventsUntil([&] { return text() == expected; }, 3000);
         return text() == expected;
     }

@@ -32,7 +32,7 @@ TEST(CalibrationMessage, ShowsTheNoticeAndAnnouncesEachChangeOnce)
     window.resize(650, 630);
     auto* message = new CalibrationMessage(&window);
     window.show();
-    FixedClock clock;
+    FixedClock clock{UtcTime{}};
     CalibrationNotice notice(clock);
     QObject::connect(&notice, &CalibrationNotice::changed, message, [&] { message->showNotice(notice); });
 
@@ -49,7 +49,7 @@ TEST(CalibrationMessage, ShowsTheNoticeAndAnnouncesEachChangeOnce)
     EXPECT_TRUE(message->isVisible());
     notice.finalEdgePlanned(clock.monotonicNs() + 2'500'000'000);
     notice.frameEnded(FrameEnd::Stalled);
-    clock.advance(CalibrationNotice::kClosingWordNs / 100);
+    clock.advance(HundredNanoseconds{CalibrationNotice::kClosingWordNs / 100});
     EXPECT_TRUE(processEventsUntil([&] { return message->isHidden(); }, 3000));
 
     QAccessible::installUpdateHandler(nullptr);

@@ -153,7 +153,8 @@ TEST_P(JitterFixture, AsksPastTwelveOnlyWhileTheLeastHeldSampleIsLikelyFarOff)
     NetworkUpdate update = makeUpdate();
     const std::optional<int64_t> offset = update.run();
     ASSERT_TRUE(offset);
-    EXPECT_NEAR(std::chrono::duration<double, std::milli>(HundredNanoseconds{*offset}).count(), 250, c.toleranceMs);
+    const std::chrono::duration<double, std::milli> offsetMs = HundredNanoseconds{*offset};
+    EXPECT_NEAR(offsetMs.count(), 250, c.toleranceMs);
     std::vector<long> times;
     for (size_t i = 0; i < c.holdsMs.size(); ++i)
         times.push_back(net.times(names[i]));
