@@ -24,6 +24,7 @@ constexpr std::array kCaptions{
     CaptionTexts{Caption::CalibrationZone, "Calibration Zone", "校时区域"},
     CaptionTexts{Caption::InternetTime, "Internet Time", "网络时间"},
     CaptionTexts{Caption::ComputerTime, "Computer Time", "本机时间"},
+    CaptionTexts{Caption::NoTime, "No Time", "暂无时间"},
     CaptionTexts{Caption::Ok, "OK", "确定"},
     CaptionTexts{Caption::Cancel, "Cancel", "取消"},
     CaptionTexts{Caption::Restore, "Restore", "恢复默认"},

@@ -21,6 +21,7 @@ enum class Caption {
     CalibrationZone,
     InternetTime,
     ComputerTime,
+    NoTime,  // the status while the clock stands (no picture of it: drawn as text)
     // dialogs
     Ok,
     Cancel,

@@ -93,7 +93,7 @@ void TimeReadout::createAccessibleTexts()
 
 void TimeReadout::tellTexts()
 {
-    statusText_->setText(captionText(networkTime_ ? Caption::InternetTime : Caption::ComputerTime, language_));
+    statusText_->setText(captionText(statusCaption(), language_));
     dateAccessible_->setText(QString::fromStdString(dateText_));
     timeAccessible_->setText(QString::fromStdString(timeText_));
     weekdayAccessible_->setText(QString::fromStdString(weekdayText_));
@@ -206,12 +206,18 @@ void TimeReadout::paintEvent(QPaintEvent* event)
         drawWeekday(painter);
 }
 
+Caption TimeReadout::statusCaption() const
+{
+    if (clockStopped_)
+        return Caption::NoTime;
+    return networkTime_ ? Caption::InternetTime : Caption::ComputerTime;
+}
+
 void TimeReadout::drawStatusLabel(QPainter& painter) const
 {
     // The strip has no picture of a clock that stands: drawn in its style.
     if (clockStopped_) {
-        drawStatusPill(painter, kStatusLabelRect, pill::kQuiet,
-                       language_ == Language::Chinese ? QStringLiteral("暂无时间") : QStringLiteral("No Time"));
+        drawStatusPill(painter, kStatusLabelRect, pill::kQuiet, captionText(Caption::NoTime, language_));
         return;
     }
     if (statusStrip_.isNull())

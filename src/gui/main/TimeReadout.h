@@ -4,6 +4,7 @@
 // weekday. It shows what the time session hands it, in the window's language.
 #include "core/session/DisplayedTime.h"
 #include "core/settings/Language.h"
+#include "core/skin/Captions.h"
 #include "gui/main/DateImage.h"
 #include "gui/main/GlyphRow.h"
 
@@ -56,6 +57,8 @@ private:
     void createAccessibleTexts();
     void tellTexts();
 
+    // What the status label says: "Internet Time", "Computer Time", or no time while the clock stands.
+    Caption statusCaption() const;
     void drawStatusLabel(QPainter& painter) const;
     void drawDate(QPainter& painter) const;
     void drawWeekday(QPainter& painter) const;
