@@ -7,6 +7,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
+
+#include <string>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -21,7 +23,11 @@ TEST(ComboItemTipOnX11, StaysOpenUnderTheRestingPointer)
     window.setGeometry(100, 100, 300, 120);
     auto* combo = new SkinnedComboBox(&window);
     combo->setGeometry(10, 10, 209, 32);
-    combo->addItem("(GMT+08:00) Beijing, Chongqing, Hong Kong SAR, Urumqi, and a long tail of names");
+    // Longer than the screen is wide: even the list, as wide as its longest row, cuts it.
+    std::string longName = "(GMT+08:00) Beijing, Chongqing, Hong Kong SAR, Urumqi";
+    while (longName.size() < 600)
+        longName += ", and a long tail of names";
+    combo->addItem(longName);
     combo->addItem("UTC");
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));

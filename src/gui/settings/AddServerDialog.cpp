@@ -135,6 +135,7 @@ void AddServerDialog::initDialog()
     ntsBox_->setText(ntsCaption(chinese));
     ntsBox_->setChecked(editMode && nts);
     setWindowTitle(title(editMode, chinese));
+    nameWindow(windowTitle(), language);
     hint_->clear();
     nameEdit_->setFocus();
 }

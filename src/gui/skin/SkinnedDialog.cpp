@@ -36,7 +36,12 @@ SkinnedButton& SkinnedDialog::addCloseButton(const QString& objectName, QPoint p
 
 void SkinnedDialog::nameWindow(Caption title, Language language)
 {
-    setAccessibleName(captionText(title, language));
+    nameWindow(captionText(title, language), language);
+}
+
+void SkinnedDialog::nameWindow(const QString& title, Language language)
+{
+    setAccessibleName(title);
     if (closeButton_)
         closeButton_->setAccessibleName(captionText(Caption::Close, language));
 }

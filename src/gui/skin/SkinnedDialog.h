@@ -37,6 +37,7 @@ protected:
     SkinnedButton& addCloseButton(const QString& objectName, QPoint place = QPoint(405, 5));
     // Names the window by its title and its close cross, for assistive technology, in `language`.
     void nameWindow(Caption title, Language language);
+    void nameWindow(const QString& title, Language language);
     // Centres the dialog over its owner's window, as big as it is now, and keeps it on the screen.
     void centreOverOwner();
 

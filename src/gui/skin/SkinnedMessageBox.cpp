@@ -84,6 +84,7 @@ void SkinnedMessageBox::applyTexts()
 {
     textLabel_->setText(text_);
     setWindowTitle(caption_);
+    nameWindow(caption_, language_);
     const MessageBoxCaptions captions = captionsFor(buttons_, language_);
     okButton_->setText(QString::fromUtf8(captions.first));
     cancelButton_->setText(QString::fromUtf8(captions.second));

@@ -1,5 +1,7 @@
 #include "gui/skin/StatusPill.h"
 
+#include "core/skin/SkinPalette.h"
+
 #include <QFont>
 #include <algorithm>
 #include <QPainter>
@@ -7,9 +9,9 @@
 namespace velunor {
 namespace {
 
-const QColor kRim(78, 81, 87);
+const QColor kRim = palette::kCardBorder;
 const QColor kFill(50, 52, 57);
-const QColor kText(236, 236, 236);
+const QColor kText = palette::kText;
 constexpr qreal kDotRadius = 3.5;
 constexpr qreal kHaloRadius = 6;
 
