@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -142,8 +143,10 @@ TEST_F(MainWindowKeysTest, TheReleaseOfAnEnterThatClosedAPromptOrTheAboutBoxStar
     const auto enterLetGoInTheWindow = [&](QWidget& dialog) {
         dialog.activateWindow();  // as a window manager does (the offscreen platform does not)
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        // The prompt is deleted once it closes: only a guard may look at it afterwards.
+        const QPointer<QWidget> closing(&dialog);
         press(Qt::Key_Return);
-        EXPECT_FALSE(dialog.isVisible());
+        EXPECT_TRUE(closing.isNull() || !closing->isVisible());
         activate(window);
         EXPECT_TRUE(processEventsUntil([&] { return calibrate->isEnabled(); }));
         release(Qt::Key_Return);
@@ -153,7 +156,11 @@ TEST_F(MainWindowKeysTest, TheReleaseOfAnEnterThatClosedAPromptOrTheAboutBoxStar
     bool promptAccepted = false;
     harness.answerPromptWith([&](CalibrationPrompt& prompt) {
         QObject::connect(&prompt, &QDialog::accepted, [&] { promptAccepted = true; });
-        enterLetGoInTheWindow(prompt);
+        // From the window's event, not the prompt's own: Enter closes the prompt, which is then deleted.
+        QTimer::singleShot(0, &window, [&, prompt = QPointer<QWidget>(&prompt)] {
+            if (prompt)
+                enterLetGoInTheWindow(*prompt);
+        });
     });
     activate(window);
     press(Qt::Key_F5);
