@@ -1,16 +1,13 @@
 #include "gui/skin/DialogFace.h"
 
+#include "core/skin/SkinPalette.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 
 namespace velunor {
 namespace {
 
-const QColor kBody(35, 37, 42);
-const QColor kTitleTop(52, 55, 61);
-const QColor kTitleBottom(40, 42, 47);
-const QColor kTitleRule(66, 70, 77);
-const QColor kTitleText(236, 236, 236);
 constexpr int kTitleLeft = 16;
 constexpr int kTitleRight = 48;  // the close cross sits there
 
@@ -27,14 +24,14 @@ QFont dialogFaceFont(int pixelSize, QFont::Weight weight)
 
 void paintDialogFace(QPainter& painter, QSize size, const QString& title)
 {
-    painter.fillRect(QRect(QPoint(0, 0), size), kBody);
+    painter.fillRect(QRect(QPoint(0, 0), size), palette::kBody);
     QLinearGradient strip(0, 0, 0, kDialogFaceTitleHeight);
-    strip.setColorAt(0, kTitleTop);
-    strip.setColorAt(1, kTitleBottom);
+    strip.setColorAt(0, palette::kTitleTop);
+    strip.setColorAt(1, palette::kTitleBottom);
     painter.fillRect(QRect(0, 0, size.width(), kDialogFaceTitleHeight), strip);
-    painter.fillRect(QRect(0, kDialogFaceTitleHeight - 1, size.width(), 1), kTitleRule);
+    painter.fillRect(QRect(0, kDialogFaceTitleHeight - 1, size.width(), 1), palette::kTitleRule);
     painter.setFont(dialogFaceFont(15, QFont::Bold));
-    painter.setPen(kTitleText);
+    painter.setPen(palette::kText);
     const QRect titleBox(kTitleLeft, 0, size.width() - kTitleLeft - kTitleRight, kDialogFaceTitleHeight);
     painter.drawText(titleBox, Qt::AlignLeft | Qt::AlignVCenter,
                      painter.fontMetrics().elidedText(title, Qt::ElideRight, titleBox.width()));

@@ -2,6 +2,8 @@
 // The mark a skinned control draws while it shows the keyboard focus: a solid ring two pixels wide
 // in the skin's accent blue, or in the light text colour on a face that is itself about as blue
 // (the primary buttons), so that it stands out on every face.
+#include "core/skin/SkinPalette.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -10,7 +12,7 @@ class QPainter;
 
 namespace velunor {
 
-inline const QColor kFocusCueAccent(51, 166, 209);
+inline const QColor kFocusCueAccent = palette::kAccent;
 inline const QColor kFocusCueLight(236, 238, 240);
 constexpr int kFocusCueWidth = 2;
 
