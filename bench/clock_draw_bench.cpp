@@ -1,7 +1,6 @@
 // Time per drawTime of the main window's clock (228 x 228, three hands, hub discs and pin),
 // beside QPainter with antialiasing drawing the same hands and discs over the same dial.
 #include "platform/BitmapResources.h"
-#include "platform/ColorRef.h"
 #include "platform/CivilTime.h"
 #include "gui/skin/AnalogClock.h"
 #include "core/clockface/ClockFace.h"
@@ -59,21 +58,16 @@ void BM_AnalogClockDrawTime(benchmark::State& state)
 }
 BENCHMARK(BM_AnalogClockDrawTime);
 
-QColor toQColor(ColorRef colour)
-{
-    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
-}
-
 void paintHand(QPainter& painter, const HandStyle& hand, QPointF centre, double angle)
 {
     painter.save();
     painter.translate(centre);
     painter.rotate(angle * 180 / std::numbers::pi);
     painter.fillRect(QRectF(-hand.width / 2, -hand.length, hand.width, hand.length + hand.tail),
-                     toQColor(hand.crColor));
+                     QColor(hand.colour));
     painter.restore();
     if (hand.hubRadius > 0) {
-        painter.setBrush(toQColor(hand.crColor));
+        painter.setBrush(QColor(hand.colour));
         painter.drawEllipse(centre, hand.hubRadius, hand.hubRadius);
     }
 }

@@ -1,6 +1,7 @@
 // Time to paint one skinned control face from the program's artwork, offscreen: the button
 // (a keyed frame copy), the combo face (frame, text and a keyed copy of the composition, every
 // paint) and the progress bar (trough, cap and sliding body).
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/SkinnedProgressBar.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr velunor::ColorRef kRed = 0x0000FF;
 
 void paint(benchmark::State& state, QWidget& widget)
 {
@@ -29,7 +29,7 @@ void paint(benchmark::State& state, QWidget& widget)
 void buttonFace(benchmark::State& state)
 {
     velunor::SkinnedButton button;
-    button.setSkin(velunor::Bitmap::SettingsOkEnglish, kRed, false, false);
+    button.setSkin(velunor::Bitmap::SettingsOkEnglish, velunor::palette::kKeyRed, false, false);
     paint(state, button);
 }
 BENCHMARK(buttonFace)->Unit(benchmark::kMicrosecond);
@@ -37,9 +37,9 @@ BENCHMARK(buttonFace)->Unit(benchmark::kMicrosecond);
 void comboFace(benchmark::State& state)
 {
     velunor::SkinnedComboBox combo;
-    combo.setTextColors(0xF0F0F0, 0x808080);
+    combo.setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
     combo.setTextMargins(20, 0, 30, 0);
-    combo.setSkin(velunor::Bitmap::ZoneCombo, 0x0045FF);
+    combo.setSkin(velunor::Bitmap::ZoneCombo, velunor::palette::kKeyComboFace);
     combo.addItem("(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");
     combo.setCurrentIndex(0);
     paint(state, combo);
@@ -49,7 +49,7 @@ BENCHMARK(comboFace)->Unit(benchmark::kMicrosecond);
 void progressBar(benchmark::State& state)
 {
     velunor::SkinnedProgressBar progress;
-    progress.setSkin(velunor::Bitmap::ProgressTrough, velunor::Bitmap::ProgressBar, velunor::Bitmap::ProgressWarningBar, 0xFFFFFF);
+    progress.setSkin(velunor::Bitmap::ProgressTrough, velunor::Bitmap::ProgressBar, velunor::Bitmap::ProgressWarningBar, velunor::palette::kKeyWhite);
     progress.setRange(0, 48);
     progress.setPos(30);
     paint(state, progress);

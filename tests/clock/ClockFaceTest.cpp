@@ -92,7 +92,7 @@ TEST(ClockFaceTest, HalfPastTwelveTurnsTheHourHandFifteenDegrees)
 TEST(ClockFaceTest, HiddenHandsLoseTheirDiscsAndLeaveOnlyThePin)
 {
     ClockStyle style = kMainClockStyle;
-    style.hour.show = style.minute.show = style.second.show = 0;
+    style.hour.shown = style.minute.shown = style.second.shown = false;
     const RgbImage face = compose(style, 3, 0, 0);
     int changed = 0;
     for (int y = 0; y < face.height(); ++y) {
@@ -116,7 +116,7 @@ TEST(ClockFaceTest, PinLiesOverTheHubs)
 TEST(ClockFaceTest, HandsGrowWithTheScaleOfTheDial)
 {
     ClockStyle style = kMainClockStyle;
-    style.minute.show = style.second.show = 0;
+    style.minute.shown = style.second.shown = false;
     for (const double scale : {1.0, 1.25, 1.5, 2.0}) {
         const int side = int(std::lround(228 * scale));
         RgbImage buffer;

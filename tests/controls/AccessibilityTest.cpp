@@ -2,6 +2,7 @@
 // of the control each stands for, the events that tell a change, and a focus mark that shows on
 // every face.
 #include "SkinStrips.h"
+#include "core/skin/SkinPalette.h"
 #include "support/AccessibleEvents.h"
 #include "gui/skin/AccessibleText.h"
 #include "gui/skin/FocusCue.h"
@@ -43,7 +44,7 @@ TEST_F(AccessibleControls, AButtonIsAPushButtonOrACheckBoxWithItsStatesAndAction
     for (const Case& c : {Case{false, QAccessible::Button, QAccessibleActionInterface::pressAction()},
                           Case{true, QAccessible::CheckBox, QAccessibleActionInterface::toggleAction()}}) {
         SkinnedButton button(&parent);
-        ASSERT_TRUE(button.setSkin(frameStrip(c.checkBox ? 8 : 4, {16, 16}), kColorKeyRed, c.checkBox));
+        ASSERT_TRUE(button.setSkin(frameStrip(c.checkBox ? 8 : 4, {16, 16}), velunor::palette::kKeyRed, c.checkBox));
         // The owner checks a box on a click, as the dialogs do.
         QObject::connect(&button, &SkinnedButton::clicked, [&button] { button.setChecked(!button.isChecked()); });
         QAccessibleInterface* node = accessible(&button);

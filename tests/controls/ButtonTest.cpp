@@ -1,6 +1,7 @@
 #include "FocusCueCheck.h"
 #include "KeyRecorder.h"
 #include "SkinStrips.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/SkinnedButton.h"
 #include "support/TestBitmaps.h"
 
@@ -143,7 +144,7 @@ protected:
     {
         button = new SkinnedButton(&parent);
         button->move(20, 30);
-        ASSERT_TRUE(button->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+        ASSERT_TRUE(button->setSkin(frameStrip(4, {24, 21}), velunor::palette::kKeyRed));
         parent.showAndWait();
     }
     int shownFrame() { return frameOfColor(parent.pixelAt(button->pos() + QPoint(12, 10))); }
@@ -232,7 +233,7 @@ TEST_F(ButtonWidget, KeysItDoesNotUseAndACheckBoxsEnterGoOnToTheWindow)
     EXPECT_EQ(reachedWindow.keys(), (std::vector<int>{Qt::Key_Escape, Qt::Key_Left, Qt::Key_Down, Qt::Key_A, Qt::Key_Return}));
     EXPECT_EQ(clicks.count(), 0);
 
-    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), kColorKeyRed, true));
+    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), velunor::palette::kKeyRed, true));
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 0);
     EXPECT_EQ(reachedWindow.keys().back(), Qt::Key_Return);
@@ -245,7 +246,7 @@ TEST_F(ButtonWidget, SpaceLetGoAfterTheFocusOrThePointerLeftClicksNothing)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
     auto* other = new SkinnedButton(&parent);
     other->move(100, 30);
-    ASSERT_TRUE(other->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+    ASSERT_TRUE(other->setSkin(frameStrip(4, {24, 21}), velunor::palette::kKeyRed));
     QSignalSpy clicks(button, &SkinnedButton::clicked);
     button->setFocus(Qt::TabFocusReason);
     QTest::keyPress(button, Qt::Key_Space);
@@ -267,10 +268,10 @@ TEST_F(ButtonWidget, TabGivesTheFocusTheMouseNeverAndADisabledButtonIsPassedBy)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
     auto* second = new SkinnedButton(&parent);
     second->move(100, 30);
-    ASSERT_TRUE(second->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+    ASSERT_TRUE(second->setSkin(frameStrip(4, {24, 21}), velunor::palette::kKeyRed));
     auto* third = new SkinnedButton(&parent);
     third->move(150, 30);
-    ASSERT_TRUE(third->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+    ASSERT_TRUE(third->setSkin(frameStrip(4, {24, 21}), velunor::palette::kKeyRed));
     second->show();
     third->show();
     button->setFocus(Qt::TabFocusReason);
@@ -308,7 +309,7 @@ TEST_F(ButtonWidget, TheFocusMarkWaitsForTheKeyboardAndLeavesTheFaceAsItWas)
     EXPECT_TRUE(onlyTheFocusCueDiffers(plain, button->grab().toImage(), pushButtonMark));
 
     // A check box is too small for an inset: the mark runs round the box.
-    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), kColorKeyRed, true));
+    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), velunor::palette::kKeyRed, true));
     button->clearFocus();
     const QImage box = button->grab().toImage();
     button->setFocus(Qt::TabFocusReason);
@@ -331,7 +332,7 @@ TEST_F(ButtonWidget, CheckedFlagShowsOnlyOnAnEightFrameStrip)
     EXPECT_TRUE(button->isChecked());
     EXPECT_EQ(shownFrame(), 1);
 
-    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), kColorKeyRed, true));
+    ASSERT_TRUE(button->setSkin(frameStrip(8, {16, 17}), velunor::palette::kKeyRed, true));
     EXPECT_EQ(button->size(), QSize(16, 17));
     EXPECT_EQ(shownFrame(), 5);
     button->setEnabled(false);
@@ -344,14 +345,14 @@ TEST_F(ButtonWidget, KeyColouredPixelsLeaveTheParentVisible)
 {
     QImage strip = frameStrip(4, {24, 21});
     strip.setPixelColor(24 + 3, 4, kKeyRed);  // inside the normal frame
-    ASSERT_TRUE(button->setSkin(strip, kColorKeyRed));
+    ASSERT_TRUE(button->setSkin(strip, velunor::palette::kKeyRed));
     EXPECT_EQ(parent.pixelAt(button->pos() + QPoint(3, 4)), kParentColor);
     EXPECT_EQ(parent.pixelAt(button->pos() + QPoint(4, 4)), frameColor(1));
 }
 
 TEST_F(ButtonWidget, RemainderColumnsAreNeverShown)
 {
-    ASSERT_TRUE(button->setSkin(frameStrip(4, {24, 21}, 3), kColorKeyRed));
+    ASSERT_TRUE(button->setSkin(frameStrip(4, {24, 21}, 3), velunor::palette::kKeyRed));
     EXPECT_EQ(button->size(), QSize(24, 21));
     QTest::mousePress(button, Qt::LeftButton, {}, {5, 5});
     const QImage face = button->grab().toImage();
@@ -363,7 +364,7 @@ TEST_F(ButtonWidget, RemainderColumnsAreNeverShown)
 TEST_F(ButtonWidget, FailedLoadDrawsNothingKeepsSizeAndStillClicks)
 {
     QSignalSpy clicks(button, &SkinnedButton::clicked);
-    EXPECT_FALSE(button->setSkin(kUnknownBitmap, kColorKeyRed));
+    EXPECT_FALSE(button->setSkin(kUnknownBitmap, velunor::palette::kKeyRed));
     EXPECT_EQ(button->size(), QSize(24, 21));
     EXPECT_EQ(parent.pixelAt(button->pos() + QPoint(12, 10)), kParentColor);
     QTest::mouseClick(button, Qt::LeftButton, {}, {5, 5});

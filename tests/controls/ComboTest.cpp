@@ -1,6 +1,7 @@
 #include "FocusCueCheck.h"
 #include "KeyRecorder.h"
 #include "SkinStrips.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/ItemMeasure.h"
 
@@ -32,9 +33,9 @@ protected:
     {
         combo = new SkinnedComboBox(&parent);
         combo->move(10, 10);
-        combo->setTextColors(0xF0F0F0, 0x808080);
+        combo->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
         combo->setTextMargins(20, 0, 30, 0);
-        ASSERT_TRUE(combo->setSkin(frameStrip(4, {206, 32}), kColorKeyRed));
+        ASSERT_TRUE(combo->setSkin(frameStrip(4, {206, 32}), velunor::palette::kKeyRed));
         combo->addItem("English");
         combo->addItem("简体中文");
         parent.showAndWait();
@@ -104,7 +105,7 @@ TEST_F(ComboWidget, KeyColourLeavesTheParentVisible)
 {
     QImage strip = frameStrip(4, {206, 32});
     strip.setPixelColor(206 + 1, 1, kKeyRed);
-    ASSERT_TRUE(combo->setSkin(strip, kColorKeyRed));
+    ASSERT_TRUE(combo->setSkin(strip, velunor::palette::kKeyRed));
     EXPECT_EQ(parent.pixelAt(combo->pos() + QPoint(1, 1)), kParentColor);
 }
 

@@ -1,5 +1,6 @@
 // Every control on the program's own artwork, in both languages, written to PNG for review
 // (VELUNOR_SCREENSHOT_DIR, else a folder in the temporary directory).
+#include "core/skin/SkinPalette.h"
 #include "platform/BitmapResources.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
@@ -21,7 +22,6 @@
 namespace velunor::test {
 namespace {
 
-constexpr ColorRef kRed = 0x0000FF;
 
 QString screenshotDir()
 {
@@ -65,16 +65,16 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
 
     auto* tabs = new SkinnedTabBar(&window);
     tabs->setGeometry(0, 32, 440, 190);
-    ASSERT_TRUE(tabs->setSkin(zh ? Bitmap::TabsChinese : Bitmap::TabsEnglish, kRed));
+    ASSERT_TRUE(tabs->setSkin(zh ? Bitmap::TabsChinese : Bitmap::TabsEnglish, velunor::palette::kKeyRed));
     EXPECT_EQ(tabs->cellSize(), QSize(103, 30));
     for (int tab = 0; tab < 4; ++tab)
         tabs->insertItem(tab, QString::number(tab + 1));
     tabs->setCurrentIndex(1);
 
     auto* languageCombo = new SkinnedComboBox(&window);
-    languageCombo->setTextColors(0xF0F0F0, 0x808080);
+    languageCombo->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
     languageCombo->setTextMargins(20, 0, 30, 0);
-    ASSERT_TRUE(languageCombo->setSkin(Bitmap::LanguageCombo, kRed));
+    ASSERT_TRUE(languageCombo->setSkin(Bitmap::LanguageCombo, velunor::palette::kKeyRed));
     EXPECT_EQ(languageCombo->cellSize(), QSize(206, 32));
     languageCombo->move(14, 75);
     languageCombo->addItem("English");
@@ -82,9 +82,9 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     languageCombo->setCurrentIndex(language);
 
     auto* zoneCombo = new SkinnedComboBox(&window);
-    zoneCombo->setTextColors(0xF0F0F0, 0x808080);
+    zoneCombo->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
     zoneCombo->setTextMargins(20, 0, 30, 0);
-    ASSERT_TRUE(zoneCombo->setSkin(Bitmap::ZoneCombo, 0x0045FF));
+    ASSERT_TRUE(zoneCombo->setSkin(Bitmap::ZoneCombo, velunor::palette::kKeyComboFace));
     EXPECT_EQ(zoneCombo->cellSize(), QSize(209, 32));
     zoneCombo->move(14, 115);
     zoneCombo->addItem(zh ? "(UTC+08:00) 北京，重庆，香港特别行政区，乌鲁木齐"
@@ -93,9 +93,9 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     zoneCombo->setCurrentIndex(0);
 
     auto* disabledCombo = new SkinnedComboBox(&window);
-    disabledCombo->setTextColors(0xF0F0F0, 0x808080);
+    disabledCombo->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
     disabledCombo->setTextMargins(20, 0, 30, 0);
-    ASSERT_TRUE(disabledCombo->setSkin(Bitmap::WelcomeLanguageCombo, kRed));
+    ASSERT_TRUE(disabledCombo->setSkin(Bitmap::WelcomeLanguageCombo, velunor::palette::kKeyRed));
     disabledCombo->move(14, 155);
     disabledCombo->addItem(zh ? "简体中文" : "English");
     disabledCombo->setCurrentIndex(0);
@@ -111,35 +111,35 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     servers->setCurrentRow(1);
 
     auto* ok = new SkinnedButton(&window);
-    ASSERT_TRUE(ok->setSkin(zh ? Bitmap::SettingsOkChinese : Bitmap::SettingsOkEnglish, kRed));
+    ASSERT_TRUE(ok->setSkin(zh ? Bitmap::SettingsOkChinese : Bitmap::SettingsOkEnglish, velunor::palette::kKeyRed));
     ok->move(210, 231);
     auto* cancel = new SkinnedButton(&window);
-    ASSERT_TRUE(cancel->setSkin(zh ? Bitmap::SettingsCancelChinese : Bitmap::SettingsCancelEnglish, kRed));
+    ASSERT_TRUE(cancel->setSkin(zh ? Bitmap::SettingsCancelChinese : Bitmap::SettingsCancelEnglish, velunor::palette::kKeyRed));
     cancel->move(317, 231);
     cancel->setEnabled(false);
     auto* close = new SkinnedButton(&window);
-    ASSERT_TRUE(close->setSkin(Bitmap::CloseButton, kRed));
+    ASSERT_TRUE(close->setSkin(Bitmap::CloseButton, velunor::palette::kKeyRed));
     close->move(405, 5);
     auto* add = new SkinnedButton(&window);
-    ASSERT_TRUE(add->setSkin(zh ? Bitmap::AddChinese : Bitmap::AddEnglish, 0x000000));
+    ASSERT_TRUE(add->setSkin(zh ? Bitmap::AddChinese : Bitmap::AddEnglish, velunor::palette::kKeyBlack));
     add->move(460, 70);
     auto* checked = new SkinnedButton(&window);
-    ASSERT_TRUE(checked->setSkin(Bitmap::CheckBox, kRed, true));
+    ASSERT_TRUE(checked->setSkin(Bitmap::CheckBox, velunor::palette::kKeyRed, true));
     EXPECT_EQ(checked->size(), QSize(16, 17));
     checked->setChecked(true);
     checked->move(420, 110);
     auto* unchecked = new SkinnedButton(&window);
-    ASSERT_TRUE(unchecked->setSkin(Bitmap::CheckBox, kRed, true));
+    ASSERT_TRUE(unchecked->setSkin(Bitmap::CheckBox, velunor::palette::kKeyRed, true));
     unchecked->move(442, 110);
 
     auto* progress = new SkinnedProgressBar(&window);
-    ASSERT_TRUE(progress->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, rgbColor(255, 255, 255)));
+    ASSERT_TRUE(progress->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, velunor::palette::kKeyWhite));
     EXPECT_EQ(progress->size(), QSize(245, 13));
     progress->move(14, 262);
     progress->setRange(0, 48);
     progress->setPos(30);
     auto* warning = new SkinnedProgressBar(&window);
-    ASSERT_TRUE(warning->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, rgbColor(255, 255, 255)));
+    ASSERT_TRUE(warning->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, velunor::palette::kKeyWhite));
     warning->move(14, 280);
     warning->setRange(0, 48);
     warning->setPos(9);

@@ -1,4 +1,5 @@
 #include "SkinStrips.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/SkinnedProgressBar.h"
 #include "core/skin/ProgressBarLayout.h"
 
@@ -53,7 +54,7 @@ protected:
         progress->move(10, 10);
         QImage trough(245, 13, QImage::Format_RGB888);
         trough.fill(kTrough);
-        ASSERT_TRUE(progress->setSkin(trough, columnBar(50), columnBar(150), rgbColor(255, 255, 255)));
+        ASSERT_TRUE(progress->setSkin(trough, columnBar(50), columnBar(150), velunor::palette::kKeyWhite));
         parent.showAndWait();
     }
     // The bar column shown at x, -1 for the trough, -2 for anything else.
@@ -127,7 +128,7 @@ TEST_F(ProgressWidget, AlternateBarWhenAskedAndPresent)
 
     QImage trough(245, 13, QImage::Format_RGB888);
     trough.fill(kTrough);
-    ASSERT_TRUE(progress->setSkin(trough, columnBar(50), QImage(), rgbColor(255, 255, 255)));
+    ASSERT_TRUE(progress->setSkin(trough, columnBar(50), QImage(), velunor::palette::kKeyWhite));
     EXPECT_EQ(columnAt(100, 50), 100);
 }
 
@@ -137,7 +138,7 @@ TEST_F(ProgressWidget, KeyColouredBarPixelsShowTheTrough)
     bar.setPixelColor(244, 6, Qt::white);
     QImage trough(245, 13, QImage::Format_RGB888);
     trough.fill(kTrough);
-    ASSERT_TRUE(progress->setSkin(trough, bar, QImage(), rgbColor(255, 255, 255)));
+    ASSERT_TRUE(progress->setSkin(trough, bar, QImage(), velunor::palette::kKeyWhite));
     progress->setRange(0, 48);
     progress->setPos(48);
     EXPECT_EQ(columnAt(244), -1);
@@ -148,7 +149,7 @@ TEST_F(ProgressWidget, MissingBarPaintsNothing)
 {
     QImage trough(245, 13, QImage::Format_RGB888);
     trough.fill(kTrough);
-    EXPECT_FALSE(progress->setSkin(trough, QImage(), QImage(), rgbColor(255, 255, 255)));
+    EXPECT_FALSE(progress->setSkin(trough, QImage(), QImage(), velunor::palette::kKeyWhite));
     EXPECT_EQ(parent.pixelAt(progress->pos() + QPoint(2, 6)), kParentColor);
 }
 

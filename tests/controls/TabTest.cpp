@@ -1,5 +1,6 @@
 #include "FocusCueCheck.h"
 #include "SkinStrips.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedTabBar.h"
 #include "core/skin/TabLook.h"
@@ -30,7 +31,7 @@ protected:
     {
         tabs = new SkinnedTabBar(&parent);
         tabs->setGeometry(0, 0, 560, 120);
-        ASSERT_TRUE(tabs->setSkin(frameStrip(12, {103, 30}), kColorKeyRed));
+        ASSERT_TRUE(tabs->setSkin(frameStrip(12, {103, 30}), velunor::palette::kKeyRed));
         for (int tab = 0; tab < 5; ++tab)
             tabs->insertItem(tab, QString::number(tab + 1));
         parent.resize(600, 200);
@@ -123,7 +124,7 @@ TEST_F(TabWidget, LeftAndRightChooseTheNeighbourWhileTheTabsHaveTheFocus)
     // A page's control below the headers is the tabs' child: its arrows are its own.
     auto* pageControl = new SkinnedButton(tabs);
     pageControl->move(10, 60);
-    ASSERT_TRUE(pageControl->setSkin(frameStrip(4, {24, 21}), kColorKeyRed));
+    ASSERT_TRUE(pageControl->setSkin(frameStrip(4, {24, 21}), velunor::palette::kKeyRed));
     pageControl->setFocus(Qt::TabFocusReason);
     QTest::keyClick(pageControl, Qt::Key_Right);
     EXPECT_EQ(tabs->currentIndex(), 0);

@@ -114,7 +114,7 @@ TEST_F(HelpFixture, LinkToTheMakerIsNeverVisible)
     dock.toggle(kChinese);
     HyperLink* link = panel().link();
     EXPECT_FALSE(link->isVisible());
-    EXPECT_EQ(link->URL(), QString::fromUtf8(kMakerWebAddress));
+    EXPECT_EQ(link->url(), QString::fromUtf8(kMakerWebAddress));
     dock.toggle(kEnglish);
     dock.toggle(kEnglish);
     EXPECT_TRUE(panel().isVisible());

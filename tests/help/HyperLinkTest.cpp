@@ -13,9 +13,9 @@
 namespace velunor {
 namespace {
 
-constexpr ColorRef kRestColour = rgbColor(0, 0, 0);
-constexpr ColorRef kHoverColour = rgbColor(230, 0, 17);
-constexpr ColorRef kVisitedColour = rgbColor(0, 104, 183);
+const QColor kRestColour(0, 0, 0);
+const QColor kHoverColour(230, 0, 17);
+const QColor kVisitedColour(0, 104, 183);
 
 // Counts the click notifications that reach a parent.
 class ClickRecorder : public QWidget {
@@ -48,10 +48,10 @@ struct LinkFixture : testing::Test {
         parent.show();
     }
     void click() { QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(2, 2)); }
-    bool paintedWith(ColorRef colour)
+    bool paintedWith(const QColor& colour)
     {
         const QImage image = link->grab().toImage();
-        const QRgb wanted = qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+        const QRgb wanted = colour.rgb();
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if ((image.pixel(x, y) & 0xFFFFFF) == (wanted & 0xFFFFFF))
@@ -64,9 +64,9 @@ TEST(HyperLink, EmptyTextShowsTheAddressAndEmptyAddressTakesTheText)
 {
     const HyperLink addressOnly(QString(), QStringLiteral("www.velunor.example"));
     EXPECT_EQ(addressOnly.text(), QStringLiteral("www.velunor.example"));
-    EXPECT_EQ(addressOnly.URL(), QStringLiteral("www.velunor.example"));
+    EXPECT_EQ(addressOnly.url(), QStringLiteral("www.velunor.example"));
     const HyperLink textOnly(QStringLiteral("www.other.example"));
-    EXPECT_EQ(textOnly.URL(), QStringLiteral("www.other.example"));
+    EXPECT_EQ(textOnly.url(), QStringLiteral("www.other.example"));
     EXPECT_EQ(textOnly.toolTip(), QStringLiteral("www.other.example"));
     EXPECT_EQ(textOnly.cursor().shape(), Qt::PointingHandCursor);
 }
@@ -138,22 +138,22 @@ TEST_F(LinkFixture, PointerOverShowsTheHoverColourUntilItLeaves)
 TEST_F(LinkFixture, UnderlineFollowsItsMode)
 {
     struct Case {
-        int mode;
+        HyperLink::Underline underline;
         bool atRest;
         bool underPointer;
     };
     const Case cases[] = {
-        {HyperLink::UnderlineOnHover, false, true},
-        {HyperLink::UnderlineNever, false, false},
-        {HyperLink::UnderlineAlways, true, true},
+        {HyperLink::Underline::OnHover, false, true},
+        {HyperLink::Underline::Never, false, false},
+        {HyperLink::Underline::Always, true, true},
     };
     for (const Case& c : cases) {
-        link->setUnderlineMode(c.mode);
+        link->setUnderline(c.underline);
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(link, &leave);
-        EXPECT_EQ(link->font().underline(), c.atRest) << c.mode;
+        EXPECT_EQ(link->font().underline(), c.atRest) << int(c.underline);
         QTest::mouseMove(link, QPoint(3, 3));
-        EXPECT_EQ(link->font().underline(), c.underPointer) << c.mode;
+        EXPECT_EQ(link->font().underline(), c.underPointer) << int(c.underline);
         QCoreApplication::sendEvent(link, &leave);
     }
 }
@@ -171,7 +171,7 @@ TEST_F(LinkFixture, BackgroundIsTheChosenColourOrTheButtonFace)
 {
     const QPoint corner(link->width() - 1, link->height() - 1);
     EXPECT_EQ(link->grab().toImage().pixelColor(corner), link->palette().color(QPalette::Button));
-    link->setBackgroundColour(rgbColor(255, 255, 255));
+    link->setBackgroundColour(Qt::white);
     EXPECT_EQ(link->grab().toImage().pixelColor(corner), QColor(Qt::white));
 }
 

@@ -134,19 +134,19 @@ TEST(ShadowImage, KernelFadesFromDarknessAtTheCentreAndTruncates)
     EXPECT_EQ(alphaAt(5, 5), 0);
 }
 
-TEST(ShadowImage, PremultipliesTheColourRefChannels)
+TEST(ShadowImage, PremultipliesTheColourChannels)
 {
     struct Case {
-        uint32_t colour;
+        QRgb colour;
         uint8_t alpha;
         uint32_t pixel;
     };
     const Case cases[] = {
-        {0x000000, 150, 0x96000000},
-        {0x0000FF, 150, 0x96960000},  // ColorRef red lands in the red byte
-        {0xFF0000, 255, 0xFF0000FF},  // ColorRef blue in the lowest byte
-        {0xB76800, 128, 0x80003400 | 0x5B},
-        {0xFFFFFF, 0, 0x00000000},
+        {qRgb(0, 0, 0), 150, 0x96000000},
+        {qRgb(255, 0, 0), 150, 0x96960000},
+        {qRgb(0, 0, 255), 255, 0xFF0000FF},
+        {qRgb(0, 104, 183), 128, 0x80003400 | 0x5B},
+        {qRgb(255, 255, 255), 0, 0x00000000},
     };
     for (const Case& c : cases)
         EXPECT_EQ(premultipliedPixel(c.colour, c.alpha), c.pixel) << std::hex << c.colour;

@@ -3,6 +3,7 @@
 // drawing made for the screen, keyed around its shape.
 #include "ScaledScreen.h"
 
+#include "core/skin/SkinPalette.h"
 #include "core/skin/TabLook.h"
 #include "gui/skin/SkinImage.h"
 #include "gui/skin/SkinnedButton.h"
@@ -27,7 +28,7 @@ constexpr QSize kOkFrame(79, 33);
 // pixels the frame covers completely.
 void expectFrameAt(const QImage& picture, QPoint origin, const QImage& strip, int frames, int index)
 {
-    const QImage keyed = colorKeyed(strip, kColorKeyRed);
+    const QImage keyed = colorKeyed(strip, velunor::palette::kKeyRed);
     const int frameWidth = keyed.width() / frames;
     const QSize logical = logicalSize(keyed, {frameWidth, keyed.height()});
     const QSize covered(int(logical.width() * screenRatio()), int(logical.height() * screenRatio()));
@@ -53,7 +54,7 @@ TEST(AtADrawnScale, ButtonFaceAndKeyedCornersLandOnTheirDevicePixels)
     ASSERT_TRUE(isDrawnFor(strip, screenRatio()));
     FlatWindow window;
     auto* button = new SkinnedButton(&window);
-    ASSERT_TRUE(button->setSkin(kOkStrip, kColorKeyRed));
+    ASSERT_TRUE(button->setSkin(kOkStrip, velunor::palette::kKeyRed));
     button->move(kPlace);
 
     expectFrameAt(window.picture(), devicePoint(kPlace), strip, 4, int(ButtonState::Normal));
@@ -68,7 +69,7 @@ TEST(AtADrawnScale, TabHeadersSitOneLogicalFrameApartAndClickWhereDrawn)
     ASSERT_TRUE(isDrawnFor(strip, screenRatio()));
     FlatWindow window;
     auto* tabs = new SkinnedTabBar(&window);
-    ASSERT_TRUE(tabs->setSkin(kTabStrip, kColorKeyRed));
+    ASSERT_TRUE(tabs->setSkin(kTabStrip, velunor::palette::kKeyRed));
     tabs->setGeometry(QRect(kPlace, QSize(412, 30)));
     for (int tab = 0; tab < 4; ++tab)
         tabs->insertItem(tab, QStringLiteral("tab %1").arg(tab));
@@ -87,7 +88,7 @@ TEST(AtAnyScale, ButtonTakesTheMouseExactlyOverItsFace)
 {
     FlatWindow window;
     auto* button = new SkinnedButton(&window);
-    ASSERT_TRUE(button->setSkin(kOkStrip, kColorKeyRed));
+    ASSERT_TRUE(button->setSkin(kOkStrip, velunor::palette::kKeyRed));
     button->move(kPlace);
     EXPECT_EQ(button->size(), kOkFrame);
     window.picture();
@@ -109,7 +110,7 @@ TEST(AtAnyScale, NoKeyColourBleedsIntoTheFaceEdges)
 {
     FlatWindow window;
     auto* button = new SkinnedButton(&window);
-    ASSERT_TRUE(button->setSkin(kOkStrip, kColorKeyRed));
+    ASSERT_TRUE(button->setSkin(kOkStrip, velunor::palette::kKeyRed));
     button->move(kPlace);
     const QImage picture = window.picture();
     const QRect face = QRectF(QPointF(kPlace) * screenRatio(), QSizeF(kOkFrame) * screenRatio()).toAlignedRect();

@@ -3,6 +3,7 @@
 #include "core/clockface/ClockStyle.h"
 #include "core/settings/ProfileLocation.h"
 #include "core/settings/SettingsStore.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/main/CalibrationPrompt.h"
 #include "gui/main/MainWindow.h"
 #include "gui/main/SignalPanel.h"
@@ -64,7 +65,7 @@ TEST(TwoScreens, AButtonIsDrawnAgainForTheScreenItsWindowComesTo)
     window.setAutoFillBackground(true);
     window.resize(200, 100);
     auto* button = new SkinnedButton(&window);
-    ASSERT_TRUE(button->setSkin(Bitmap::OkEnglish, kColorKeyRed));
+    ASSERT_TRUE(button->setSkin(Bitmap::OkEnglish, velunor::palette::kKeyRed));
     button->move(8, 8);
     window.move(kPlainScreenX, 100);
     window.show();
@@ -72,7 +73,7 @@ TEST(TwoScreens, AButtonIsDrawnAgainForTheScreenItsWindowComesTo)
 
     for (const auto& [x, ratio] : {std::pair{kDenseScreenX, 2.0}, {kPlainScreenX, 1.0}, {kDenseScreenX, 2.0}}) {
         moveTo(window, x, ratio);
-        const QImage strip = colorKeyed(loadBitmapResource(Bitmap::OkEnglish, ratio), kColorKeyRed);
+        const QImage strip = colorKeyed(loadBitmapResource(Bitmap::OkEnglish, ratio), velunor::palette::kKeyRed);
         const QRect normalFrame(strip.width() / 4, 0, strip.width() / 4, strip.height());
         EXPECT_EQ(differingPixels(window, button->pos(), strip, normalFrame), 0) << "at ratio " << ratio;
         EXPECT_EQ(button->size(), QSize(79, 33)) << "the same logical size";

@@ -12,9 +12,9 @@ constexpr double kRadiansPerMinuteMark = 2 * std::numbers::pi / 60;
 constexpr double kPinRadius = 1.2;
 constexpr Rgb kPinColour{220, 220, 220};
 
-Rgb toRgb(ColorRef colour)
+Rgb toRgb(QRgb colour)
 {
-    return {redOf(colour), greenOf(colour), blueOf(colour)};
+    return {uint8_t(qRed(colour)), uint8_t(qGreen(colour)), uint8_t(qBlue(colour))};
 }
 
 HandStyle scaled(HandStyle hand, double scale)
@@ -82,9 +82,9 @@ void ClockFace::drawHands(RgbImage& buffer, const HandAngles& angles)
 
 void ClockFace::drawHandWithHub(RgbImage& buffer, const HandStyle& hand, float angle)
 {
-    if (!hand.show)
+    if (!hand.shown)
         return;
-    const Rgb colour = toRgb(hand.crColor);
+    const Rgb colour = toRgb(hand.colour);
     rasterizer_.drawHand(buffer, hand.length, hand.tail, hand.width, angle, colour);
     if (hand.hubRadius > 0)
         rasterizer_.drawDisc(buffer, centre_, hand.hubRadius, colour);

@@ -93,11 +93,11 @@ void fillAndCut(ShadowBitmap& image, const std::vector<ShadowSpan>& core,
 
 }  // namespace
 
-uint32_t premultipliedPixel(ColorRef colour, uint8_t alpha)
+uint32_t premultipliedPixel(QRgb colour, uint8_t alpha)
 {
-    const uint32_t red = redOf(colour);
-    const uint32_t green = greenOf(colour);
-    const uint32_t blue = blueOf(colour);
+    const uint32_t red = qRed(colour);
+    const uint32_t green = qGreen(colour);
+    const uint32_t blue = qBlue(colour);
     return (uint32_t{alpha} << 24) | ((red * alpha / 255) << 16) | ((green * alpha / 255) << 8) |
            (blue * alpha / 255);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The drop shadow's picture, computed from the owner window's shape. Pixels are 32-bit
 // premultiplied ARGB (alpha in the top byte), rows stored top-down.
-#include "platform/ColorRef.h"
+#include <QRgb>
 
 #include <cstdint>
 #include <functional>
@@ -21,7 +21,7 @@ struct ShadowStyle {
     uint8_t sharpness = 5;   // width of the blurred border in pixels
     int8_t xOffset = 5;      // where the shadow lies relative to its owner
     int8_t yOffset = 5;
-    ColorRef colour = 0x000000;
+    QRgb colour = qRgb(0, 0, 0);
 };
 
 struct ShadowBitmap {
@@ -37,7 +37,7 @@ struct ShadowBitmap {
 using ShapeTest = std::function<bool(int x, int y)>;
 
 // The colour at the given alpha, premultiplied, as 0xAARRGGBB.
-uint32_t premultipliedPixel(ColorRef colour, uint8_t alpha);
+uint32_t premultipliedPixel(QRgb colour, uint8_t alpha);
 
 // First and last covered column of every row, scanned point by point.
 std::vector<ShadowSpan> scanShapeSpans(int width, int height, const ShapeTest& contains);

@@ -4,7 +4,7 @@
 #include "platform/BitmapResources.h"
 #include "platform/IconResource.h"
 #include "core/skin/BitmapInLanguage.h"
-#include "platform/ColorRef.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/AccessibleText.h"
 #include "gui/skin/SkinnedButton.h"
@@ -43,7 +43,7 @@ AboutDialog::AboutDialog(Language language, QWidget* parent)
     setFixedSize(kPanelSize);
     roundWindowCorners(*this, kCornerDiameter);
     okButton_->setObjectName(QStringLiteral("aboutOkButton"));
-    okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language), kColorKeyRed, false, true);
+    okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language), velunor::palette::kKeyRed, false, true);
     const QSize button = okButton_->cellSize();
     okButton_->move(width() - kMargin - button.width(), height() - 16 - button.height());
     connect(okButton_, &SkinnedButton::clicked, this, &QDialog::accept);

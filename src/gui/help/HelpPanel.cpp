@@ -2,7 +2,6 @@
 
 #include "core/skin/BitmapInLanguage.h"
 #include "core/skin/SideBySide.h"
-#include "platform/ColorRef.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/HyperLink.h"
 #include "gui/help/MakerWebAddress.h"
@@ -61,7 +60,7 @@ void HelpPanel::placeLink()
     link_->hide();
     link_->setUrl(QString::fromUtf8(kMakerWebAddress));
     link_->setOpenOnClick(true);
-    link_->setBackgroundColour(rgbColor(255, 255, 255));
+    link_->setBackgroundColour(Qt::white);
 }
 
 void HelpPanel::dockBeside(QWidget& owner)

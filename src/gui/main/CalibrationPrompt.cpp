@@ -1,5 +1,6 @@
 #include "gui/main/CalibrationPrompt.h"
 
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/ArmedAnswer.h"
 
 #include "core/skin/BitmapInLanguage.h"
@@ -51,8 +52,8 @@ void CalibrationPrompt::showEvent(QShowEvent* event)
 void CalibrationPrompt::applyLanguage(Language language)
 {
     setBackground(inLanguage(Bitmap::PromptEnglish, language));
-    ok_.setSkin(inLanguage(Bitmap::OkEnglish, language), kColorKeyRed);
-    cancel_.setSkin(inLanguage(Bitmap::CancelEnglish, language), kColorKeyRed);
+    ok_.setSkin(inLanguage(Bitmap::OkEnglish, language), velunor::palette::kKeyRed);
+    cancel_.setSkin(inLanguage(Bitmap::CancelEnglish, language), velunor::palette::kKeyRed);
     nameWindow(Caption::Prompt, language);
     nameByCaptions({{&ok_, Caption::Ok}, {&cancel_, Caption::Cancel}}, language);
     const QString question = captionText(Caption::PromptQuestion, language);

@@ -4,6 +4,7 @@
 #include "core/skin/BitmapInLanguage.h"
 #include "core/skin/Captions.h"
 #include "core/settings/ProfileLocation.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/help/AboutDialog.h"
 #include "gui/main/CalibrationMessage.h"
 #include "gui/main/SaveFailureNotice.h"
@@ -72,11 +73,11 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
         helpDock_.attachTo(*attachedSurface_);
     }
 
-    helpButton_->setSkin(Bitmap::HelpButton, kColorKeyRed);
-    settingButton_->setSkin(Bitmap::SettingButton, kColorKeyRed);
-    minimizeButton_->setSkin(Bitmap::MinimizeButton, kColorKeyRed);
-    closeButton_->setSkin(Bitmap::CloseButton, kColorKeyRed);
-    progress_->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, rgbColor(255, 255, 255));
+    helpButton_->setSkin(Bitmap::HelpButton, velunor::palette::kKeyRed);
+    settingButton_->setSkin(Bitmap::SettingButton, velunor::palette::kKeyRed);
+    minimizeButton_->setSkin(Bitmap::MinimizeButton, velunor::palette::kKeyRed);
+    closeButton_->setSkin(Bitmap::CloseButton, velunor::palette::kKeyRed);
+    progress_->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, velunor::palette::kKeyWhite);
     progress_->setRange(0, 48);
     progress_->setPos(0);
     clock_->setClockStyle(&kMainClockStyle);
@@ -120,7 +121,7 @@ void MainWindow::createControls()
         button->setObjectName(QLatin1String(name));
         button->move(at);
         button->setAction(action);
-        button->setTextColors(rgbColor(240, 240, 240), rgbColor(128, 128, 128));
+        button->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
         return button;
     };
     helpButton_ = makeButton("help", {537, 5}, helpAction_);
@@ -218,8 +219,8 @@ void MainWindow::applyLanguage(Language language)
         update();
     readout_->setLanguage(language);
     notice_.setLanguage(language);
-    calibrateButton_->setSkin(inLanguage(Bitmap::CalibrateEnglish, language), kColorKeyRed);
-    updateButton_->setSkin(inLanguage(Bitmap::UpdateEnglish, language), kColorKeyRed);
+    calibrateButton_->setSkin(inLanguage(Bitmap::CalibrateEnglish, language), velunor::palette::kKeyRed);
+    updateButton_->setSkin(inLanguage(Bitmap::UpdateEnglish, language), velunor::palette::kKeyRed);
     nameControls(language);
     // The command and its key, e.g. "Update (F5)".
     const auto toolTip = [language](Caption caption, const QAction* action) {

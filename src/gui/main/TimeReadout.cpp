@@ -1,6 +1,7 @@
 #include "gui/main/TimeReadout.h"
 
 #include "core/skin/Captions.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/AccessibleText.h"
 #include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
@@ -31,7 +32,6 @@ const QRect kWeekdayRect(330, 208, 300, 30);
 const QPoint kWeekdayStripPos = QPoint(430, 212) - kOrigin;
 
 const QColor kTextColor(240, 240, 240);
-constexpr ColorRef kDigitBackground = rgbColor(60, 60, 60);
 
 constexpr const char* kNoTime = "--:--:--";
 constexpr const char* kNoDate = "----------";
@@ -66,7 +66,7 @@ TimeReadout::TimeReadout(QWidget* parent)
     setObjectName(QStringLiteral("timeReadout"));
     setGeometry(kArea);
     statusStrip_ = loadBitmapResource(Bitmap::StatusLabel, devicePixelRatioF());
-    weekdayStrip_ = colorKeyed(loadBitmapResource(Bitmap::ChineseWeekdays, devicePixelRatioF()), kDigitBackground);
+    weekdayStrip_ = colorKeyed(loadBitmapResource(Bitmap::ChineseWeekdays, devicePixelRatioF()), velunor::palette::kStripBackground);
     buildDate();
     timeRow_.setText(QString::fromLatin1(kNoTime));
     followScreenRatio(*this, [this] { redrawForScreen(); });
@@ -153,7 +153,7 @@ void TimeReadout::buildDate()
         return;
     const QImage& image = dateImage_.image();
     const QRectF used(0, 0, dateImage_.usedWidth(), logicalSize(image).height());
-    dateKeyed_ = colorKeyed(image.copy(pixelRect(image, used).toAlignedRect() & image.rect()), kDigitBackground);
+    dateKeyed_ = colorKeyed(image.copy(pixelRect(image, used).toAlignedRect() & image.rect()), velunor::palette::kStripBackground);
 }
 
 void TimeReadout::redrawForScreen()
@@ -162,7 +162,7 @@ void TimeReadout::redrawForScreen()
     if (QImage strip = redrawnForScreen(Bitmap::StatusLabel, statusStrip_, ratio); !strip.isNull())
         statusStrip_ = std::move(strip);
     if (QImage strip = redrawnForScreen(Bitmap::ChineseWeekdays, weekdayStrip_, ratio); !strip.isNull())
-        weekdayStrip_ = colorKeyed(strip, kDigitBackground);
+        weekdayStrip_ = colorKeyed(strip, velunor::palette::kStripBackground);
     buildDate();
     update();
 }

@@ -1,6 +1,6 @@
 #include "gui/settings/HandAdjustPage.h"
 
-#include "platform/ColorRef.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinAccessibility.h"
@@ -86,7 +86,7 @@ void HandAdjustPage::createFields()
 void HandAdjustPage::applyLanguage(Language language)
 {
     setBackground(inLanguage(Bitmap::HandPageEnglish, language));
-    calibrateButton_->setSkin(inLanguage(Bitmap::AdjustHandsEnglish, language), kColorKeyRed, false, true);
+    calibrateButton_->setSkin(inLanguage(Bitmap::AdjustHandsEnglish, language), velunor::palette::kKeyRed, false, true);
     nameByCaptions({{clock_, Caption::WatchTime},
                     {hourField_, Caption::Hours},
                     {minuteField_, Caption::Minutes},

@@ -1,6 +1,6 @@
 #include "gui/settings/LanguagePage.h"
 
-#include "platform/ColorRef.h"
+#include "core/skin/SkinPalette.h"
 #include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedComboBox.h"
@@ -17,9 +17,9 @@ constexpr QPoint kLanguageComboPos(140, 35);
 LanguagePage::LanguagePage(QWidget* parent) : SkinnedPage(parent), languageCombo_(new SkinnedComboBox(this))
 {
     languageCombo_->setObjectName(QStringLiteral("languageCombo"));
-    languageCombo_->setTextColors(0xF0F0F0, 0x808080);
+    languageCombo_->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
     languageCombo_->setTextMargins(20, 0, 30, 0);
-    languageCombo_->setSkin(Bitmap::LanguageCombo, kColorKeyRed);
+    languageCombo_->setSkin(Bitmap::LanguageCombo, velunor::palette::kKeyRed);
     languageCombo_->move(kLanguageComboPos);
     languageCombo_->show();
     addLanguageNames(*languageCombo_);

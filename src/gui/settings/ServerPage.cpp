@@ -3,7 +3,7 @@
 #include "core/settings/NtpServerInfo.h"
 #include "core/settings/ServerEntryText.h"
 #include "core/skin/BitmapInLanguage.h"
-#include "platform/ColorRef.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedListBox.h"
@@ -15,7 +15,7 @@ namespace velunor {
 namespace {
 
 // The page's button strips key out black.
-constexpr ColorRef kButtonKey = 0x000000;
+
 
 struct ButtonSkin {
     Bitmap english;
@@ -49,7 +49,7 @@ QString shownLine(const std::string& line, Language language)
 
 void setButtonSkin(SkinnedButton& button, const ButtonSkin& skin, Language language)
 {
-    button.setSkin(inLanguage(skin.english, language), kButtonKey, false, true);
+    button.setSkin(inLanguage(skin.english, language), velunor::palette::kKeyBlack, false, true);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "gui/settings/SettingsDialog.h"
 
 #include "core/settings/ProgramVersion.h"
-#include "platform/ColorRef.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/settings/HandAdjustPage.h"
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
@@ -161,11 +161,11 @@ void SettingsDialog::applyLanguage(Language language)
 {
     const bool restoreShown = tab_->currentIndex() == kTabNTPServer;
     setBackground(inLanguage(Bitmap::SettingsEnglish, language));
-    okButton_->setSkin(inLanguage(Bitmap::SettingsOkEnglish, language), kColorKeyRed, false, true);
-    cancelButton_->setSkin(inLanguage(Bitmap::SettingsCancelEnglish, language), kColorKeyRed, false, true);
+    okButton_->setSkin(inLanguage(Bitmap::SettingsOkEnglish, language), velunor::palette::kKeyRed, false, true);
+    cancelButton_->setSkin(inLanguage(Bitmap::SettingsCancelEnglish, language), velunor::palette::kKeyRed, false, true);
     // shown only on the server tab; elsewhere its visibility is left as it is.
-    restoreButton_->setSkin(inLanguage(Bitmap::RestoreEnglish, language), kColorKeyRed, false, restoreShown);
-    tab_->setSkin(inLanguage(Bitmap::TabsEnglish, language), kColorKeyRed);
+    restoreButton_->setSkin(inLanguage(Bitmap::RestoreEnglish, language), velunor::palette::kKeyRed, false, restoreShown);
+    tab_->setSkin(inLanguage(Bitmap::TabsEnglish, language), velunor::palette::kKeyRed);
     nameWindow(Caption::Setting, language);
     nameByCaptions({{okButton_, Caption::Ok}, {cancelButton_, Caption::Cancel}, {restoreButton_, Caption::Restore}},
                    language);

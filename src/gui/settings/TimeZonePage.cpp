@@ -1,7 +1,7 @@
 #include "gui/settings/TimeZonePage.h"
 
 #include "core/zones/TimeZoneCombo.h"
-#include "platform/ColorRef.h"
+#include "core/skin/SkinPalette.h"
 #include "core/skin/BitmapInLanguage.h"
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
@@ -12,7 +12,7 @@ namespace velunor {
 namespace {
 
 // This face strip keys out orange-red, not the usual pure red.
-constexpr ColorRef kZoneComboKey = 0x0045FF;
+
 constexpr QPoint kDstBoxPos(345, 42);
 constexpr QPoint kZoneComboPos(118, 35);
 
@@ -22,12 +22,12 @@ TimeZonePage::TimeZonePage(QWidget* parent, const ISystemZone& zone)
     : SkinnedPage(parent), zone_(zone), zoneCombo_(new SkinnedComboBox(this)), dstBox_(new SkinnedButton(this))
 {
     dstBox_->setObjectName(QStringLiteral("dstBox"));
-    dstBox_->setSkin(Bitmap::CheckBox, kColorKeyRed, true, true);
+    dstBox_->setSkin(Bitmap::CheckBox, velunor::palette::kKeyRed, true, true);
     dstBox_->move(kDstBoxPos);
     zoneCombo_->setObjectName(QStringLiteral("zoneCombo"));
-    zoneCombo_->setTextColors(0xF0F0F0, 0x808080);
+    zoneCombo_->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
     zoneCombo_->setTextMargins(20, 0, 30, 0);
-    zoneCombo_->setSkin(Bitmap::ZoneCombo, kZoneComboKey);
+    zoneCombo_->setSkin(Bitmap::ZoneCombo, velunor::palette::kKeyComboFace);
     zoneCombo_->move(kZoneComboPos);
     zoneCombo_->show();
     connect(dstBox_, &SkinnedButton::clicked, this, [this] { dstBox_->setChecked(!dstBox_->isChecked()); });

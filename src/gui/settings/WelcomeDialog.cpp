@@ -1,7 +1,7 @@
 #include "gui/settings/WelcomeDialog.h"
 
 #include "core/zones/TimeZoneCombo.h"
-#include "platform/ColorRef.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
@@ -29,16 +29,16 @@ constexpr QPoint kDoNotShowBoxPos(30, 231);
 
 void setUpComboFace(SkinnedComboBox& combo, Bitmap face, QPoint pos)
 {
-    combo.setTextColors(0xF0F0F0, 0x808080);
+    combo.setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
     combo.setTextMargins(20, 0, 30, 0);
-    combo.setSkin(face, kColorKeyRed);
+    combo.setSkin(face, velunor::palette::kKeyRed);
     combo.move(pos);
     combo.show();
 }
 
 void setUpCheckBox(SkinnedButton& box, QPoint pos)
 {
-    box.setSkin(Bitmap::CheckBox, kColorKeyRed, true, true);
+    box.setSkin(Bitmap::CheckBox, velunor::palette::kKeyRed, true, true);
     box.move(pos);
     QObject::connect(&box, &SkinnedButton::clicked, &box, [&box] { box.setChecked(!box.isChecked()); });
 }
@@ -121,8 +121,8 @@ void WelcomeDialog::onLanguageChanged()
     language_ = chosen;
     fillTimeZoneCombo(*zoneCombo_, language_, selection_, zone_);
     setBackground(inLanguage(Bitmap::WelcomeEnglish, language_));
-    okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language_), kColorKeyRed, false, true);
-    cancelButton_->setSkin(inLanguage(Bitmap::CancelEnglish, language_), kColorKeyRed, false, true);
+    okButton_->setSkin(inLanguage(Bitmap::OkEnglish, language_), velunor::palette::kKeyRed, false, true);
+    cancelButton_->setSkin(inLanguage(Bitmap::CancelEnglish, language_), velunor::palette::kKeyRed, false, true);
     nameWindow(Caption::WelcomeScreen, language_);
     nameByCaptions({{languageCombo_, Caption::Language}, {zoneCombo_, Caption::TimeZone}, {dstBox_, Caption::DaylightSaving},
                     {doNotShowBox_, Caption::DoNotShowAgain}, {okButton_, Caption::Ok}, {cancelButton_, Caption::Cancel}},

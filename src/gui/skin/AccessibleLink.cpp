@@ -21,7 +21,7 @@ QString AccessibleLink::text(QAccessible::Text t) const
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
         return link()->text();
     if (t == QAccessible::Value)
-        return link()->URL();
+        return link()->url();
     return QAccessibleWidget::text(t);
 }
 

@@ -47,7 +47,7 @@ void HyperLink::setLinkText(const QString& text)
     fitToText();
 }
 
-void HyperLink::setBackgroundColour(ColorRef colour)
+void HyperLink::setBackgroundColour(const QColor& colour)
 {
     backgroundColour_ = colour;
     update();
@@ -59,14 +59,14 @@ void HyperLink::setVisited(bool visited)
     update();
 }
 
-void HyperLink::setUnderlineMode(int mode)
+void HyperLink::setUnderline(Underline underline)
 {
-    if (mode != underlineMode_)
-        setUnderlined(mode == UnderlineAlways);
-    underlineMode_ = mode;
+    if (underline != underline_)
+        setUnderlined(underline == Underline::Always);
+    underline_ = underline;
 }
 
-void HyperLink::setColours(ColorRef link, ColorRef visited, ColorRef hover)
+void HyperLink::setColours(const QColor& link, const QColor& visited, const QColor& hover)
 {
     linkColour_ = link;
     visitedColour_ = visited;
@@ -109,7 +109,7 @@ void HyperLink::fitToText()
     setGeometry(window);
 }
 
-ColorRef HyperLink::textColour() const
+QColor HyperLink::textColour() const
 {
     if (over_)
         return hoverColour_;
@@ -118,16 +118,14 @@ ColorRef HyperLink::textColour() const
 
 QColor HyperLink::backgroundColour() const
 {
-    if (backgroundColour_ == kNoBackground)
-        return palette().color(QPalette::Button);
-    return toQColor(backgroundColour_);
+    return backgroundColour_.isValid() ? backgroundColour_ : palette().color(QPalette::Button);
 }
 
 void HyperLink::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), backgroundColour());
-    painter.setPen(toQColor(textColour()));
+    painter.setPen(textColour());
     painter.setFont(font());
     painter.drawText(contentsRect(), static_cast<int>(alignment()) | Qt::TextSingleLine, text());
 }
@@ -137,7 +135,7 @@ void HyperLink::pointerOver()
     if (over_)
         return;
     over_ = true;
-    if (underlineMode_ == UnderlineOnHover)
+    if (underline_ == Underline::OnHover)
         setUnderlined(true);
     update();
 }
@@ -166,7 +164,7 @@ void HyperLink::mouseMoveEvent(QMouseEvent* event)
 void HyperLink::leaveEvent(QEvent* event)
 {
     over_ = false;
-    if (underlineMode_ != UnderlineAlways)
+    if (underline_ != Underline::Always)
         setUnderlined(false);
     update();
     QLabel::leaveEvent(event);

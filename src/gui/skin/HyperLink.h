@@ -2,8 +2,7 @@
 // A static text that is a web link: coloured by state (at rest, under the pointer, visited), an
 // underline on hover (or never, or always), a hand cursor, the address as tooltip, and a click
 // that opens the address and may tell the parent.
-#include "platform/ColorRef.h"
-
+#include <QColor>
 #include <QEvent>
 #include <QLabel>
 
@@ -18,9 +17,7 @@ public:
     // Opens an address; true when it was opened (an empty address counts as opened).
     using UrlOpener = std::function<bool(const std::string& address)>;
 
-    enum UnderlineMode { UnderlineOnHover = -1, UnderlineNever = 0, UnderlineAlways = 1 };
-    // The background colour that means "the system's button face".
-    static constexpr ColorRef kNoBackground = 0xFFFFFFFF;
+    enum class Underline { OnHover, Never, Always };
 
     // sent to the parent on a click when notify-parent is set.
     class ClickedEvent : public QEvent {
@@ -38,18 +35,19 @@ public:
     explicit HyperLink(const QString& text = {}, const QString& url = {}, QWidget* parent = nullptr);
 
     void setUrl(const QString& url);
-    QString URL() const { return url_; }
+    QString url() const { return url_; }
     // Replaces the text (an empty text is ignored) and refits the window.
     void setLinkText(const QString& text);
-    void setBackgroundColour(ColorRef colour);
+    // An invalid colour means the system's button face.
+    void setBackgroundColour(const QColor& colour);
     void setVisited(bool visited);
     bool isVisited() const { return visited_; }
-    void setUnderlineMode(int mode);
-    int UnderlineMode() const { return underlineMode_; }
+    void setUnderline(Underline underline);
+    Underline underline() const { return underline_; }
     // Sizes the window to its text, keeping the edge its alignment anchors.
     void fitToText();
 
-    void setColours(ColorRef link, ColorRef visited, ColorRef hover);
+    void setColours(const QColor& link, const QColor& visited, const QColor& hover);
     void setOpenOnClick(bool open) { openOnClick_ = open; }
     void setNotifyParent(bool notify) { notifyParent_ = notify; }
     void setFitToText(bool fit) { fitToText_ = fit; }
@@ -58,7 +56,7 @@ public:
 
     bool isOver() const { return over_; }
     // The text colour of the current state.
-    ColorRef textColour() const;
+    QColor textColour() const;
     // Does what a click does: opens the address (marking the link visited) and tells the parent
     // when asked to.
     void click();
@@ -75,13 +73,13 @@ private:
     void setUnderlined(bool underlined);
     QColor backgroundColour() const;
 
-    ColorRef linkColour_ = 0x000000;
-    ColorRef visitedColour_ = rgbColor(0, 104, 183);
-    ColorRef hoverColour_ = rgbColor(230, 0, 17);
-    ColorRef backgroundColour_ = kNoBackground;
+    QColor linkColour_{0, 0, 0};
+    QColor visitedColour_{0, 104, 183};
+    QColor hoverColour_{230, 0, 17};
+    QColor backgroundColour_;
     bool over_ = false;
     bool visited_ = false;
-    int underlineMode_ = UnderlineOnHover;
+    Underline underline_ = Underline::OnHover;
     bool fitToText_ = true;
     QString url_;
     bool openOnClick_ = true;

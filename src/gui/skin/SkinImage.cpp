@@ -6,17 +6,13 @@
 
 namespace velunor {
 
-QColor toQColor(ColorRef color)
-{
-    return QColor(redOf(color), greenOf(color), blueOf(color));
-}
 
-QImage colorKeyed(const QImage& image, ColorRef key)
+QImage colorKeyed(const QImage& image, const QColor& key)
 {
     if (image.isNull())
         return {};
     QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
-    const QRgb keyRgb = qRgb(redOf(key), greenOf(key), blueOf(key)) & RGB_MASK;
+    const QRgb keyRgb = key.rgb() & RGB_MASK;
     for (int y = 0; y < keyed.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
         for (int x = 0; x < keyed.width(); ++x) {

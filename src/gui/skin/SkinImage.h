@@ -1,9 +1,7 @@
 #pragma once
-// Skin strips as images: colour-key drawing, colour conversion, and the two kinds of pixels a
+// Skin strips as images: colour-key drawing and the two kinds of pixels a
 // skin picture is measured in. A picture drawn for a device pixel ratio has more pixels than the
 // logical pixels it covers; windows are laid out in logical pixels, pictures are cut in their own.
-#include "platform/ColorRef.h"
-
 #include <QColor>
 #include <QImage>
 
@@ -11,11 +9,9 @@ class QPainter;
 
 namespace velunor {
 
-QColor toQColor(ColorRef color);
-
 // A copy of the image in which every pixel equal to the key is fully transparent, so that
 // drawing it leaves those pixels of the surface as they were.
-QImage colorKeyed(const QImage& image, ColorRef key);
+QImage colorKeyed(const QImage& image, const QColor& key);
 
 // One frame of a horizontal strip of equal-width frames, measured in the strip's own pixels.
 QImage stripFrame(const QImage& strip, int frameIndex, int frameWidth, int frameHeight);

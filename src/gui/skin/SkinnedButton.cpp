@@ -36,7 +36,7 @@ SkinnedButton::SkinnedButton(QWidget* parent) : QWidget(parent)
     followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
-bool SkinnedButton::setSkin(Bitmap bitmap, ColorRef transparent, bool hasCheckedFrames, bool visible)
+bool SkinnedButton::setSkin(Bitmap bitmap, const QColor& transparent, bool hasCheckedFrames, bool visible)
 {
     const bool loaded =
         setSkin(loadBitmapResource(bitmap, devicePixelRatioF()), transparent, hasCheckedFrames, visible);
@@ -44,7 +44,7 @@ bool SkinnedButton::setSkin(Bitmap bitmap, ColorRef transparent, bool hasChecked
     return loaded;
 }
 
-bool SkinnedButton::setSkin(const QImage& strip, ColorRef transparent, bool hasCheckedFrames,
+bool SkinnedButton::setSkin(const QImage& strip, const QColor& transparent, bool hasCheckedFrames,
                               bool visible)
 {
     skin_ = QImage();
@@ -76,7 +76,7 @@ void SkinnedButton::setChecked(bool checked)
     QAccessible::updateAccessibility(&event);
 }
 
-void SkinnedButton::setTextColors(ColorRef normal, ColorRef disabled)
+void SkinnedButton::setTextColors(const QColor& normal, const QColor& disabled)
 {
     normalTextColor_ = normal;
     disabledTextColor_ = disabled;

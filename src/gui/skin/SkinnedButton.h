@@ -4,10 +4,10 @@
 // caption. It takes the keyboard focus by Tab only, never by the mouse, and then marks it; Space
 // presses it, and Enter or Return clicks a push button (a check box leaves them to its dialog).
 #include "artwork/BitmapTable.h"
-#include "platform/ColorRef.h"
 #include "core/skin/ButtonState.h"
 #include "core/skin/KeyboardCue.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -23,8 +23,8 @@ public:
     // Loads the strip by name, sizes the button to one frame, raises it and shows it when
     // asked. A failed load leaves no skin (nothing drawn, size kept) and returns false. A strip
     // loaded by name is drawn again when the button comes to a screen of another density.
-    bool setSkin(Bitmap bitmap, ColorRef transparent, bool hasCheckedFrames = false, bool visible = true);
-    bool setSkin(const QImage& strip, ColorRef transparent, bool hasCheckedFrames = false,
+    bool setSkin(Bitmap bitmap, const QColor& transparent, bool hasCheckedFrames = false, bool visible = true);
+    bool setSkin(const QImage& strip, const QColor& transparent, bool hasCheckedFrames = false,
                  bool visible = true);
 
     // The check state shown by an eight-frame strip; the button never flips it by itself.
@@ -33,7 +33,7 @@ public:
     // Eight frames: a check box, which its owner checks and unchecks on a click.
     bool isCheckBox() const { return hasCheckedFrames_; }
     // Kept for the owners; the button draws no caption.
-    void setTextColors(ColorRef normal, ColorRef disabled);
+    void setTextColors(const QColor& normal, const QColor& disabled);
 
     ButtonState state() const { return mouse_.state(); }
     int frameIndex() const;
@@ -73,12 +73,12 @@ private:
 
     QImage skin_;  // colour-keyed strip
     std::optional<Bitmap> skinBitmap_;  // where skin_ came from; none: given as a picture
-    ColorRef transparent_ = 0;
+    QColor transparent_;
     bool hasCheckedFrames_ = false;
     int frameWidth_ = 0;  // in the strip's own pixels
     int frameHeight_ = 0;
-    ColorRef normalTextColor_ = 0x000000;
-    ColorRef disabledTextColor_ = 0x808080;
+    QColor normalTextColor_{0, 0, 0};
+    QColor disabledTextColor_{128, 128, 128};
     bool checked_ = false;
     bool clicking_ = false;  // the owner is handling a click
     ButtonMouseTracker mouse_;

@@ -97,7 +97,7 @@ void SkinnedComboBox::setCurrentIndex(int index)
     QComboBox::setCurrentIndex(index >= 0 && index < count() ? index : -1);
 }
 
-void SkinnedComboBox::setTextColors(ColorRef normal, ColorRef disabled)
+void SkinnedComboBox::setTextColors(const QColor& normal, const QColor& disabled)
 {
     normalTextColor_ = normal;
     disabledTextColor_ = disabled;
@@ -110,14 +110,14 @@ void SkinnedComboBox::setTextMargins(int left, int top, int right, int bottom)
     update();
 }
 
-bool SkinnedComboBox::setSkin(Bitmap bitmap, ColorRef transparent)
+bool SkinnedComboBox::setSkin(Bitmap bitmap, const QColor& transparent)
 {
     const bool loaded = setSkin(loadBitmapResource(bitmap, devicePixelRatioF()), transparent);
     skinBitmap_ = loaded ? std::optional(bitmap) : std::nullopt;
     return loaded;
 }
 
-bool SkinnedComboBox::setSkin(const QImage& strip, ColorRef transparent)
+bool SkinnedComboBox::setSkin(const QImage& strip, const QColor& transparent)
 {
     skin_ = QImage();
     skinBitmap_.reset();
@@ -263,7 +263,7 @@ void SkinnedComboBox::drawFace(QPainter& painter) const
     if (!text.isEmpty()) {
         QPainter composer(&face);
         composer.setFont(font());
-        composer.setPen(toQColor(enabled ? normalTextColor_ : disabledTextColor_));
+        composer.setPen(enabled ? normalTextColor_ : disabledTextColor_);
         const QSize cell = cellSize();
         const QRect textRect(QPoint(textMargins_.left(), textMargins_.top()),
                              QPoint(cell.width() - textMargins_.right() - 1,

@@ -7,10 +7,10 @@
 // open the list). The wheel never chooses.
 #include "core/zones/ComboItems.h"
 #include "artwork/BitmapTable.h"
-#include "platform/ColorRef.h"
 #include "core/skin/ButtonState.h"
 #include "core/skin/KeyboardCue.h"
 
+#include <QColor>
 #include <QComboBox>
 #include <QImage>
 #include <QMargins>
@@ -35,12 +35,12 @@ public:
     // An index past the items selects none (-1).
     void setCurrentIndex(int index) override;
 
-    void setTextColors(ColorRef normal, ColorRef disabled);
+    void setTextColors(const QColor& normal, const QColor& disabled);
     void setTextMargins(int left, int top, int right, int bottom);
     // Loads the face strip by name and sizes the control to one frame; shows and raises
     // it. A failed load leaves the face unpainted (the list still works) and returns false.
-    bool setSkin(Bitmap bitmap, ColorRef transparent);
-    bool setSkin(const QImage& strip, ColorRef transparent);
+    bool setSkin(Bitmap bitmap, const QColor& transparent);
+    bool setSkin(const QImage& strip, const QColor& transparent);
 
     ButtonState state() const { return state_; }
     QSize cellSize() const;
@@ -82,13 +82,13 @@ private:
 
     QImage skin_;  // plain strip; the composed face is colour-keyed as a whole
     std::optional<Bitmap> skinBitmap_;  // where skin_ came from; none: given as a picture
-    ColorRef transparent_ = 0;
+    QColor transparent_;
     bool tracking_ = false;
     ButtonState state_ = ButtonState::Normal;
     int frameWidth_ = 0;  // in the strip's own pixels
     int frameHeight_ = 0;
-    ColorRef normalTextColor_ = 0x000000;
-    ColorRef disabledTextColor_ = 0x808080;
+    QColor normalTextColor_{0, 0, 0};
+    QColor disabledTextColor_{128, 128, 128};
     QMargins textMargins_;
     ComboItemTip* itemTip_;
     KeyboardCue cue_;

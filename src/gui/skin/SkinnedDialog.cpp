@@ -1,6 +1,6 @@
 #include "gui/skin/SkinnedDialog.h"
 
-#include "platform/ColorRef.h"
+#include "core/skin/SkinPalette.h"
 #include "gui/skin/DialogKeys.h"
 #include "gui/skin/DragByBackground.h"
 #include "gui/skin/KeepOnScreen.h"
@@ -27,7 +27,7 @@ SkinnedButton& SkinnedDialog::addCloseButton(const QString& objectName, QPoint p
 {
     auto* close = new SkinnedButton(this);
     close->setObjectName(objectName);
-    close->setSkin(Bitmap::CloseButton, kColorKeyRed);
+    close->setSkin(Bitmap::CloseButton, velunor::palette::kKeyRed);
     close->move(place);
     connect(close, &SkinnedButton::clicked, this, &QDialog::reject);
     closeButton_ = close;

@@ -13,7 +13,7 @@
 namespace velunor {
 
 namespace {
-constexpr ColorRef kRowTextColor = rgbColor(220, 220, 220);
+const QColor kRowTextColor(220, 220, 220);
 constexpr int kTextInset = 6;
 }  // namespace
 
@@ -114,7 +114,7 @@ void SkinnedListBox::drawRow(QPainter& painter, int row, const QRect& rect, bool
     const QImage& picture = selected ? selectedRow_ : background_;
     if (!picture.isNull())
         painter.drawImage(rect.topLeft(), picture, pixelRect(picture, QRect(QPoint(0, 0), rect.size())));
-    painter.setPen(toQColor(kRowTextColor));
+    painter.setPen(kRowTextColor);
     painter.setFont(font());
     const QRect textRect = rect.adjusted(kTextInset, 0, -kTextInset, 0);
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,

@@ -21,7 +21,7 @@ SkinnedProgressBar::SkinnedProgressBar(QWidget* parent) : QWidget(parent)
 }
 
 bool SkinnedProgressBar::setSkin(Bitmap background, Bitmap bar, std::optional<Bitmap> alternateBar,
-                                ColorRef transparent)
+                                const QColor& transparent)
 {
     const SkinBitmaps bitmaps{background, bar, alternateBar};
     const bool loaded = setSkin(loadPictures(bitmaps), transparent);
@@ -31,7 +31,7 @@ bool SkinnedProgressBar::setSkin(Bitmap background, Bitmap bar, std::optional<Bi
 }
 
 bool SkinnedProgressBar::setSkin(const QImage& background, const QImage& bar,
-                                const QImage& alternateBar, ColorRef transparent)
+                                const QImage& alternateBar, const QColor& transparent)
 {
     return setSkin({background, bar, alternateBar}, transparent);
 }
@@ -47,7 +47,7 @@ SkinnedProgressBar::Pictures SkinnedProgressBar::loadPictures(const SkinBitmaps&
     return pictures;
 }
 
-bool SkinnedProgressBar::setSkin(const Pictures& pictures, ColorRef transparent)
+bool SkinnedProgressBar::setSkin(const Pictures& pictures, const QColor& transparent)
 {
     bitmaps_.reset();
     transparent_ = transparent;

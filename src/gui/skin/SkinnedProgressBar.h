@@ -2,8 +2,8 @@
 // The main window's progress bar: a trough picture with a bar picture (or the alternate, red
 // warning bar) revealed from the left as the position grows.
 #include "artwork/BitmapTable.h"
-#include "platform/ColorRef.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -18,9 +18,9 @@ public:
 
     // Loads the trough and the bar (stopping at the first failure, which returns false) and the
     // alternate bar when there is one; sizes the control to the trough and shows it.
-    bool setSkin(Bitmap background, Bitmap bar, std::optional<Bitmap> alternateBar, ColorRef transparent);
+    bool setSkin(Bitmap background, Bitmap bar, std::optional<Bitmap> alternateBar, const QColor& transparent);
     bool setSkin(const QImage& background, const QImage& bar, const QImage& alternateBar,
-                 ColorRef transparent);
+                 const QColor& transparent);
     void useAlternateBar(bool use);
     bool usesAlternateBar() const { return useAlternate_; }
 
@@ -48,12 +48,12 @@ private:
     };
     // Drawn for the screen the bar is on; the bar only with a background, the alternate only with a bar.
     Pictures loadPictures(const SkinBitmaps& bitmaps) const;
-    bool setSkin(const Pictures& pictures, ColorRef transparent);
+    bool setSkin(const Pictures& pictures, const QColor& transparent);
     // Keys the bars; size and visibility stay.
     void adoptPictures(const Pictures& pictures);
 
     std::optional<SkinBitmaps> bitmaps_;  // none: given as pictures
-    ColorRef transparent_ = 0;
+    QColor transparent_;
     QImage background_;
     QImage bar_;           // colour-keyed
     QImage alternateBar_;  // colour-keyed, may be null

@@ -30,14 +30,14 @@ SkinnedTabBar::SkinnedTabBar(QWidget* parent) : QWidget(parent)
     followScreenRatio(*this, skinBitmap_, skin_, [this](const QImage& strip) { adoptStrip(strip); });
 }
 
-bool SkinnedTabBar::setSkin(Bitmap bitmap, ColorRef transparent)
+bool SkinnedTabBar::setSkin(Bitmap bitmap, const QColor& transparent)
 {
     const bool loaded = setSkin(loadBitmapResource(bitmap, devicePixelRatioF()), transparent);
     skinBitmap_ = loaded ? std::optional(bitmap) : std::nullopt;
     return loaded;
 }
 
-bool SkinnedTabBar::setSkin(const QImage& strip, ColorRef transparent)
+bool SkinnedTabBar::setSkin(const QImage& strip, const QColor& transparent)
 {
     skinBitmap_.reset();
     transparent_ = transparent;

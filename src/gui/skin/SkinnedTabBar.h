@@ -4,9 +4,9 @@
 // children placed below them by the owner. It takes the keyboard focus by Tab only and then
 // marks the selected header; Left and Right choose the neighbouring tab.
 #include "artwork/BitmapTable.h"
-#include "platform/ColorRef.h"
 #include "core/skin/KeyboardCue.h"
 
+#include <QColor>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -19,8 +19,8 @@ public:
     explicit SkinnedTabBar(QWidget* parent = nullptr);
 
     // Replaces the strip; every tab header becomes one frame in size. False when the load fails.
-    bool setSkin(Bitmap bitmap, ColorRef transparent);
-    bool setSkin(const QImage& strip, ColorRef transparent);
+    bool setSkin(Bitmap bitmap, const QColor& transparent);
+    bool setSkin(const QImage& strip, const QColor& transparent);
 
     // Inserts a tab at index (clamped to the count); returns its index. The texts are kept for
     // the owner, the headers show pictures.
@@ -68,7 +68,7 @@ private:
 
     QImage skin_;  // colour-keyed
     std::optional<Bitmap> skinBitmap_;  // where skin_ came from; none: given as a picture
-    ColorRef transparent_ = 0;
+    QColor transparent_;
     int hoverTab_ = -1;
     int frameWidth_ = 0;  // in the strip's own pixels
     int frameHeight_ = 0;
