@@ -51,7 +51,7 @@ void progressBar(benchmark::State& state)
     velunor::SkinnedProgressBar progress;
     progress.setSkin(velunor::Bitmap::ProgressTrough, velunor::Bitmap::ProgressBar, velunor::Bitmap::ProgressWarningBar, velunor::palette::kKeyWhite);
     progress.setRange(0, 48);
-    progress.setPos(30);
+    progress.setValue(30);
     paint(state, progress);
 }
 BENCHMARK(progressBar)->Unit(benchmark::kMicrosecond);

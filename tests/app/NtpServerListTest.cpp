@@ -25,12 +25,12 @@ TEST(defaultServerTable, HoldsThirtyServersWithTheirZones)
     EXPECT_EQ(lastResortServer(), table[7].server);
 }
 
-TEST(getLocalZoneNumber, TwelvePlusTheOffsetInWholeHours)
+TEST(LocalZoneNumber, TwelvePlusTheOffsetInWholeHours)
 {
     const std::pair<int, int> cases[] = {{480, 20}, {-300, 7}, {330, 17}, {345, 17}, {-210, 9},
                                          {0, 12},   {-720, 0}, {780, 25}, {59, 12},  {-59, 12}};
     for (const auto& [offset, zoneNumber] : cases)
-        EXPECT_EQ(getLocalZoneNumber(FixedZone(offset, "")), zoneNumber) << offset;
+        EXPECT_EQ(localZoneNumber(FixedZone(offset, "")), zoneNumber) << offset;
 }
 
 std::vector<std::string> names(const NtpServerList& list)
@@ -187,7 +187,7 @@ TEST(chooseNextServer, DefaultTableContinuesFromTheStoredServer)
 TEST(chooseNextServer, DefaultTableCycleCoversEveryRowByDistance)
 {
     for (const int offset : {480, -300, 0, 330, 780, -720}) {
-        const int localZone = getLocalZoneNumber(FixedZone(offset, ""));
+        const int localZone = localZoneNumber(FixedZone(offset, ""));
         const std::vector<int> rows = walk(offset, -1, 31);
         std::vector<bool> seen(30, false);
         for (size_t i = 0; i < 30; ++i) {

@@ -58,11 +58,11 @@ TEST_P(RealSystemZone, IsDetected)
     matchSystemTimeZone(selection);
     EXPECT_EQ(selection, c.row);
     EXPECT_EQ(validOrDetectedZoneRow(-1, true), c.row);
-    EXPECT_EQ(getLocalZoneNumber(), c.zoneNumber);
+    EXPECT_EQ(localZoneNumber(), c.zoneNumber);
     std::printf("TZ=%-18s offset %5d  key \"%s\"  row %d \"%s\"  zone number %d\n", c.tz, standard.offsetMinutes,
                 standard.zoneKey.c_str(), selection,
                 isValidZoneRow(selection) ? std::string(timeZoneTable()[selection].displayEnglish).c_str() : "",
-                getLocalZoneNumber());
+                localZoneNumber());
 }
 
 INSTANTIATE_TEST_SUITE_P(

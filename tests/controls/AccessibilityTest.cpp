@@ -99,7 +99,7 @@ TEST_F(AccessibleControls, TheProgressBarTellsItsValueAndItsChanges)
 {
     SkinnedProgressBar bar(&parent);
     bar.setRange(0, 48);
-    bar.setPos(12);
+    bar.setValue(12);
     QAccessibleInterface* node = accessible(&bar);
     EXPECT_EQ(node->role(), QAccessible::ProgressBar);
     ASSERT_NE(node->valueInterface(), nullptr);
@@ -108,9 +108,9 @@ TEST_F(AccessibleControls, TheProgressBarTellsItsValueAndItsChanges)
     EXPECT_EQ(node->text(QAccessible::Value), "25%");
 
     AccessibleEventRecorder events;
-    bar.setPos(12);
+    bar.setValue(12);
     EXPECT_FALSE(AccessibleEventRecorder::saw(QAccessible::ValueChanged));
-    bar.setPos(24);
+    bar.setValue(24);
     EXPECT_TRUE(AccessibleEventRecorder::saw(QAccessible::ValueChanged));
 }
 

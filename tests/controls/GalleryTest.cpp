@@ -137,12 +137,12 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     EXPECT_EQ(progress->size(), QSize(245, 13));
     progress->move(14, 262);
     progress->setRange(0, 48);
-    progress->setPos(30);
+    progress->setValue(30);
     auto* warning = new SkinnedProgressBar(&window);
     ASSERT_TRUE(warning->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, velunor::palette::kKeyWhite));
     warning->move(14, 280);
     warning->setRange(0, 48);
-    warning->setPos(9);
+    warning->setValue(9);
     warning->useAlternateBar(true);
 
     for (int field = 0; field < 3; ++field) {

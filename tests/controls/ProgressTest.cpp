@@ -79,7 +79,7 @@ TEST_F(ProgressWidget, TakesTheTroughSize)
 TEST_F(ProgressWidget, AtLowerShowsTheCapAndTheBarsRoundedEnd)
 {
     progress->setRange(0, 48);
-    progress->setPos(0);
+    progress->setValue(0);
     EXPECT_EQ(columnAt(0), 0);
     EXPECT_EQ(columnAt(4), 4);
     EXPECT_EQ(columnAt(5), 240);
@@ -90,7 +90,7 @@ TEST_F(ProgressWidget, AtLowerShowsTheCapAndTheBarsRoundedEnd)
 TEST_F(ProgressWidget, AtUpperShowsTheWholeBar)
 {
     progress->setRange(0, 48);
-    progress->setPos(48);
+    progress->setValue(48);
     for (int x : {0, 4, 5, 100, 244})
         EXPECT_EQ(columnAt(x), x);
 }
@@ -98,9 +98,9 @@ TEST_F(ProgressWidget, AtUpperShowsTheWholeBar)
 TEST_F(ProgressWidget, OutOfRangeIsDrawnAsTheNearestEnd)
 {
     progress->setRange(0, 48);
-    progress->setPos(60);
+    progress->setValue(60);
     EXPECT_EQ(columnAt(244), 244);
-    progress->setPos(-3);
+    progress->setValue(-3);
     EXPECT_EQ(columnAt(5), 240);
     EXPECT_EQ(columnAt(10), -1);
 }
@@ -108,7 +108,7 @@ TEST_F(ProgressWidget, OutOfRangeIsDrawnAsTheNearestEnd)
 TEST_F(ProgressWidget, EmptyRangeDrawsTroughAndLeftCapOnly)
 {
     progress->setRange(7, 7);
-    progress->setPos(7);
+    progress->setValue(7);
     EXPECT_EQ(columnAt(4), 4);
     EXPECT_EQ(columnAt(5), -1);
 }
@@ -122,7 +122,7 @@ TEST_F(ProgressWidget, UpperBelowLowerPaintsNothing)
 TEST_F(ProgressWidget, AlternateBarWhenAskedAndPresent)
 {
     progress->setRange(0, 48);
-    progress->setPos(48);
+    progress->setValue(48);
     progress->useAlternateBar(true);
     EXPECT_EQ(columnAt(100, 150), 100);
 
@@ -140,7 +140,7 @@ TEST_F(ProgressWidget, KeyColouredBarPixelsShowTheTrough)
     trough.fill(kTrough);
     ASSERT_TRUE(progress->setSkin(trough, bar, QImage(), velunor::palette::kKeyWhite));
     progress->setRange(0, 48);
-    progress->setPos(48);
+    progress->setValue(48);
     EXPECT_EQ(columnAt(244), -1);
     EXPECT_EQ(columnAt(243), 243);
 }

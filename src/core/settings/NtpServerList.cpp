@@ -8,7 +8,7 @@
 
 namespace velunor {
 
-int getLocalZoneNumber(const ISystemZone& zone)
+int localZoneNumber(const ISystemZone& zone)
 {
     return 12 + zone.standardTime().offsetMinutes / 60;
 }
@@ -62,7 +62,7 @@ void NtpServerList::chooseNextServer(AppSettings& settings)
 // table order; after the farthest servers the choice wraps around to the nearest.
 void NtpServerList::chooseNearestInZone(AppSettings& settings)
 {
-    const int localZone = getLocalZoneNumber(zone_);
+    const int localZone = localZoneNumber(zone_);
     const auto distance = [&](int i) { return std::abs(localZone - entries_[i].zoneNumber); };
     int& index = settings.serverIndex;
 

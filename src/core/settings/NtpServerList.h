@@ -10,7 +10,7 @@
 namespace velunor {
 
 // 12 plus the system's standard offset from UTC in whole hours (UTC+8 gives 20, UTC+5:30 gives 17).
-int getLocalZoneNumber(const ISystemZone& zone = defaultSystemZone());
+int localZoneNumber(const ISystemZone& zone = defaultSystemZone());
 
 class NtpServerList {
 public:

@@ -79,7 +79,7 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
     closeButton_->setSkin(Bitmap::CloseButton, velunor::palette::kKeyRed);
     progress_->setSkin(Bitmap::ProgressTrough, Bitmap::ProgressBar, Bitmap::ProgressWarningBar, velunor::palette::kKeyWhite);
     progress_->setRange(0, 48);
-    progress_->setPos(0);
+    progress_->setValue(0);
     clock_->setClockStyle(&kMainClockStyle);
     clock_->resume();
 
@@ -172,7 +172,7 @@ void MainWindow::connectParts()
     connect(&session_, &TimeSession::commandsChanged, this, &MainWindow::enableCommands);
     connect(&session_, &TimeSession::settingsApplied, this, &MainWindow::applySettings);
     connect(&session_, &TimeSession::progressRangeChanged, progress_, [this](int upper) { progress_->setRange(0, upper); });
-    connect(&session_, &TimeSession::progressChanged, progress_, &SkinnedProgressBar::setPos);
+    connect(&session_, &TimeSession::progressChanged, progress_, &SkinnedProgressBar::setValue);
     connect(&session_, &TimeSession::warningChanged, progress_, &SkinnedProgressBar::useAlternateBar);
     connect(&session_, &TimeSession::promptNeeded, this, [this] { waitingDialogs_.post([this] { showPrompt(); }); });
     connect(&settingsStore_, &SettingsStore::saveFailed, this, [this](SaveError reason) {

@@ -22,10 +22,10 @@ QString AccessibleProgressBar::text(QAccessible::Text t) const
     const int span = bar()->maximum() - bar()->minimum();
     if (span <= 0)
         return {};
-    return QStringLiteral("%1%").arg(100 * (bar()->getPos() - bar()->minimum()) / span);
+    return QStringLiteral("%1%").arg(100 * (bar()->value() - bar()->minimum()) / span);
 }
 
-QVariant AccessibleProgressBar::currentValue() const { return bar()->getPos(); }
+QVariant AccessibleProgressBar::currentValue() const { return bar()->value(); }
 QVariant AccessibleProgressBar::maximumValue() const { return bar()->maximum(); }
 QVariant AccessibleProgressBar::minimumValue() const { return bar()->minimum(); }
 

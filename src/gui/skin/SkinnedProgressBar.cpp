@@ -9,6 +9,8 @@
 #include <QAccessible>
 #include <QPainter>
 
+#include <utility>
+
 namespace velunor {
 
 SkinnedProgressBar::SkinnedProgressBar(QWidget* parent) : QWidget(parent)
@@ -80,16 +82,14 @@ void SkinnedProgressBar::setRange(int lower, int upper)
     update();
 }
 
-int SkinnedProgressBar::setPos(int position)
+void SkinnedProgressBar::setValue(int value)
 {
-    const int previous = position_;
-    position_ = position;
+    const int previous = std::exchange(position_, value);
     update();
-    if (previous != position) {
-        QAccessibleValueChangeEvent event(this, position);
+    if (previous != value) {
+        QAccessibleValueChangeEvent event(this, value);
         QAccessible::updateAccessibility(&event);
     }
-    return previous;
 }
 
 void SkinnedProgressBar::paintEvent(QPaintEvent*)

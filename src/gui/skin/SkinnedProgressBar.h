@@ -24,13 +24,12 @@ public:
     void useAlternateBar(bool use);
     bool usesAlternateBar() const { return useAlternate_; }
 
-    // Range and position as the platform progress control keeps them (default 0 to 100).
+    // Range and value as QProgressBar keeps them (default 0 to 100).
     void setRange(int lower, int upper);
     int minimum() const { return lower_; }
     int maximum() const { return upper_; }
-    // Returns the previous position.
-    int setPos(int position);
-    int getPos() const { return position_; }
+    void setValue(int value);
+    int value() const { return position_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
