@@ -150,11 +150,7 @@ void pictureDialogs(Language language, const Keep& keep)
     question.showMessage(text.c_str(), chinese ? "删除确认" : "Confirm detele", MessageButtons::YesNo, language);
 
     // The server editor: as it opens for an edit, then with a refused name's hint.
-    std::string name = "south-america.pool.ntp.org";
-    AddServerDialog editor;
-    editor.pServerName = &name;
-    editor.editMode = true;
-    editor.language = language;
+    AddServerDialog editor(AddServerDialog::Mode::Edit, language);
     QTimer::singleShot(0, &editor, [&] {
         keep(QStringLiteral("server-editor"), editor);
         if (auto* field = editor.findChild<QLineEdit*>(QStringLiteral("nameEdit")))
@@ -163,7 +159,7 @@ void pictureDialogs(Language language, const Keep& keep)
         keep(QStringLiteral("server-editor-refused"), editor);
         editor.reject();
     });
-    editor.doModal();
+    editor.ask({"south-america.pool.ntp.org"});
 }
 
 int shoot(const QString& outputFolder)

@@ -97,14 +97,12 @@ TEST_F(TabOrder, MessageBoxAndServerEditor)
     });
     box.showMessage("Are you sure you want to delete?", "Confirm detele", MessageButtons::YesNo, Language::English);
 
-    std::string name = "time.example";
-    AddServerDialog editor;
-    editor.pServerName = &name;
+    AddServerDialog editor(AddServerDialog::Mode::Add, Language::English);
     test::answerNextModalWithKeys([](QWidget&) {
         expectRound({"nameEdit", "ntsBox", "okButton", "cancelButton", "closeButton"});
         type(Qt::Key_Escape);
     });
-    EXPECT_EQ(editor.doModal(), QDialog::Rejected);
+    EXPECT_FALSE(editor.ask());
 }
 
 }  // namespace

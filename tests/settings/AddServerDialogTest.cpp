@@ -30,18 +30,15 @@ struct Observed {
 
 // Opens the editor, notes what it shows, types `typed` and presses OK, then Cancel if still open.
 struct EditorRun {
-    int result;
+    std::optional<ServerChoice> result;
     Observed seen;
     QString hintAfterOk;
     bool stayedOpenAfterOk;
 };
 
-EditorRun runEditor(std::string& name, bool editMode, Language language, const QString& typed)
+EditorRun runEditor(const std::string& shown, AddServerDialog::Mode mode, Language language, const QString& typed)
 {
-    AddServerDialog editor;
-    editor.pServerName = &name;
-    editor.editMode = editMode;
-    editor.language = language;
+    AddServerDialog editor(mode, language);
     EditorRun run{};
     answerNextModal([&](QWidget* modal) {
         auto* edit = modal->findChild<QLineEdit*>("nameEdit");
@@ -56,45 +53,45 @@ EditorRun runEditor(std::string& name, bool editMode, Language language, const Q
         if (run.stayedOpenAfterOk)
             click(modal->findChild<QPushButton*>("cancelButton"));
     });
-    run.result = editor.doModal();
+    run.result = editor.ask({shown});
     return run;
 }
 
 TEST(AddServerDialog, TitlesAndCaptionsFollowModeAndLanguage)
 {
     struct Case {
-        bool editMode;
+        AddServerDialog::Mode mode;
         Language language;
         QString title, label, ok, cancel, nts;
     };
+    constexpr auto kAdd = AddServerDialog::Mode::Add;
+    constexpr auto kEdit = AddServerDialog::Mode::Edit;
     const QString ntsEnglish = "Authenticated (NTS) time only";
     const QString ntsChinese = "仅接受经NTS认证的时间";
     const Case cases[] = {
-        {false, kEnglish, "Add NTP Server", "Server name or address:", "OK", "Cancel", ntsEnglish},
-        {true, kEnglish, "Edit NTP Server", "Server name or address:", "OK", "Cancel", ntsEnglish},
-        {false, kChinese, "添加NTP服务器地址", "服务器名称或地址：", "确定", "取消", ntsChinese},
-        {true, kChinese, "编辑NTP服务器地址", "服务器名称或地址：", "确定", "取消", ntsChinese},
+        {kAdd, kEnglish, "Add NTP Server", "Server name or address:", "OK", "Cancel", ntsEnglish},
+        {kEdit, kEnglish, "Edit NTP Server", "Server name or address:", "OK", "Cancel", ntsEnglish},
+        {kAdd, kChinese, "添加NTP服务器地址", "服务器名称或地址：", "确定", "取消", ntsChinese},
+        {kEdit, kChinese, "编辑NTP服务器地址", "服务器名称或地址：", "确定", "取消", ntsChinese},
     };
     for (const Case& c : cases) {
-        std::string name = "time.example";
-        const EditorRun run = runEditor(name, c.editMode, c.language, "other.example");
+        const EditorRun run = runEditor("time.example", c.mode, c.language, "other.example");
         EXPECT_EQ(run.seen.title, c.title);
         EXPECT_EQ(run.seen.label, c.label);
         EXPECT_EQ(run.seen.okText, c.ok);
         EXPECT_EQ(run.seen.cancelText, c.cancel);
         EXPECT_EQ(run.seen.ntsText, c.nts);
-        EXPECT_EQ(run.seen.shownName, c.editMode ? QString("time.example") : QString());
-        EXPECT_EQ(run.result, QDialog::Accepted);
-        EXPECT_EQ(name, "other.example");
+        EXPECT_EQ(run.seen.shownName, c.mode == kEdit ? QString("time.example") : QString());
+        ASSERT_TRUE(run.result);
+        EXPECT_EQ(run.result->name, "other.example");
     }
 }
 
 TEST(AddServerDialog, OkTakesTheTextWithoutBlanksAtItsEnds)
 {
-    std::string name;
-    const EditorRun run = runEditor(name, false, kEnglish, "  Pool.Example \n");
-    EXPECT_EQ(run.result, QDialog::Accepted);
-    EXPECT_EQ(name, "Pool.Example");
+    const EditorRun run = runEditor("", AddServerDialog::Mode::Add, kEnglish, "  Pool.Example \n");
+    ASSERT_TRUE(run.result);
+    EXPECT_EQ(run.result->name, "Pool.Example");
     EXPECT_FALSE(run.stayedOpenAfterOk);
 }
 
@@ -118,12 +115,10 @@ TEST(AddServerDialog, RefusedNamesKeepTheEditorOpenWithAHintInItsLanguage)
         {"pool.example:123", kChinese, "IPv6地址无效，不能带端口。"},
     };
     for (const Case& c : cases) {
-        std::string name = "kept.example";
-        const EditorRun run = runEditor(name, true, c.language, c.typed);
+        const EditorRun run = runEditor("kept.example", AddServerDialog::Mode::Edit, c.language, c.typed);
         EXPECT_TRUE(run.stayedOpenAfterOk) << c.typed.toStdString();
         EXPECT_EQ(run.hintAfterOk, c.hint);
-        EXPECT_EQ(run.result, QDialog::Rejected);
-        EXPECT_EQ(name, "kept.example");
+        EXPECT_FALSE(run.result);
     }
 }
 
@@ -131,10 +126,9 @@ TEST(AddServerDialog, LongestDnsNameAndIPv6AddressesAreAccepted)
 {
     const QString longest = QString(63, 'n') + '.' + QString(63, 't') + '.' + QString(63, 'p') + '.' + QString(61, 'o');
     for (const QString& typed : {longest, QString("[2001:db8::1]"), QString("2001:db8::123")}) {
-        std::string name;
-        const EditorRun run = runEditor(name, false, kEnglish, typed);
-        EXPECT_EQ(run.result, QDialog::Accepted) << typed.toStdString();
-        EXPECT_EQ(name, typed.toStdString());
+        const EditorRun run = runEditor("", AddServerDialog::Mode::Add, kEnglish, typed);
+        ASSERT_TRUE(run.result) << typed.toStdString();
+        EXPECT_EQ(run.result->name, typed.toStdString());
     }
 }
 
@@ -142,10 +136,7 @@ TEST(AddServerDialog, LongestDnsNameAndIPv6AddressesAreAccepted)
 // cross on its own title strip declines.
 TEST(AddServerDialog, IsSkinnedAndItsCrossCancels)
 {
-    std::string name = "kept.example";
-    AddServerDialog editor;
-    editor.pServerName = &name;
-    editor.editMode = true;
+    AddServerDialog editor(AddServerDialog::Mode::Edit, kEnglish);
     EXPECT_TRUE(editor.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_FALSE(editor.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_EQ(editor.findChild<QLabel*>("nameLabel")->buddy(), editor.findChild<QLineEdit*>("nameEdit"));
@@ -153,8 +144,7 @@ TEST(AddServerDialog, IsSkinnedAndItsCrossCancels)
         modal->findChild<QLineEdit*>("nameEdit")->setText("other.example");
         click(modal->findChild<SkinnedButton*>("closeButton"));
     });
-    EXPECT_EQ(editor.doModal(), QDialog::Rejected);
-    EXPECT_EQ(name, "kept.example");
+    EXPECT_FALSE(editor.ask({"kept.example"}));
 }
 
 // A refusal's hint speaks of what was typed; once the user types again it is gone, and a
@@ -166,9 +156,7 @@ TEST(AddServerDialog, TheHintClearsAsSoonAsTheUserTypes)
         [](QLineEdit* edit) { QTest::keyClick(edit, Qt::Key_Backspace); },
     };
     for (const auto& edit : edits) {
-        std::string name;
-        AddServerDialog editor;
-        editor.pServerName = &name;
+        AddServerDialog editor(AddServerDialog::Mode::Add, kEnglish);
         QString hintAfterRefusal;
         QString hintAfterTyping;
         answerNextModal([&](QWidget* modal) {
@@ -181,17 +169,10 @@ TEST(AddServerDialog, TheHintClearsAsSoonAsTheUserTypes)
             hintAfterTyping = hint->text();
             click(modal->findChild<QPushButton*>("cancelButton"));
         });
-        editor.doModal();
+        editor.ask();
         EXPECT_EQ(hintAfterRefusal, "A name cannot contain \";\".");
         EXPECT_EQ(hintAfterTyping, "");
     }
-}
-
-TEST(AddServerDialog, WithoutATextItIsNotShown)
-{
-    AddServerDialog editor;
-    EXPECT_EQ(editor.doModal(), QDialog::Rejected);
-    EXPECT_FALSE(editor.isVisible());
 }
 
 }  // namespace

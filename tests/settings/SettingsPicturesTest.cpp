@@ -67,19 +67,14 @@ TEST_F(SettingsPicturesTest, EveryTabAndDialogLooksDifferentInEachLanguage)
         welcome.show();
         keep(pictures, "welcome" + suffix, welcome);
 
-        std::string name = "time.example";
-        AddServerDialog editor;
-        editor.pServerName = &name;
-        editor.editMode = true;
-        editor.nts = true;
-        editor.language = language;
+        AddServerDialog editor(AddServerDialog::Mode::Edit, language);
         answerNextModal([&](QWidget* modal) {
             modal->findChild<QLineEdit*>("nameEdit")->setText("a;b");
             click(modal->findChild<QPushButton*>("okButton"));
             keep(pictures, "server_editor" + suffix, *modal);
             click(modal->findChild<QPushButton*>("cancelButton"));
         });
-        editor.doModal();
+        editor.ask({"time.example", true});
     }
     ASSERT_EQ(pictures.size(), 12u);
     for (auto a = pictures.begin(); a != pictures.end(); ++a) {

@@ -1,6 +1,7 @@
 #include "gui/settings/AddServerDialog.h"
 
 #include "core/settings/ServerNameRule.h"
+#include "core/skin/Captions.h"
 #include "gui/skin/DialogFace.h"
 #include "gui/skin/SkinnedBackground.h"
 
@@ -26,23 +27,9 @@ constexpr QRect kOkRect(242, 188, 79, 33);
 constexpr QRect kCancelRect(329, 188, 79, 33);
 constexpr QPoint kClosePlace(405, 5);
 
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
-
-// Chinese texts of the editor's controls; in English the template's own texts stay.
-struct CaptionEntry {
-    int controlId;  // 0 ends the table
-    const char* text;
-};
-constexpr CaptionEntry kCaptionTable[] = {
-    {kIdOk, "确定"},
-    {kIdCancel, "取消"},
-    {0, nullptr},
-};
-
-QString title(bool editMode, bool chinese)
+QString title(AddServerDialog::Mode mode, bool chinese)
 {
-    if (editMode)
+    if (mode == AddServerDialog::Mode::Edit)
         return chinese ? QStringLiteral("编辑NTP服务器地址") : QStringLiteral("Edit NTP Server");
     return chinese ? QStringLiteral("添加NTP服务器地址") : QStringLiteral("Add NTP Server");
 }
@@ -78,16 +65,20 @@ QString hintFor(ServerNameProblem problem, bool chinese)
 
 }  // namespace
 
-AddServerDialog::AddServerDialog(QWidget* parent)
+AddServerDialog::AddServerDialog(Mode mode, Language language, QWidget* parent)
     : SkinnedDialog(parent, kCornerDiameter),
       nameLabel_(new QLabel(this)),
       nameEdit_(new QLineEdit(this)),
       ntsBox_(new QCheckBox(this)),
-      okButton_(new QPushButton(QStringLiteral("OK"), this)),
-      cancelButton_(new QPushButton(QStringLiteral("Cancel"), this)),
-      hint_(new QLabel(this))
+      okButton_(new QPushButton(captionText(Caption::Ok, language), this)),
+      cancelButton_(new QPushButton(captionText(Caption::Cancel, language), this)),
+      hint_(new QLabel(this)),
+      mode_(mode),
+      language_(language)
 {
-    setWindowTitle(QStringLiteral("Dialog"));
+    const bool chinese = language == Language::Chinese;
+    setWindowTitle(title(mode, chinese));
+    nameWindow(windowTitle(), language);
     setFixedSize(kDialogSize);
     roundWindowCorners(*this, kCornerDiameter);
     setFont(dialogFaceFont(14));
@@ -95,11 +86,13 @@ AddServerDialog::AddServerDialog(QWidget* parent)
     addCloseButton(QStringLiteral("closeButton"), kClosePlace);
     nameLabel_->setObjectName(QStringLiteral("nameLabel"));
     nameLabel_->setGeometry(kNameLabelRect);
+    nameLabel_->setText(nameCaption(chinese));
     nameLabel_->setBuddy(nameEdit_);
     nameEdit_->setObjectName(QStringLiteral("nameEdit"));
     nameEdit_->setGeometry(kNameEditRect);
     ntsBox_->setObjectName(QStringLiteral("ntsBox"));
     ntsBox_->setGeometry(kNtsBoxRect);
+    ntsBox_->setText(ntsCaption(chinese));
     okButton_->setObjectName(QStringLiteral("okButton"));
     okButton_->setGeometry(kOkRect);
     okButton_->setDefault(true);
@@ -115,49 +108,17 @@ AddServerDialog::AddServerDialog(QWidget* parent)
     connect(cancelButton_, &QPushButton::clicked, this, &AddServerDialog::reject);
 }
 
-int AddServerDialog::doModal()
+std::optional<ServerChoice> AddServerDialog::ask(const ServerChoice& shown)
 {
-    if (!pServerName)
-        return QDialog::Rejected;
-    initDialog();
-    centreOverOwner();
-    return exec();
-}
-
-void AddServerDialog::initDialog()
-{
-    const bool chinese = language == Language::Chinese;
-    if (chinese)
-        applyCaptionTable();
-    if (editMode)
-        nameEdit_->setText(QString::fromStdString(*pServerName));
-    nameLabel_->setText(nameCaption(chinese));
-    ntsBox_->setText(ntsCaption(chinese));
-    ntsBox_->setChecked(editMode && nts);
-    setWindowTitle(title(editMode, chinese));
-    nameWindow(windowTitle(), language);
+    const bool editing = mode_ == Mode::Edit;
+    nameEdit_->setText(editing ? QString::fromStdString(shown.name) : QString());
+    ntsBox_->setChecked(editing && shown.nts);
     hint_->clear();
     nameEdit_->setFocus();
-}
-
-void AddServerDialog::applyCaptionTable()
-{
-    for (const CaptionEntry* row = kCaptionTable; row->controlId != 0; ++row) {
-        if (QPushButton* control = buttonById(row->controlId))
-            control->setText(QString::fromUtf8(row->text));
-    }
-}
-
-QPushButton* AddServerDialog::buttonById(int id) const
-{
-    switch (id) {
-    case kIdOk:
-        return okButton_;
-    case kIdCancel:
-        return cancelButton_;
-    default:
-        return nullptr;
-    }
+    centreOverOwner();
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return chosen_;
 }
 
 void AddServerDialog::accept()
@@ -168,12 +129,10 @@ void AddServerDialog::accept()
     if (problem == ServerNameProblem::Empty)
         return;
     if (problem != ServerNameProblem::None) {
-        showHint(hintFor(problem, language == Language::Chinese));
+        showHint(hintFor(problem, language_ == Language::Chinese));
         return;
     }
-    if (pServerName)
-        *pServerName = name;
-    nts = ntsBox_->isChecked();
+    chosen_ = {name, ntsBox_->isChecked()};
     QDialog::accept();
 }
 

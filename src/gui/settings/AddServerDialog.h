@@ -6,6 +6,7 @@
 #include "core/settings/Language.h"
 #include "gui/skin/SkinnedDialog.h"
 
+#include <optional>
 #include <string>
 
 class QCheckBox;
@@ -15,22 +16,23 @@ class QPushButton;
 
 namespace velunor {
 
+// A server as the editor shows and returns it: its name, and whether it is asked with NTS only.
+struct ServerChoice {
+    std::string name;
+    bool nts = false;
+};
+
 class AddServerDialog final : public SkinnedDialog {
     Q_OBJECT
 public:
-    explicit AddServerDialog(QWidget* parent = nullptr);
+    enum class Mode { Add, Edit };
 
-    // set by the caller before doModal. pServerName is shown in edit mode and replaced on OK.
-    std::string* pServerName = nullptr;
-    bool editMode = false;
-    Language language = Language::English;
-    // Shown in edit mode, and on OK what the user chose: the server is asked with NTS only.
-    bool nts = false;
+    AddServerDialog(Mode mode, Language language, QWidget* parent = nullptr);
 
-    // Runs the editor; QDialog::Accepted when *pServerName now holds a new, non-empty name that
-    // the server list can store, as typed but for blanks at either end. Without pServerName the
-    // editor is not shown: Rejected.
-    int doModal();
+    // Runs the editor, in edit mode showing `shown` to start from. On OK the new, non-empty name
+    // that the server list can store (as typed but for blanks at either end) and the NTS choice;
+    // nothing when the user declines.
+    std::optional<ServerChoice> ask(const ServerChoice& shown = {});
 
     void accept() override;
 
@@ -38,11 +40,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void initDialog();
-    // In Chinese the buttons take the texts of the caption table; rows without a control are skipped.
-    void applyCaptionTable();
-    QPushButton* buttonById(int id) const;
     void showHint(const QString& text);
+
+    const Mode mode_;
+    const Language language_;
+    ServerChoice chosen_;
 
     QLabel* nameLabel_;
     QLineEdit* nameEdit_;

@@ -134,15 +134,12 @@ void ServerPage::restoreDefaults()
 
 void ServerPage::addServer()
 {
-    std::string name;
-    AddServerDialog editor(this);
-    editor.pServerName = &name;
-    editor.editMode = false;
-    editor.language = language();
-    if (editor.doModal() != QDialog::Accepted)
+    AddServerDialog editor(AddServerDialog::Mode::Add, language(), this);
+    const std::optional<ServerChoice> added = editor.ask();
+    if (!added)
         return;
     takeSelectionFromList();
-    if (editor_.add(formatServerEntry(name, editor.nts)) == ServerListEditor::Outcome::Changed)
+    if (editor_.add(formatServerEntry(added->name, added->nts)) == ServerListEditor::Outcome::Changed)
         markUserList();
     showLines();
 }
@@ -153,15 +150,11 @@ void ServerPage::editServer()
     if (editor_.selected() < 0)
         return;
     const ServerEntryParts entry = splitServerEntry(editor_.Lines()[editor_.selected()]);
-    std::string name(entry.name);
-    AddServerDialog editor(this);
-    editor.pServerName = &name;
-    editor.editMode = true;
-    editor.nts = entry.nts;
-    editor.language = language();
-    if (editor.doModal() != QDialog::Accepted)
+    AddServerDialog editor(AddServerDialog::Mode::Edit, language(), this);
+    const std::optional<ServerChoice> edited = editor.ask({std::string(entry.name), entry.nts});
+    if (!edited)
         return;
-    if (editor_.editSelected(formatServerEntry(name, editor.nts)) == ServerListEditor::Outcome::Changed)
+    if (editor_.editSelected(formatServerEntry(edited->name, edited->nts)) == ServerListEditor::Outcome::Changed)
         markUserList();
     showLines();
 }
