@@ -136,7 +136,7 @@ void pictureDialogs(Language language, const Keep& keep)
         box.reject();
     });
     const SaveFailureNotice notice = saveFailureNotice(SaveError::ReadOnly, kProfileFileName, language);
-    box.showMessage(notice.message.c_str(), notice.title.c_str(), MessageButtons::Ok, language);
+    box.showMessage(QString::fromStdString(notice.message), QString::fromStdString(notice.title), MessageButtons::Ok, language);
 
     // The server page's question, naming the server on its own line.
     SkinnedMessageBox question;
@@ -147,7 +147,7 @@ void pictureDialogs(Language language, const Keep& keep)
     const bool chinese = language == Language::Chinese;
     const std::string text = std::string(chinese ? "确定要删除列表中所选中的NTP服务器地址吗?" : "Are you sure you want to delete?") +
                              "\nsouth-america.pool.ntp.org";
-    question.showMessage(text.c_str(), chinese ? "删除确认" : "Confirm detele", MessageButtons::YesNo, language);
+    question.showMessage(QString::fromStdString(text), chinese ? "删除确认" : "Confirm detele", MessageButtons::YesNo, language);
 
     // The server editor: as it opens for an edit, then with a refused name's hint.
     AddServerDialog editor(AddServerDialog::Mode::Edit, language);

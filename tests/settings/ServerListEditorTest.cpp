@@ -38,7 +38,7 @@ TEST(ServerListEditor, AddNameDifferingOnlyInCaseSelectsExistingLine)
     ServerListEditor editor = threeLines(0);
     EXPECT_EQ(editor.add("B.EXAMPLE"), ServerListEditor::Outcome::SelectedExisting);
     EXPECT_EQ(editor.selected(), 1);
-    EXPECT_EQ(editor.Lines().size(), 3u);
+    EXPECT_EQ(editor.lines().size(), 3u);
 }
 
 TEST(ServerListEditor, AddNonAsciiNameComparesLettersNotBytes)
@@ -53,7 +53,7 @@ TEST(ServerListEditor, AddNewNameAppendsAndSelectsIt)
 {
     ServerListEditor editor = threeLines(-1);
     EXPECT_EQ(editor.add("d.example"), ServerListEditor::Outcome::Changed);
-    EXPECT_EQ(editor.Lines().back(), "d.example");
+    EXPECT_EQ(editor.lines().back(), "d.example");
     EXPECT_EQ(editor.selected(), 3);
 }
 
@@ -62,14 +62,14 @@ TEST(ServerListEditor, EditToAnotherLinesNameSelectsThatLineAndKeepsEditedOne)
     ServerListEditor editor = threeLines(0);
     EXPECT_EQ(editor.editSelected("C.example"), ServerListEditor::Outcome::SelectedExisting);
     EXPECT_EQ(editor.selected(), 2);
-    EXPECT_EQ(editor.Lines(), (Lines{"a.example", "b.example", "c.example"}));
+    EXPECT_EQ(editor.lines(), (Lines{"a.example", "b.example", "c.example"}));
 }
 
 TEST(ServerListEditor, EditToOwnNameInOtherCaseReplacesTheLine)
 {
     ServerListEditor editor = threeLines(1);
     EXPECT_EQ(editor.editSelected("B.Example"), ServerListEditor::Outcome::Changed);
-    EXPECT_EQ(editor.Lines()[1], "B.Example");
+    EXPECT_EQ(editor.lines()[1], "B.Example");
     EXPECT_EQ(editor.selected(), 1);
 }
 
@@ -92,7 +92,7 @@ TEST(ServerListEditor, EditWithoutSelectionChangesNothing)
 {
     ServerListEditor editor = threeLines(-1);
     EXPECT_EQ(editor.editSelected("new.example"), ServerListEditor::Outcome::SelectedExisting);
-    EXPECT_EQ(editor.Lines(), (Lines{"a.example", "b.example", "c.example"}));
+    EXPECT_EQ(editor.lines(), (Lines{"a.example", "b.example", "c.example"}));
     EXPECT_EQ(editor.selected(), -1);
 }
 
@@ -111,7 +111,7 @@ TEST(ServerListEditor, DeleteSelectsLineAtSamePlaceOrNewLast)
     for (const Case& c : cases) {
         ServerListEditor editor = threeLines(c.selected);
         EXPECT_TRUE(editor.deleteSelected());
-        EXPECT_EQ(editor.Lines(), c.left) << "deleting line " << c.selected;
+        EXPECT_EQ(editor.lines(), c.left) << "deleting line " << c.selected;
         EXPECT_EQ(editor.selected(), c.selectedAfter) << "deleting line " << c.selected;
     }
 }
@@ -122,7 +122,7 @@ TEST(ServerListEditor, DeleteLastRemainingLineLeavesNoSelection)
     editor.assign({"only.example"});
     editor.select(0);
     EXPECT_TRUE(editor.deleteSelected());
-    EXPECT_TRUE(editor.Lines().empty());
+    EXPECT_TRUE(editor.lines().empty());
     EXPECT_EQ(editor.selected(), -1);
     EXPECT_FALSE(editor.deleteSelected());
 }
@@ -138,7 +138,7 @@ TEST(ServerListEditor, RestoreSelectsRememberedNameElseFirstLine)
     for (const Case& c : cases) {
         ServerListEditor editor = threeLines(c.selected);
         editor.restoreDefaults(defaults);
-        EXPECT_EQ(editor.Lines(), defaults);
+        EXPECT_EQ(editor.lines(), defaults);
         EXPECT_EQ(editor.selected(), c.selectedAfter) << "selected before: " << c.selected;
     }
 }

@@ -13,7 +13,7 @@ public:
     // What a name operation did: changed the list, or selected a line that already held the name.
     enum class Outcome { Changed, SelectedExisting };
 
-    const std::vector<std::string>& Lines() const { return lines_; }
+    const std::vector<std::string>& lines() const { return lines_; }
     int selected() const { return selected_; }
     // Selects a line; anything outside the list clears the selection.
     void select(int line);

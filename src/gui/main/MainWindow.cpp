@@ -326,7 +326,7 @@ void MainWindow::showSaveNotice(SaveError reason)
     SkinnedMessageBox notice(this);
     notice.setObjectName(QStringLiteral("saveFailureNotice"));
     const SaveFailureNotice text = saveFailureNotice(reason, file.empty() ? kProfileFileName : file, language_);
-    notice.showMessage(text.message.c_str(), text.title.c_str(), MessageButtons::Ok, language_);
+    notice.showMessage(QString::fromStdString(text.message), QString::fromStdString(text.title), MessageButtons::Ok, language_);
 }
 
 // ---- painting and window events ----------------------------------------------------------------

@@ -88,10 +88,10 @@ void ServerPage::showSettings(AppSettings* settings)
         settings_->defaultServers = true;
         editor_.assign(defaultServerNames());
     }
-    if (editor_.Lines().empty()) {
+    if (editor_.lines().empty()) {
         editor_.assign({lastResortServer()});
         editor_.select(0);
-    } else if (settings_->serverIndex >= static_cast<int>(editor_.Lines().size())) {
+    } else if (settings_->serverIndex >= static_cast<int>(editor_.lines().size())) {
         editor_.select(0);
     } else {
         editor_.select(settings_->serverIndex);
@@ -149,7 +149,7 @@ void ServerPage::editServer()
     takeSelectionFromList();
     if (editor_.selected() < 0)
         return;
-    const ServerEntryParts entry = splitServerEntry(editor_.Lines()[editor_.selected()]);
+    const ServerEntryParts entry = splitServerEntry(editor_.lines()[editor_.selected()]);
     AddServerDialog editor(AddServerDialog::Mode::Edit, language(), this);
     const std::optional<ServerChoice> edited = editor.ask({std::string(entry.name), entry.nts});
     if (!edited)
@@ -166,11 +166,11 @@ void ServerPage::deleteServer()
     // The question names the server on a line of its own below the question itself.
     std::string question = chinese ? "确定要删除列表中所选中的NTP服务器地址吗?" : "Are you sure you want to delete?";
     if (editor_.selected() >= 0)
-        question += "\n" + std::string(splitServerEntry(editor_.Lines()[editor_.selected()]).name);
+        question += "\n" + std::string(splitServerEntry(editor_.lines()[editor_.selected()]).name);
     SkinnedMessageBox box(this);
     box.setObjectName(QStringLiteral("deleteQuestion"));
     const MessageAnswer answer =
-        box.showMessage(question.c_str(), chinese ? "删除确认" : "Confirm detele", MessageButtons::YesNo, language());
+        box.showMessage(QString::fromStdString(question), chinese ? "删除确认" : "Confirm detele", MessageButtons::YesNo, language());
     if (answer == MessageAnswer::Declined)
         return;
     if (!editor_.deleteSelected())
@@ -195,7 +195,7 @@ void ServerPage::takeSelectionFromList()
 void ServerPage::showLines()
 {
     serverList_->clear();
-    for (const std::string& line : editor_.Lines())
+    for (const std::string& line : editor_.lines())
         serverList_->addItem(shownLine(line, language()));
     // A name the list shortens is there whole in its tooltip.
     for (int row = 0; row < serverList_->count(); ++row) {

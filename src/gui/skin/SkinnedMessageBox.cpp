@@ -57,13 +57,13 @@ SkinnedMessageBox::SkinnedMessageBox(QWidget* parent)
     fitToText();
 }
 
-MessageAnswer SkinnedMessageBox::showMessage(const char* text, const char* caption, MessageButtons buttons,
+MessageAnswer SkinnedMessageBox::showMessage(const QString& text, const QString& caption, MessageButtons buttons,
                                              Language language)
 {
-    if (text)
-        text_ = QString::fromUtf8(text);
-    if (caption)
-        caption_ = QString::fromUtf8(caption);
+    if (!text.isNull())
+        text_ = text;
+    if (!caption.isNull())
+        caption_ = caption;
     language_ = language;
     buttons_ = buttons;
     applyTexts();

@@ -16,10 +16,9 @@ class SkinnedMessageBox : public SkinnedDialog {
 public:
     explicit SkinnedMessageBox(QWidget* parent = nullptr);
 
-    // texts are UTF-8; a null text or caption keeps the previous one. Language 0 is English, any
-    // other Simplified Chinese. Accepted by the first button; declined by the second, the
-    // close cross or Escape.
-    MessageAnswer showMessage(const char* text, const char* caption, MessageButtons buttons, Language language);
+    // A null text or caption keeps the previous one. Accepted by the first button; declined by
+    // the second, the close cross or Escape.
+    MessageAnswer showMessage(const QString& text, const QString& caption, MessageButtons buttons, Language language);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
