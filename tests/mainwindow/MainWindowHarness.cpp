@@ -95,36 +95,34 @@ void MainWindowHarness::close()
     settings_.reset();
 }
 
-void MainWindowHarness::answerPrompt(bool ok) { promptAnswer_ = ok; }
+// Clicked once it is on the screen, as a user would.
+void MainWindowHarness::answerPrompt(bool ok, std::function<void(CalibrationPrompt&)> look)
+{
+    answerPromptWith([this, ok, look = std::move(look)](CalibrationPrompt& prompt) {
+        if (look)
+            look(prompt);
+        SkinnedButton& button = ok ? prompt.okButton() : prompt.cancelButton();
+        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+        // As a window manager does when a dialog closes (the offscreen platform does not).
+        if (window_)
+            window_->activateWindow();
+    });
+}
 
 void MainWindowHarness::answerPromptWith(std::function<void(CalibrationPrompt&)> answer)
 {
-    promptAnswerWith_ = std::move(answer);
+    promptAnswer_ = std::move(answer);
 }
 
-// Clicked once it is on the screen, as a user would.
 void MainWindowHarness::answer(CalibrationPrompt& prompt)
 {
-    if (onPrompt)
-        onPrompt(prompt);
-    if (promptAnswerWith_) {
-        ++promptsAnswered_;
-        std::exchange(promptAnswerWith_, {})(prompt);
-        return;
-    }
     if (!promptAnswer_) {
         ADD_FAILURE() << "the calibration prompt opened with no answer armed (answerPrompt)";
         prompt.reject();
         return;
     }
-    const bool ok = *promptAnswer_;
-    promptAnswer_.reset();
     ++promptsAnswered_;
-    SkinnedButton& button = ok ? prompt.okButton() : prompt.cancelButton();
-    QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
-    // As a window manager does when a dialog closes (the offscreen platform does not).
-    if (window_)
-        window_->activateWindow();
+    std::exchange(promptAnswer_, {})(prompt);
 }
 
 bool MainWindowHarness::waitForUpdate(int timeoutMs)

@@ -46,14 +46,13 @@ public:
     // The system clock was set, as the window learns it.
     bool fireClockSet() { return clockSet_.fire(); }
 
-    // Answers the next calibration prompt that opens with OK (true) or Cancel (false). A prompt
-    // that opens with no answer armed fails the test and is cancelled.
-    void answerPrompt(bool ok);
-    // Answers it with this instead, once it is on the screen.
+    // Answers the next calibration prompt that opens with OK (true) or Cancel (false), once it
+    // is on the screen, after letting `look` see it. A prompt that opens with no answer armed
+    // fails the test and is cancelled.
+    void answerPrompt(bool ok, std::function<void(CalibrationPrompt& prompt)> look = {});
+    // Answers it with this instead.
     void answerPromptWith(std::function<void(CalibrationPrompt& prompt)> answer);
     int promptsAnswered() const { return promptsAnswered_; }
-    // Runs as each calibration prompt opens, before it is answered.
-    std::function<void(CalibrationPrompt&)> onPrompt;
     // Waits for the running update to end; false if it did not within timeoutMs.
     bool waitForUpdate(int timeoutMs = 60'000);
     // Runs the event loop for a while.
@@ -77,8 +76,7 @@ private:
     FakeClockSetNotice clockSet_;
     std::unique_ptr<SettingsStore> settings_;
     std::unique_ptr<MainWindow> window_;
-    std::optional<bool> promptAnswer_;
-    std::function<void(CalibrationPrompt&)> promptAnswerWith_;
+    std::function<void(CalibrationPrompt&)> promptAnswer_;
     int promptsAnswered_ = 0;
     bool updateEnded_ = false;
 };

@@ -332,8 +332,7 @@ TEST_F(MainWindowTest, ThePromptWaitsForAnOpenSettingsDialog)
     ASSERT_TRUE(harness.waitForUpdate());
 
     std::vector<std::string> order;
-    harness.onPrompt = [&](CalibrationPrompt&) { order.push_back("prompt"); };
-    harness.answerPrompt(false);
+    harness.answerPrompt(false, [&](CalibrationPrompt&) { order.push_back("prompt"); });
     bool askedWhileOpen = false;
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());

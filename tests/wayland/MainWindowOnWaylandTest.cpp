@@ -125,10 +125,10 @@ TEST_F(MainWindowOnWayland, DialogsAreTransientForTheMainWindow)
         dialog->close();
     };
 
-    harness.onPrompt = [&](CalibrationPrompt& prompt) {
+    harness.answerPrompt(false, [&](CalibrationPrompt& prompt) {
         seen.push_back(prompt.metaObject()->className());
         EXPECT_EQ(prompt.windowHandle()->transientParent(), window.windowHandle());
-    };
+    });
     ASSERT_TRUE(harness.waitForUpdate());
 
     QTimer::singleShot(300, &window, recordAndClose);
