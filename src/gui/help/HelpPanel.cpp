@@ -37,9 +37,6 @@ HelpPanel::HelpPanel(Language language, QWidget* owner)
     setFont(QFont(QStringLiteral("Arial"), 12));
     link_->setObjectName(QStringLiteral("helpLink"));
     applyLanguage(language_);
-    // Sized by its picture first, so that it docks by its own width.
-    if (owner)
-        dockBeside(*owner);
     // Its one button: Enter gives it as Escape does.
     watchDialogKeys(closeButton_);
     placeLink();

@@ -14,8 +14,8 @@ class HyperLink;
 class HelpPanel : public SkinnedDialog {
     Q_OBJECT
 public:
-    // Built in `language` (1 Chinese, anything else English) at the owner's top-right corner;
-    // the owner shows it.
+    // Built in `language` (1 Chinese, anything else English), sized by its picture; the owner
+    // places and shows it.
     HelpPanel(Language language, QWidget* owner);
 
     // switches the picture and the link's text to `language`; the size and shape stay.
