@@ -1,5 +1,6 @@
 #include "gui/skin/ShadowedSurface.h"
 
+#include "gui/skin/RoundedCorners.h"
 #include "gui/skin/ShadowPicture.h"
 
 #include <QEvent>
@@ -16,7 +17,7 @@ ShadowedSurface::ShadowedSurface(QWidget& owner, const ShadowStyle& shadow)
       layout_(shadowedLayout(owner.size(), shadow))
 {
     // A widget mask would clip the shadow away: the shape is painted instead, on a clear ground.
-    owner_.clearMask();
+    stopCuttingCorners(owner_);
     owner_.setAttribute(Qt::WA_TranslucentBackground);
     owner_.installEventFilter(this);
     const QRegion& shape = mainShape_;
