@@ -3,6 +3,7 @@
 #include "core/skin/BitmapInLanguage.h"
 #include "core/skin/SideBySide.h"
 #include "platform/ColorRef.h"
+#include "gui/skin/AccessibleText.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/HyperLink.h"
 #include "gui/help/MakerWebAddress.h"
@@ -16,6 +17,11 @@ namespace {
 constexpr int kCornerDiameter = 16;
 constexpr QPoint kCloseButtonPlace(552, 10);
 constexpr QRect kLinkPlace(50, 596, 500, 80);
+// Where the picture shows each step's card and the advice under them.
+constexpr int kStepTop = 56;
+constexpr int kStepPitch = 158;
+constexpr QSize kStepCard(553, 146);
+constexpr QRect kAdvicePlace(20, 532, 553, 52);
 
 QString linkText(Language language)
 {
@@ -36,6 +42,7 @@ HelpPanel::HelpPanel(Language language, QWidget* owner)
     setObjectName(QStringLiteral("helpPanel"));
     setFont(QFont(QStringLiteral("Arial"), 12));
     link_->setObjectName(QStringLiteral("helpLink"));
+    createStepTexts();
     applyLanguage(language_);
     // Its one button: Enter gives it as Escape does.
     watchDialogKeys(closeButton_);
@@ -48,8 +55,25 @@ void HelpPanel::applyLanguage(Language language)
     setBackground(inLanguage(Bitmap::HelpEnglish, language));
     link_->setLinkText(linkText(language));
     nameWindow(Caption::Help, language);
+    for (const StepText& step : stepTexts_)
+        step.text->setText(captionText(step.caption, language));
     placeLink();
     update();
+}
+
+void HelpPanel::createStepTexts()
+{
+    const Caption steps[] = {Caption::HelpStep1, Caption::HelpStep2, Caption::HelpStep3};
+    for (int index = 0; index < 3; ++index) {
+        auto* text = new AccessibleText(QAccessible::StaticText, this);
+        text->setObjectName(QStringLiteral("helpStep%1").arg(index + 1));
+        text->setGeometry(QRect(QPoint(20, kStepTop + index * kStepPitch), kStepCard));
+        stepTexts_.push_back({steps[index], text});
+    }
+    auto* advice = new AccessibleText(QAccessible::StaticText, this);
+    advice->setObjectName(QStringLiteral("helpAdvice"));
+    advice->setGeometry(kAdvicePlace);
+    stepTexts_.push_back({Caption::HelpAdvice, advice});
 }
 
 void HelpPanel::placeLink()

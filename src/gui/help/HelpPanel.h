@@ -6,8 +6,11 @@
 #include "core/settings/Language.h"
 #include "gui/skin/SkinnedDialog.h"
 
+#include <vector>
+
 namespace velunor {
 
+class AccessibleText;
 class SkinnedButton;
 class HyperLink;
 
@@ -39,9 +42,17 @@ public slots:
 
 private:
     void placeLink();
+    void createStepTexts();
+
+    struct StepText {
+        Caption caption;
+        AccessibleText* text;
+    };
 
     HyperLink* link_;
     SkinnedButton* closeButton_;
+    // The words of the picture's steps, for assistive technology.
+    std::vector<StepText> stepTexts_;
     bool shown_ = false;
     Language language_;
 };
