@@ -31,6 +31,18 @@ QString linkText(Language language)
     return QStringLiteral("Calibrate @ ") + address;
 }
 
+// Where the owner's own buttons are (not those of its dialogs), from its frame's top-left.
+QRegion commandsOf(const QWidget& ownerWindow)
+{
+    const QPoint frameOffset = ownerWindow.geometry().topLeft() - ownerWindow.frameGeometry().topLeft();
+    QRegion commands;
+    for (const SkinnedButton* button : ownerWindow.findChildren<SkinnedButton*>()) {
+        if (button->window() == &ownerWindow && button->isVisibleTo(&ownerWindow))
+            commands += QRect(button->mapTo(&ownerWindow, QPoint(0, 0)) + frameOffset, button->size());
+    }
+    return commands;
+}
+
 }  // namespace
 
 HelpPanel::HelpPanel(Language language, QWidget* owner)
@@ -94,7 +106,7 @@ void HelpPanel::dockBeside(QWidget& owner)
         move(frame.x() + frame.width(), frame.y());
         return;
     }
-    const SideBySidePlaces places = sideBySide(frame, size(), screen->availableGeometry());
+    const SideBySidePlaces places = sideBySide(frame, size(), screen->availableGeometry(), commandsOf(ownerWindow));
     if (places.owner != frame.topLeft())
         ownerWindow.move(ownerWindow.pos() + (places.owner - frame.topLeft()));
     move(places.panel);

@@ -30,7 +30,8 @@ public:
     void recordShown(bool shown) { shown_ = shown; }
 
     // Puts the panel beside the owner's window on the owner's screen, keeping its size; where the
-    // screen has room for both but not on either side, the owner steps aside (see SideBySide).
+    // screen has room for both but not on either side, the owner steps aside, and where it has
+    // not, the panel keeps off the owner's buttons where it can (see SideBySide).
     void dockBeside(QWidget& owner);
 
     SkinnedButton* closeButton() const { return closeButton_; }
