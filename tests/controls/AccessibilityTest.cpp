@@ -7,6 +7,7 @@
 #include "gui/skin/AccessibleText.h"
 #include "gui/skin/FocusCue.h"
 #include "gui/skin/HyperLink.h"
+#include "gui/skin/NumberEdit.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/SkinnedProgressBar.h"
@@ -112,6 +113,33 @@ TEST_F(AccessibleControls, TheProgressBarTellsItsValueAndItsChanges)
     EXPECT_FALSE(AccessibleEventRecorder::saw(QAccessible::ValueChanged));
     bar.setValue(24);
     EXPECT_TRUE(AccessibleEventRecorder::saw(QAccessible::ValueChanged));
+}
+
+// A screen reader reads and sets the number, not the characters, and hears it change.
+TEST_F(AccessibleControls, ANumberFieldIsASpinBoxValuedByItsNumberWithinItsLimits)
+{
+    NumberEdit minutes(&parent);
+    minutes.resize(40, 24);
+    minutes.setupField(0, 59, 7, 2);
+    QAccessibleInterface* node = accessible(&minutes);
+    EXPECT_EQ(node->role(), QAccessible::SpinBox);
+    EXPECT_TRUE(node->state().focusable);
+    QAccessibleValueInterface* value = node->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->currentValue().toInt(), 7);
+    EXPECT_EQ(value->minimumValue().toInt(), 0);
+    EXPECT_EQ(value->maximumValue().toInt(), 59);
+    EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+    EXPECT_EQ(node->text(QAccessible::Value), "7");
+
+    AccessibleEventRecorder events;
+    value->setCurrentValue(42);
+    EXPECT_EQ(minutes.value(), 42);
+    EXPECT_EQ(minutes.text(), "42");
+    EXPECT_TRUE(AccessibleEventRecorder::saw(QAccessible::ValueChanged));
+    // Set past its limit, the field's own rules give the fallback.
+    value->setCurrentValue(75);
+    EXPECT_EQ(value->currentValue().toInt(), 7);
 }
 
 TEST_F(AccessibleControls, ADrawnTextIsReadByItsRoleAndTellsANewText)

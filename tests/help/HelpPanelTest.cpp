@@ -4,7 +4,6 @@
 #include "gui/skin/HyperLink.h"
 #include "gui/help/HelpPanelDock.h"
 #include "gui/help/MakerWebAddress.h"
-#include "gui/skin/AttachedSurface.h"
 
 #include "platform/BitmapResources.h"
 #include "ReviewPictures.h"
@@ -27,7 +26,7 @@ constexpr Language kChinese = Language::Chinese;
 
 struct HelpFixture : testing::Test {
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-    HelpPanelDock dock{*owner};
+    HelpPanelDock dock{*owner, true};
 
     HelpFixture()
     {
@@ -157,25 +156,28 @@ TEST_F(HelpFixture, DraggingThePictureMovesThePanelAndTheNextPressDocksItAgain)
     EXPECT_EQ(panel().pos(), ownerTopRight());
 }
 
-// Where windows cannot be placed (Wayland) the panel is part of the owner's surface: dragging its
-// picture moves the owner, the panel stays at the owner's right edge.
-TEST_F(HelpFixture, DraggingAnAttachedPanelMovesTheWindowThatHoldsIt)
+// Where windows cannot be placed (Wayland) the panel is a window of its own, transient for the
+// owner, placed by the compositor; the dock moves neither it nor the owner.
+TEST(HelpPanelDockWithoutPlacing, ThePanelIsATransientWindowTheDockNeverMoves)
 {
-    AttachedSurface surface(*owner, ShadowStyle{});
-    dock.attachTo(surface);
+    QWidget owner(nullptr, Qt::FramelessWindowHint);
+    owner.setGeometry(700, 30, 650, 630);
+    owner.show();
+    HelpPanelDock dock(owner, false);
     dock.toggle(kEnglish);
-    ASSERT_FALSE(panel().isWindow());
-    const QPoint ownerStart = owner->pos();
-    QTest::mousePress(&panel(), Qt::LeftButton, {}, QPoint(300, 300));
-    QTest::mouseMove(&panel(), QPoint(340, 320));
-    QTest::mouseRelease(&panel(), Qt::LeftButton, {}, QPoint(340, 320));
-    EXPECT_EQ(owner->pos(), ownerStart + QPoint(40, 20));
-    EXPECT_EQ(panel().pos(), QPoint(650, 0));
-    // Hidden and shown again by "?", it comes back in the same place.
+    HelpPanel& panel = *dock.panel();
+    EXPECT_TRUE(panel.isWindow());
+    EXPECT_EQ(panel.parentWidget(), &owner);
+    EXPECT_TRUE(panel.testAttribute(Qt::WA_TranslucentBackground)) << "its rounded corners stay clear";
+    EXPECT_EQ(owner.geometry(), QRect(700, 30, 650, 630));
     dock.toggle(kEnglish);
+    EXPECT_FALSE(panel.isVisible());
+    owner.move(100, 60);
+    dock.ownerMoved();
+    EXPECT_FALSE(panel.isVisible()) << "a hidden panel stays hidden";
     dock.toggle(kEnglish);
-    EXPECT_TRUE(panel().isVisible());
-    EXPECT_EQ(panel().pos(), QPoint(650, 0));
+    EXPECT_TRUE(panel.isVisible());
+    EXPECT_EQ(owner.pos(), QPoint(100, 60));
 }
 
 TEST_F(HelpFixture, PanelHasRoundedCorners)

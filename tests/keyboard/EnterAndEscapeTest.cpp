@@ -67,7 +67,7 @@ TEST(EnterAndEscape, HelpPanelHidesOnEitherAndTheDockKnows)
     QWidget owner(nullptr, Qt::FramelessWindowHint);
     owner.setGeometry(40, 30, 650, 630);
     owner.show();
-    HelpPanelDock dock(owner);
+    HelpPanelDock dock(owner, true);
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
         dock.toggle(Language::English);
         ASSERT_TRUE(test::hasTheKeyboardSoon(*dock.panel()));

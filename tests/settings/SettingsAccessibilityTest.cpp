@@ -24,8 +24,8 @@ const std::vector<std::vector<ExpectedControl>> kSettingsPages{
      {"deleteButton", Role::Button, "Delete", "删除", true}, {"restoreButton", Role::Button, "Restore", "恢复默认", true}},
     {{"languageCombo", Role::ComboBox, "Language", "语言", true}},
     {{"analogClock", Role::Graphic, "Watch Time", "手表时间", false},
-     {"hourEdit", Role::EditableText, "Hours", "时", true}, {"minuteEdit", Role::EditableText, "Minutes", "分", true},
-     {"secondEdit", Role::EditableText, "Seconds", "秒", true}, {"calibrateButton", Role::Button, "Adjust Hands", "矫正指针", true}},
+     {"hourEdit", Role::SpinBox, "Hours", "时", true}, {"minuteEdit", Role::SpinBox, "Minutes", "分", true},
+     {"secondEdit", Role::SpinBox, "Seconds", "秒", true}, {"calibrateButton", Role::Button, "Adjust Hands", "矫正指针", true}},
 };
 
 const std::vector<ExpectedControl> kSettingsFrame{

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Runs a command as a client of its own headless Wayland compositor (weston), the way xvfb-run
 # gives a command its own X server: private runtime folder, private socket, compositor stopped
-# afterwards. The command's exit code is this script's.
-#   run_under_weston.sh COMMAND [ARGS...]
+# afterwards. The compositor renders its output (1920x1200 unless told) and lets its clients read
+# it (weston-screenshooter). The command's exit code is this script's.
+#   run_under_weston.sh [--output=WIDTHxHEIGHT] COMMAND [ARGS...]
 set -euo pipefail
+width=1920 height=1200
+if [[ ${1:-} == --output=* ]]; then
+  size=${1#--output=}
+  width=${size%x*} height=${size#*x}
+  shift
+fi
 command -v weston >/dev/null || { echo "weston missing (package weston)"; exit 1; }
 
 runtime=$(mktemp -d)
@@ -17,7 +24,7 @@ cleanup() {
 trap cleanup EXIT
 
 XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --socket=$socket --idle-time=0 \
-  --width=1920 --height=1200 >"$runtime/weston.log" 2>&1 &
+  --use-pixman --debug --width="$width" --height="$height" >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 for _ in $(seq 1 100); do
   [ -S "$runtime/$socket" ] && break

@@ -47,6 +47,13 @@ constexpr std::array kCaptions{
                  "无法连接服务器，是否用本机时间校时?"},
     CaptionTexts{Caption::About, "About Velunor", "关于 Velunor"},
     CaptionTexts{Caption::AboutMenu, "&About Velunor...", "关于 Velunor(&A)..."},
+    CaptionTexts{Caption::HelpStep1, "Step 1: Set the watch to calibration mode.", "第一步：将手表设置为校准模式。"},
+    CaptionTexts{Caption::HelpStep2, "Step 2: Hold the watch in front of the flashing area of the screen.",
+                 "第二步：将手表对准屏幕上闪烁的区域。"},
+    CaptionTexts{Caption::HelpStep3, "Step 3: After the beep, the watch is calibrated.",
+                 "第三步：听到提示音后，手表即校准完成。"},
+    CaptionTexts{Caption::HelpAdvice, "For best precision, calibrate the watch three to four times a year.",
+                 "为获得最佳精度，建议每年校准手表三到四次。"},
 };
 
 }  // namespace

@@ -44,6 +44,11 @@ enum class Caption {
     PromptQuestion,
     About,
     AboutMenu,  // the right-click menu's entry, with its access key
+    // the help panel's steps and its closing advice
+    HelpStep1,
+    HelpStep2,
+    HelpStep3,
+    HelpAdvice,
 };
 
 QString captionText(Caption caption, Language language);

@@ -40,6 +40,8 @@ public:
     std::string onKillFocus(const std::string& text);
 
     uint16_t value() const { return value_; }
+    uint16_t minimum() const { return minimum_; }
+    uint16_t maximum() const { return maximum_; }
     uint16_t savedValue() const { return saved_; }
     static std::string format(uint16_t value);
 

@@ -8,7 +8,7 @@
 #include "gui/skin/AccessibleNames.h"
 #include "gui/skin/AccessibleText.h"
 #include "gui/skin/SkinnedButton.h"
-#include "gui/skin/SkinnedBackground.h"
+#include "gui/skin/RoundedCorners.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -6,16 +6,19 @@
 #include "core/settings/Language.h"
 #include "gui/skin/SkinnedDialog.h"
 
+#include <vector>
+
 namespace velunor {
 
+class AccessibleText;
 class SkinnedButton;
 class HyperLink;
 
 class HelpPanel : public SkinnedDialog {
     Q_OBJECT
 public:
-    // Built in `language` (1 Chinese, anything else English) at the owner's top-right corner;
-    // the owner shows it.
+    // Built in `language` (1 Chinese, anything else English), sized by its picture; the owner
+    // places and shows it.
     HelpPanel(Language language, QWidget* owner);
 
     // switches the picture and the link's text to `language`; the size and shape stay.
@@ -27,7 +30,8 @@ public:
     void recordShown(bool shown) { shown_ = shown; }
 
     // Puts the panel beside the owner's window on the owner's screen, keeping its size; where the
-    // screen has room for both but not on either side, the owner steps aside (see SideBySide).
+    // screen has room for both but not on either side, the owner steps aside, and where it has
+    // not, the panel keeps off the owner's buttons where it can (see SideBySide).
     void dockBeside(QWidget& owner);
 
     SkinnedButton* closeButton() const { return closeButton_; }
@@ -39,9 +43,17 @@ public slots:
 
 private:
     void placeLink();
+    void createStepTexts();
+
+    struct StepText {
+        Caption caption;
+        AccessibleText* text;
+    };
 
     HyperLink* link_;
     SkinnedButton* closeButton_;
+    // The words of the picture's steps, for assistive technology.
+    std::vector<StepText> stepTexts_;
     bool shown_ = false;
     Language language_;
 };

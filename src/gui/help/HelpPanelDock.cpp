@@ -10,25 +10,26 @@ void HelpPanelDock::toggle(Language language)
 {
     if (!panel_) {
         panel_ = new HelpPanel(language, &owner_);
-        if (surface_)
-            surface_->attach(*panel_);
+        // Placed by the compositor, the panel's own surface keeps its rounded corners clear.
+        if (!placesWindows_)
+            panel_->setAttribute(Qt::WA_TranslucentBackground);
+        dock();
         panel_->show();
         panel_->recordShown(true);
         return;
     }
     if (panel_->language() != language)
         panel_->applyLanguage(language);
-    if (!surface_)
-        panel_->dockBeside(owner_);
+    dock();
     panel_->recordShown(!panel_->isShownRecorded());
     showAsRecorded();
 }
 
 void HelpPanelDock::ownerMoved()
 {
-    if (!panel_ || surface_ || !panel_->isShownRecorded() || owner_.isMinimized())
+    if (!panel_ || !placesWindows_ || !panel_->isShownRecorded() || owner_.isMinimized())
         return;
-    panel_->dockBeside(owner_);
+    dock();
     panel_->show();
 }
 
@@ -36,8 +37,7 @@ void HelpPanelDock::ownerRestored()
 {
     if (!panel_)
         return;
-    if (!surface_)
-        panel_->dockBeside(owner_);
+    dock();
     showAsRecorded();
 }
 
@@ -45,6 +45,12 @@ void HelpPanelDock::ownerLanguageChanged(Language language)
 {
     if (panel_ && panel_->isVisible() && panel_->language() != language)
         panel_->applyLanguage(language);
+}
+
+void HelpPanelDock::dock()
+{
+    if (placesWindows_)
+        panel_->dockBeside(owner_);
 }
 
 void HelpPanelDock::showAsRecorded()

@@ -1,10 +1,10 @@
 #pragma once
 // The main window's side of the help panel: creates it on the first "?" press, shows and hides
 // it beside the window, keeps it docked while the window moves and across minimise and restore,
-// and keeps its language in step. Where the program cannot place windows, the panel is attached
-// to the owner's own surface instead and moves with it by itself.
+// and keeps its language in step. Where the program cannot place windows (Wayland), the panel is
+// a window of its own, transient for the owner, that the compositor places on the output: a
+// panel attached to the owner's surface would widen it past the output's edge.
 #include "gui/help/HelpPanel.h"
-#include "gui/skin/AttachedSurface.h"
 
 #include <QPointer>
 
@@ -12,10 +12,8 @@ namespace velunor {
 
 class HelpPanelDock {
 public:
-    explicit HelpPanelDock(QWidget& owner) : owner_(owner) {}
-
-    // The panel, once created, becomes part of `surface` rather than a window of its own.
-    void attachTo(AttachedSurface& surface) { surface_ = &surface; }
+    // `placesWindows`: whether the program may put the panel beside the owner itself.
+    HelpPanelDock(QWidget& owner, bool placesWindows) : owner_(owner), placesWindows_(placesWindows) {}
 
     // The "?" button: the first press creates and shows the panel in `language`; later presses
     // switch its language if needed, dock it and show it when hidden or hide it when shown.
@@ -31,10 +29,11 @@ public:
     HelpPanel* panel() const { return panel_; }
 
 private:
+    void dock();
     void showAsRecorded();
 
     QWidget& owner_;
-    AttachedSurface* surface_ = nullptr;
+    bool placesWindows_;
     QPointer<HelpPanel> panel_;
 };
 

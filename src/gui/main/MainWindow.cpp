@@ -46,7 +46,7 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
       services_(std::move(services)),
       session_(settings, services_),
       notice_(services_.clock),
-      helpDock_(*this)
+      helpDock_(*this, programPlacesWindows())
 {
     setObjectName(QStringLiteral("mainWindow"));
     setWindowTitle(QString::fromLatin1(kTaskBarName));
@@ -69,8 +69,7 @@ MainWindow::MainWindow(SettingsStore& settings, TimeServices services, QWidget* 
         shadow_.create(this);
         shadow_.setPosition(kShadowStyle.xOffset, kShadowStyle.yOffset);
     } else {
-        attachedSurface_ = new AttachedSurface(*this, kShadowStyle);
-        helpDock_.attachTo(*attachedSurface_);
+        shadowedSurface_ = new ShadowedSurface(*this, kShadowStyle);
     }
 
     helpButton_->setSkin(Bitmap::HelpButton, velunor::palette::kKeyRed);
@@ -340,8 +339,8 @@ void MainWindow::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     for (const QRect& rect : event->region()) {
         painter.setClipRect(rect);
-        if (attachedSurface_)
-            attachedSurface_->paintUnderlay(painter);
+        if (shadowedSurface_)
+            shadowedSurface_->paintUnderlay(painter);
         background_.paint(painter);
     }
 }

@@ -9,7 +9,7 @@
 #include "gui/help/HelpPanelDock.h"
 #include "gui/main/CalibrationPrompt.h"
 #include "gui/main/WaitingDialogs.h"
-#include "gui/skin/AttachedSurface.h"
+#include "gui/skin/ShadowedSurface.h"
 #include "gui/skin/SkinnedBackground.h"
 #include "gui/skin/WindowShadow.h"
 
@@ -111,8 +111,8 @@ private:
     QPointer<CalibrationPrompt> prompt_;
 
     HelpPanelDock helpDock_;
-    WindowShadow shadow_;                        // where the program places its windows
-    AttachedSurface* attachedSurface_ = nullptr;  // where it cannot
+    WindowShadow shadow_;                         // where the program places its windows
+    ShadowedSurface* shadowedSurface_ = nullptr;  // where it cannot
 };
 
 }  // namespace velunor

@@ -3,7 +3,7 @@
 #include "core/settings/ServerNameRule.h"
 #include "core/skin/Captions.h"
 #include "gui/skin/DialogFace.h"
-#include "gui/skin/SkinnedBackground.h"
+#include "gui/skin/RoundedCorners.h"
 
 #include <QCheckBox>
 #include <QLabel>

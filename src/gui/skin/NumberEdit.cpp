@@ -1,5 +1,8 @@
 #include "gui/skin/NumberEdit.h"
 
+#include "gui/skin/SkinAccessibility.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 
 #include <algorithm>
@@ -37,6 +40,7 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent)
     // Digits only: nothing may arrive by pasting or dropping either.
     setContextMenuPolicy(Qt::NoContextMenu);
     setAcceptDrops(false);
+    installSkinAccessibility();
     connect(this, &QLineEdit::textChanged, this, &NumberEdit::onTextChanged);
 }
 
@@ -100,6 +104,9 @@ void NumberEdit::onTextChanged(const QString& text)
     const NumEditChange change = rules_.onChange(text.toStdString());
     if (change.replacement)
         showOwnText(*change.replacement);
+    // Read as a spin box, the field tells its number, not its characters.
+    QAccessibleValueChangeEvent valueChange(this, value());
+    QAccessible::updateAccessibility(&valueChange);
     if (change.notice == NumEditNotice::Filled)
         emit filled();
     else

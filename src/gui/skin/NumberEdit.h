@@ -17,6 +17,8 @@ public:
     // the fallback shown as the value.
     void setupField(uint16_t minimum, uint16_t maximum, uint16_t fallback, int maxCharacters);
     uint16_t value() const { return rules_.value(); }
+    uint16_t minimum() const { return rules_.minimum(); }
+    uint16_t maximum() const { return rules_.maximum(); }
 
 signals:
     void changed();

@@ -3,9 +3,10 @@
 #include "gui/skin/AccessibleButton.h"
 #include "gui/skin/AccessibleComboBox.h"
 #include "gui/skin/AccessibleLink.h"
-#include "gui/skin/AccessibleProgressBar.h"
 #include "gui/skin/AccessibleTabBar.h"
+#include "gui/skin/AccessibleValue.h"
 #include "gui/skin/HyperLink.h"
+#include "gui/skin/NumberEdit.h"
 #include "gui/skin/SkinnedButton.h"
 #include "gui/skin/SkinnedComboBox.h"
 #include "gui/skin/SkinnedProgressBar.h"
@@ -32,9 +33,17 @@ QAccessibleInterface* skinnedInterface(const QString& className, QObject* object
     if (auto* combo = qobject_cast<SkinnedComboBox*>(object))
         return new AccessibleComboBox(combo);
     if (auto* progress = qobject_cast<SkinnedProgressBar*>(object))
-        return new AccessibleProgressBar(progress);
+        return new AccessibleValue(progress, QAccessible::ProgressBar,
+                                   {[progress] { return progress->value(); }, [progress] { return progress->minimum(); },
+                                    [progress] { return progress->maximum(); }, {}});
     if (auto* link = qobject_cast<HyperLink*>(object))
         return new AccessibleLink(link);
+    // Set through the field's own rules, as typed digits are.
+    if (auto* edit = qobject_cast<NumberEdit*>(object))
+        return new AccessibleValue(edit, QAccessible::SpinBox,
+                                   {[edit] { return int(edit->value()); }, [edit] { return int(edit->minimum()); },
+                                    [edit] { return int(edit->maximum()); },
+                                    [edit](int value) { edit->setText(QString::number(value)); }});
     if (const QVariant role = object->property(kRoleProperty); role.isValid())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));
     return nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // How the skinned controls show themselves to assistive technology: as the standard controls they
-// stand for (push button, check box, page tabs, drop-down list, progress bar, link), with their
+// stand for (push button, check box, page tabs, drop-down list, progress bar, link, spin box), with their
 // roles, states and actions. A widget that draws something without words of its own takes a
 // role from its owner.
 #include <QAccessible>

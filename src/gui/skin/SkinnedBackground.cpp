@@ -1,12 +1,11 @@
 #include "gui/skin/SkinnedBackground.h"
 
 #include "platform/BitmapResources.h"
+#include "gui/skin/RoundedCorners.h"
 #include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QRegion>
 #include <QWidget>
 
 namespace velunor {
@@ -44,14 +43,6 @@ void SkinnedBackground::paint(QPainter& painter) const
         return;
     smoothWhenResampled(painter, picture_);
     painter.drawImage(0, 0, picture_);
-}
-
-void roundWindowCorners(QWidget& window, int cornerDiameter)
-{
-    QPainterPath path;
-    const qreal radius = cornerDiameter / 2.0;
-    path.addRoundedRect(QRectF(0, 0, window.width(), window.height()), radius, radius);
-    window.setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 
 }  // namespace velunor

@@ -31,7 +31,4 @@ private:
     bool sized_ = false;
 };
 
-// Cuts the window to a rectangle with rounded corners (corner ellipses of the given diameter).
-void roundWindowCorners(QWidget& window, int cornerDiameter);
-
 }  // namespace velunor

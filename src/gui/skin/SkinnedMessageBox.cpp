@@ -2,7 +2,7 @@
 
 #include "gui/skin/ArmedAnswer.h"
 #include "gui/skin/DialogFace.h"
-#include "gui/skin/SkinnedBackground.h"
+#include "gui/skin/RoundedCorners.h"
 
 #include <QLabel>
 #include <QPainter>
