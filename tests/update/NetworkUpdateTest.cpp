@@ -179,10 +179,10 @@ INSTANTIATE_TEST_SUITE_P(
                     {11, 16, 9, 13, 5, 18, 1.5, 14}},
                    {10, 8, 8},
                    0.2001},
-        // Most samples held 3.9 ms, the others not at all: three more unheld samples make the
-        // least held likely within 0.5 ms of the floor, and the update stops there.
+        // Most samples held 1.95 ms, the others not at all: three more unheld samples make the
+        // least held likely within 0.25 ms of the floor, and the update stops there.
         JitterCase{"ModerateJitterStopsOnceTight",
-                   {{0, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9}, {0}, {0}},
+                   {{0, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95}, {0}, {0}},
                    {10, 3, 2},
                    0.001},
         // One server has had twelve packets already: nothing more is sent to it.

@@ -15,7 +15,7 @@ inline constexpr double kFilterWindow = 0.0001;  // seconds
 
 // An estimate is tight when its least-held sample is expected within this of the floor (the round
 // trip of a sample held nowhere): the offset then errs by half of that.
-inline constexpr double kTightHold = 0.0005;  // seconds
+inline constexpr double kTightHold = 0.00025;  // seconds
 
 struct OffsetEstimate {
     double offset = 0;          // seconds the server is ahead of the PC clock
