@@ -2,10 +2,11 @@
 // PC clock, so every measured offset is an error. Then whole updates against four small servers
 // on 127.0.0.2-5 port 123 serving the PC clock, the chosen one of them five years ahead: the
 // update's offset must stay the honest one. Last, a jittery network: three honest servers on
-// 127.0.0.6-8 port 123 that hold every reply back by a random 0-20 ms after stamping it; whole
-// updates beside chronyd -Q and ntpdig on the same servers. Starts its own servers (needs the
-// right to bind port 123).
+// 127.0.0.6-8 port 123 that hold every reply back by a random 0-20 ms (or the given most) after
+// stamping it; whole updates beside chronyd -Q and ntpdig on the same servers. Starts its own
+// servers (needs the right to bind port 123).
 // Usage: sntp_accuracy_probe [queries, default 100] [updates, default 10] [jittery updates, default 20]
+//                            [most hold in ms, default 20]
 #include "core/nettime/NetworkUpdate.h"
 #include "core/nettime/SntpClient.h"
 #include "support/ChronydServer.h"
@@ -220,7 +221,7 @@ std::optional<double> ntpdigMs(const std::string& servers)
     });
 }
 
-int probeJitter(int updates)
+int probeJitter(int updates, int holdMs)
 {
     test::LoopbackServerSet net(defaultClock(), 3, kNtpPort, 6);
     if (!net.allServing()) {
@@ -228,7 +229,7 @@ int probeJitter(int updates)
         return 1;
     }
     for (int i = 0; i < net.count(); ++i)
-        net.server(i).setReturnHoldMs(20);
+        net.server(i).setReturnHoldMs(holdMs);
     UpdateRuns ours;
     std::vector<double> chronyMs, ntpdigErrorMs;
     int chronyFailed = 0, ntpdigFailed = 0;
@@ -243,9 +244,9 @@ int probeJitter(int updates)
         else
             ++ntpdigFailed;
     }
-    std::printf("\nthree honest servers on 127.0.0.6-8:123 holding each reply back 0-20 ms after stamping it; "
+    std::printf("\nthree honest servers on 127.0.0.6-8:123 holding each reply back 0-%d ms after stamping it; "
                 "%d runs each\n",
-                updates);
+                holdMs, updates);
     printErrors("chronyd", chronyMs, chronyFailed);
     printErrors("ntpdig", ntpdigErrorMs, ntpdigFailed);
     ours.print();
@@ -259,6 +260,7 @@ int main(int argc, char** argv)
     const int queries = argc > 1 ? std::atoi(argv[1]) : 100;
     const int updates = argc > 2 ? std::atoi(argv[2]) : 10;
     const int jitteryUpdates = argc > 3 ? std::atoi(argv[3]) : 20;
+    const int holdMs = argc > 4 ? std::atoi(argv[4]) : 20;
     if (!test::ChronydServer::isInstalled()) {
         std::printf("%s\n", test::ChronydServer::kNotInstalled);
         return 1;
@@ -284,5 +286,5 @@ int main(int argc, char** argv)
     print("ntpdig", ntpdig);
     std::printf("(ntpdig's whole call includes starting its interpreter)\n");
     const int agreement = probeAgreement(updates);
-    return probeJitter(jitteryUpdates) != 0 || agreement != 0;
+    return probeJitter(jitteryUpdates, holdMs) != 0 || agreement != 0;
 }

@@ -84,17 +84,23 @@ TEST(ExpectedLeastHoldTest, HoldsAreCountedFromEachServersOwnShortestRoundTrip)
     EXPECT_LT(expectedLeastHold({heldBack(0, {0, 0.01, 0.03}), heldBack(0, {30, 30.02})}), 0.00001);
 }
 
-TEST(CombineTest, TightlyKnownServersWeighMost)
+TEST(CombineTest, TheTightestServersDecide)
 {
     // A server known to 0.5 ms from ten samples, one known to 10 ms from one.
     std::vector<OffsetEstimate> estimates = {{0, 0.001, 0, 0, 10}, {-0.010, 0.020, 0, 0, 1}};
-    EXPECT_NEAR(combineEstimates(estimates), 0, 0.0001);
+    EXPECT_EQ(combineEstimates(estimates), 0);
+    // Held 0.4, 1.5 and 2.5 ms on the way home: the looser two would pull it later still.
+    estimates = {{-0.00075, 0.0017, 0, 0, 1}, {-0.0002, 0.0006, 0, 0, 1}, {-0.00125, 0.0027, 0, 0, 1}};
+    EXPECT_EQ(combineEstimates(estimates), -0.0002);
     // Alike round trips: the plain mean of every sample.
     estimates = {{0.001, 0.0002, 0, 0, 10}, {0.004, 0.0002, 0, 0, 2}};
     EXPECT_DOUBLE_EQ(combineEstimates(estimates), (10 * 0.001 + 2 * 0.004) / 12);
+    // Round trips within the filter's window count alike; one just beyond it does not.
+    estimates = {{0.001, 0.0002, 0, 0, 10}, {0.004, 0.000295, 0, 0, 2}, {-0.003, 0.000305, 0, 0, 5}};
+    EXPECT_DOUBLE_EQ(combineEstimates(estimates), (10 * 0.001 + 2 * 0.004) / 12);
     // A server far from its own reference is known less tightly, however short the round trip.
-    estimates = {{0, 0.001, 0, 0, 1}, {0.010, 0.001, 0.040, 0.020, 1}};
-    EXPECT_NEAR(combineEstimates(estimates), 0, 0.0001);
+    estimates = {{0, 0.001, 0, 0, 1}, {0.010, 0.0005, 0.040, 0.020, 1}};
+    EXPECT_EQ(combineEstimates(estimates), 0);
 }
 
 }  // namespace

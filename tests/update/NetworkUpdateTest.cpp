@@ -173,16 +173,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Round trips within 0.1 ms of each other: twelve samples, as ever.
         JitterCase{"QuietLink", {{0, 0.05, 0.02, 0.08}, {0.03}, {0.01}}, {10, 1, 1}, 0.05},
         // Held 0-20 ms: the least held of the chosen server's ten is held 2.5 ms; the others are
-        // asked to eight each and find 0.4 ms.
+        // asked to eight each and find 0.4 ms, which alone gives the offset (0.2 ms early).
         JitterCase{"HeavyJitterAsksEveryServerToABurst",
                    {{9, 14, 6, 3, 18, 7, 12, 2.5, 16, 11}, {15, 8, 17, 0.4, 12, 10, 19, 13},
                     {11, 16, 9, 13, 5, 18, 1.5, 14}},
                    {10, 8, 8},
-                   0.4},
-        // Most samples held 3.9 ms, the others not at all: three more unheld samples make the
-        // least held likely within 0.5 ms of the floor, and the update stops there.
+                   0.2001},
+        // Most samples held 1.95 ms, the others not at all: three more unheld samples make the
+        // least held likely within 0.25 ms of the floor, and the update stops there.
         JitterCase{"ModerateJitterStopsOnceTight",
-                   {{0, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9, 3.9}, {0}, {0}},
+                   {{0, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95, 1.95}, {0}, {0}},
                    {10, 3, 2},
                    0.001},
         // One server has had twelve packets already: nothing more is sent to it.

@@ -69,13 +69,18 @@ double expectedLeastHold(const std::vector<std::vector<NtpReply>>& samplesByServ
 
 double combineEstimates(const std::vector<OffsetEstimate>& estimates)
 {
-    double weighted = 0, weights = 0;
+    const auto tightest = std::min_element(
+        estimates.begin(), estimates.end(),
+        [](const OffsetEstimate& a, const OffsetEstimate& b) { return a.distance() < b.distance(); });
+    double sum = 0;
+    int samples = 0;
     for (const OffsetEstimate& estimate : estimates) {
-        const double weight = estimate.samples / (estimate.distance() * estimate.distance());
-        weighted += weight * estimate.offset;
-        weights += weight;
+        if (estimate.distance() > tightest->distance() + kFilterWindow / 2)
+            continue;
+        sum += estimate.samples * estimate.offset;
+        samples += estimate.samples;
     }
-    return weighted / weights;
+    return sum / samples;
 }
 
 }  // namespace velunor

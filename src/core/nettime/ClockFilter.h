@@ -15,7 +15,7 @@ inline constexpr double kFilterWindow = 0.0001;  // seconds
 
 // An estimate is tight when its least-held sample is expected within this of the floor (the round
 // trip of a sample held nowhere): the offset then errs by half of that.
-inline constexpr double kTightHold = 0.0005;  // seconds
+inline constexpr double kTightHold = 0.00025;  // seconds
 
 struct OffsetEstimate {
     double offset = 0;          // seconds the server is ahead of the PC clock
@@ -45,8 +45,10 @@ OffsetEstimate filterSamples(const std::vector<NtpReply>& samples);
 // quiet link, or no server with two samples).
 double expectedLeastHold(const std::vector<std::vector<NtpReply>>& samplesByServer);
 
-// The estimates' mean, each weighted by its sample count over its squared distance: the plain
-// mean of all samples where every round trip is the same. Estimates must not be empty.
+// The estimate of the server known most tightly (the least distance); where others are known as
+// tightly (within half the filter's window), the plain mean of all their samples. A looser
+// estimate would only pull toward its own larger error: hold-ups on a busy path lean every server
+// the same way, so mixing them in does not even them out. Estimates must not be empty.
 double combineEstimates(const std::vector<OffsetEstimate>& estimates);
 
 }  // namespace velunor
