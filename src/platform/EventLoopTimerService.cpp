@@ -1,11 +1,14 @@
 #include "platform/EventLoopTimerService.h"
 
 #include "platform/Clock.h"
+#include "platform/SchedulerSlice.h"
 
 namespace velunor {
 
 EventLoopTimerService::EventLoopTimerService() : notifier_(timerFd_.fd(), QSocketNotifier::Read)
 {
+    // The thread is woken for its deadlines: it should run then, not after a busy core's slice.
+    askForShortSchedulerSlice();
     QObject::connect(&notifier_, &QSocketNotifier::activated, [this] { runDueCallbacks(); });
 }
 

@@ -12,7 +12,7 @@
 namespace velunor {
 
 // Every call comes from the thread that made it; kill is then never waited on (called from a
-// callback it only prevents later runs).
+// callback it only prevents later runs). That thread asks for a short scheduler slice.
 class EventLoopTimerService final : public ITimerService {
 public:
     EventLoopTimerService();
