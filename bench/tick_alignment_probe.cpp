@@ -1,8 +1,10 @@
 // How late the time keeper's ticks come after the corrected second: where the keeper signals it
-// (on the timer service's thread) and where the window handles it (a Qt message target on the main thread), idle and with the other
-// core busy. Usage: tick_alignment_probe [seconds per run, default 60]
+// and where the window handles it (a Qt message target on the main thread), idle and with the
+// other core busy, timed by the timer service's thread and by the main thread's own event loop
+// (as the program times them). Usage: tick_alignment_probe [seconds per run, default 60]
 #include "core/time/TimeKeeper.h"
 #include "platform/Clock.h"
+#include "platform/EventLoopTimerService.h"
 #include "platform/SystemZone.h"
 #include "platform/TimerService.h"
 #include "support/ProbeStats.h"
@@ -13,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 #include <vector>
 
 using namespace velunor;
@@ -31,10 +34,9 @@ double latenessMs(const IClock& clock)
     return std::chrono::duration<double, std::milli>(intoSecond).count();
 }
 
-void measure(const char* label, int seconds)
+void measure(const char* label, int seconds, ITimerService& timers)
 {
     const IClock& clock = defaultClock();
-    TimerService timers;
     const int64_t countFrom = clock.monotonicNs() + kSettleNs;
     std::mutex mutex;
     std::vector<double> signalled, handled;
@@ -68,10 +70,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
-    measure("idle", seconds);
-    {
+    for (const bool onEventLoop : {false, true}) {
+        TimerService threadTimers;
+        EventLoopTimerService loopTimers;
+        ITimerService& timers = onEventLoop ? static_cast<ITimerService&>(loopTimers) : threadTimers;
+        const char* by = onEventLoop ? "main thread's event loop" : "timer service thread";
+        measure((std::string("idle, ticks timed by the ") + by).c_str(), seconds, timers);
         bench::CpuLoad load(1);
-        measure("other core busy", seconds);
+        measure((std::string("other core busy, ticks timed by the ") + by).c_str(), seconds, timers);
     }
     return 0;
 }

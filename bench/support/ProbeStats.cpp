@@ -1,5 +1,7 @@
 #include "support/ProbeStats.h"
 
+#include "platform/SchedulerSlice.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -52,6 +54,8 @@ CpuLoad::CpuLoad(int threads)
 {
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this] {
+            // Busy like another program, not with the short slice its starter may have asked for.
+            useDefaultSchedulerSlice();
             volatile unsigned long x = 0;
             while (!stop_.load(std::memory_order_relaxed))
                 x = x + 1;

@@ -1,6 +1,6 @@
 #pragma once
 // Periodic and one-shot callbacks on absolute deadlines of the steady clock (IClock::monotonicNs).
-// Callbacks run on the service's own thread and must be short.
+// Callbacks run on the thread the service runs them on and must be short.
 #include <cstdint>
 #include <functional>
 

@@ -149,8 +149,8 @@ TEST(ClockFaceTest, RecomposingClearsTheOldHandsAndKeepsTheDiscs)
 }  // namespace
 
 // Second after second, the dial is copied back only where the last hands were: the picture is the
-// one composed afresh, and every pixel that changed lies in the box handed back.
-TEST(ClockFaceTest, RecomposingMatchesAFreshPictureAndBoxesWhatChanged)
+// one composed afresh, and every pixel that changed lies in its row's span handed back.
+TEST(ClockFaceTest, RecomposingMatchesAFreshPictureAndSpansWhatChanged)
 {
     // A patterned dial, so that a pixel copied back from the wrong place shows.
     RgbImage dial(228, 228);
@@ -164,15 +164,17 @@ TEST(ClockFaceTest, RecomposingMatchesAFreshPictureAndBoxesWhatChanged)
         SCOPED_TRACE(testing::Message() << hour << ":" << minute << ":" << second);
         const RgbImage before = buffer;
         const HandAngles angles = clockHandAngles(hour, minute, second, 0);
-        const QRect box = face.recompose(dial, angles, buffer);
+        const RowSpans changed = face.recompose(dial, angles, buffer);
         RgbImage fresh;
         ClockFace(kMainClockStyle).compose(dial, angles, fresh);
         EXPECT_EQ(buffer, fresh);
         int outside = 0;
-        for (int y = 0; y < buffer.height(); ++y)
+        for (int y = 0; y < buffer.height(); ++y) {
+            const RowSpans::Span span = changed.row(y);
             for (int x = 0; x < buffer.width(); ++x)
-                outside += before.pixel(x, y) != buffer.pixel(x, y) && !box.contains(x, y) ? 1 : 0;
+                outside += before.pixel(x, y) != buffer.pixel(x, y) && (x < span.left || x > span.right) ? 1 : 0;
+        }
         EXPECT_EQ(outside, 0);
-        EXPECT_FALSE(box.isEmpty());
+        EXPECT_FALSE(changed.isEmpty());
     }
 }

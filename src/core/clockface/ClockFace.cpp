@@ -61,13 +61,17 @@ void ClockFace::compose(const RgbImage& dial, const HandAngles& angles, RgbImage
     drawHands(buffer, angles);
 }
 
-QRect ClockFace::recompose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer)
+RowSpans ClockFace::recompose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer)
 {
-    const QRect was = drawn_;
-    for (int y = was.top(); y <= was.bottom(); ++y)
-        std::memcpy(buffer.Row(y) + 3 * was.left(), dial.Row(y) + 3 * was.left(), size_t(3 * was.width()));
+    RowSpans changed = drawn_;
+    for (int y = 0; y < changed.height(); ++y) {
+        if (const RowSpans::Span span = changed.row(y); !span.isEmpty())
+            std::memcpy(buffer.Row(y) + 3 * span.left, dial.Row(y) + 3 * span.left,
+                        size_t(3 * (span.right - span.left + 1)));
+    }
     drawHands(buffer, angles);
-    return was | drawn_;
+    changed |= drawn_;
+    return changed;
 }
 
 void ClockFace::drawHands(RgbImage& buffer, const HandAngles& angles)

@@ -28,9 +28,9 @@ public:
     // on top.
     void compose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer);
     // The same picture, in a buffer that holds this face's last one over the same dial: the dial
-    // is copied back only where the last hands and discs were. Returns the box around where they
-    // were and where they are now, in the buffer's pixels.
-    QRect recompose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer);
+    // is copied back only where the last hands and discs were. Returns where they were and where
+    // they are now, in the buffer's pixels.
+    RowSpans recompose(const RgbImage& dial, const HandAngles& angles, RgbImage& buffer);
 
 private:
     // Draws the hands, discs and pin over the buffer and notes where.
@@ -41,7 +41,7 @@ private:
     ClockPoint centre_;
     double pinRadius_;
     ClockRasterizer rasterizer_;
-    QRect drawn_;  // where the last picture's hands, discs and pin are
+    RowSpans drawn_;  // where the last picture's hands, discs and pin are
 };
 
 }  // namespace velunor

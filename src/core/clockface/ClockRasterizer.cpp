@@ -4,7 +4,6 @@
 #include "core/clockface/HandCoverage.h"
 #include "core/clockface/PixelBlend.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace velunor {
@@ -57,20 +56,15 @@ const std::vector<CoveredPixel>& ClockRasterizer::discPixels(ClockPoint centre, 
 
 void ClockRasterizer::blend(RgbImage& target, const std::vector<CoveredPixel>& pixels, Rgb colour)
 {
-    if (pixels.empty())
-        return;
-    int left = pixels.front().x, right = left, top = pixels.front().y, bottom = top;
+    if (touched_.height() != target.height())
+        touched_ = RowSpans(target.height());
     for (const CoveredPixel& pixel : pixels) {
-        left = std::min(left, pixel.x);
-        right = std::max(right, pixel.x);
-        top = std::min(top, pixel.y);
-        bottom = std::max(bottom, pixel.y);
+        touched_.add(pixel.x, pixel.y);
         if (pixel.alpha == 1)
             target.setPixel(pixel.x, pixel.y, colour);
         else
             target.setPixel(pixel.x, pixel.y, blendPixel(target.pixel(pixel.x, pixel.y), colour, pixel.alpha));
     }
-    touched_ |= QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace velunor

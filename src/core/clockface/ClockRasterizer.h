@@ -3,8 +3,7 @@
 // pixel a shape touches is blended with the fraction of its square that the shape covers.
 #include "core/clockface/ClockGeometry.h"
 #include "core/clockface/RgbImage.h"
-
-#include <QRect>
+#include "core/clockface/RowSpans.h"
 
 #include <array>
 #include <utility>
@@ -26,9 +25,8 @@ public:
     void drawHand(RgbImage& target, double length, double tail, double width, double angle, Rgb colour);
     // A clock's discs never move, so each disc's coverage is worked out once and kept.
     void drawDisc(RgbImage& target, ClockPoint centre, double radius, Rgb colour);
-    // The box around every pixel drawn since the last call, in the picture's pixels; the next
-    // box starts empty.
-    QRect takeTouched() { return std::exchange(touched_, QRect()); }
+    // Every pixel drawn since the last call, in the picture's pixels; the next spans start empty.
+    RowSpans takeTouched() { return std::exchange(touched_, RowSpans(touched_.height())); }
 
 private:
     struct Disc {
@@ -44,7 +42,7 @@ private:
     ClockPoint centre_;
     std::vector<CoveredPixel> handPixels_;
     std::vector<Disc> discs_;
-    QRect touched_;
+    RowSpans touched_;
 };
 
 }  // namespace velunor

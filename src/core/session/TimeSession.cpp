@@ -10,7 +10,7 @@ TimeSession::TimeSession(SettingsStore& settings, TimeServices services, QObject
     : QObject(parent),
       settingsStore_(settings),
       services_(std::move(services)),
-      timeKeeper_(services_.clock, services_.zone, services_.timers),
+      timeKeeper_(services_.clock, services_.zone, tickTimers_),
       ntsAsker_(services_.ntsTrust, services_.clock, services_.ntsKePort),
       updater_(timeKeeper_, services_.zone, services_.clock, services_.isConnected, services_.ntpPort)
 {
@@ -22,8 +22,8 @@ TimeSession::TimeSession(SettingsStore& settings, TimeServices services, QObject
 
 TimeSession::~TimeSession() { shutdown(); }
 
-// The time keeper and the updater's worker signal from their own threads; the connections queue
-// those signals to this object's thread.
+// The updater's worker signals from its own thread; the connections queue its signals to this
+// object's thread, where the time keeper ticks.
 void TimeSession::connectParts()
 {
     connect(&timeKeeper_, &TimeKeeper::dateChanged, this, &TimeSession::showDate);

@@ -11,6 +11,7 @@
 #include "core/signal/SignalEmitter.h"
 #include "core/time/TimeKeeper.h"
 #include "platform/Clock.h"
+#include "platform/EventLoopTimerService.h"
 #include "platform/SystemZone.h"
 #include "platform/TimeChangeWatcher.h"
 #include "platform/TimerService.h"
@@ -27,6 +28,7 @@ namespace velunor {
 struct TimeServices {
     const IClock& clock = defaultClock();
     const ISystemZone& zone = defaultSystemZone();
+    // The emission's steps; the clock's ticks run on the session's own thread instead.
     ITimerService& timers = defaultTimerService();
     IClockSetNotice* clockSet = &defaultClockSetNotice();
     std::function<bool()> isConnected;  // empty: the platform's connectivity test
@@ -106,6 +108,9 @@ private:
 
     SettingsStore& settingsStore_;
     TimeServices services_;
+    // The tick ends in a repaint on this thread: timed from its own event loop, it wakes this
+    // thread alone.
+    EventLoopTimerService tickTimers_;
     TimeKeeper timeKeeper_;
     NtsAsker ntsAsker_;  // outlives the updater's worker, which uses it
     NetworkTimeUpdater updater_;

@@ -1,9 +1,10 @@
 #pragma once
 // The program's clock: the PC clock corrected by the network offset and by the zone offset,
-// announced once per corrected second, on the boundary, from the timer service's thread. No
-// thread of its own waits between the seconds.
+// announced once per corrected second, on the boundary, from the thread its timer service runs
+// callbacks on (the program's is the window thread's event loop). No thread of its own waits
+// between the seconds.
 //
-// Signals (from the timer service's thread, so queued to a receiver on the window thread):
+// Signals (from the timer service's callbacks, queued to a receiver on another thread):
 //   dateChanged(date)     the corrected date and weekday, on the first tick, on a new day and
 //                         after setNetworkOffset; none from stop()
 //   timeChanged(time)     the corrected time, every tick; none from stop()

@@ -68,7 +68,7 @@ void AnalogClock::initBuffers()
     backBuffer_ = dial_;
     screenImage_ = QImage(dial_.width(), dial_.height(), QImage::Format_ARGB32_Premultiplied);
     screenImage_.setDevicePixelRatio(dialRatio_);
-    refreshScreenImage(QRect(0, 0, dial_.width(), dial_.height()));
+    refreshScreenImage(RowSpans::whole(dial_.width(), dial_.height()));
     changed_ = rect();
     face_.emplace(style_, dialRatio_);
     initialised_ = true;
@@ -91,17 +91,21 @@ void AnalogClock::composeHands(const HandAngles& angles)
     refreshScreenImage(face_->recompose(dial_, angles, backBuffer_));
 }
 
-// What changed is kept as one box: under a clip of many rectangles Qt blends the dial and the
-// window behind it span by span on its pool of threads, which would wake every second.
-void AnalogClock::refreshScreenImage(const QRect& box)
+// Only the changed spans are converted, but what goes on screen is their one box: under a clip of
+// many rectangles Qt blends the dial and the window behind it span by span on its pool of
+// threads, which would wake every second.
+void AnalogClock::refreshScreenImage(const RowSpans& changed)
 {
+    const QRect box = changed.box();
     if (box.isEmpty())
         return;
-    const int left = box.left(), width = box.width();
     for (int y = box.top(); y <= box.bottom(); ++y) {
-        const uint8_t* source = backBuffer_.Row(y) + 3 * left;
-        QRgb* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y)) + left;
-        for (int x = 0; x < width; ++x, source += 3) {
+        const RowSpans::Span span = changed.row(y);
+        if (span.isEmpty())
+            continue;
+        const uint8_t* source = backBuffer_.Row(y) + 3 * span.left;
+        QRgb* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
+        for (int x = span.left; x <= span.right; ++x, source += 3) {
             const QRgb pixel = qRgb(source[0], source[1], source[2]);
             line[x] = pixel == kTransparentKey ? 0 : pixel;
         }

@@ -6,6 +6,7 @@
 #include "core/clockface/ClockFace.h"
 #include "core/clockface/ClockStyle.h"
 #include "core/clockface/RgbImage.h"
+#include "core/clockface/RowSpans.h"
 
 #include <QImage>
 #include <QRect>
@@ -51,9 +52,9 @@ private:
     void initBuffers();
     // Dial and these hands into the back buffer, and what changed into the screen image.
     void composeHands(const HandAngles& angles);
-    // Copies the back buffer's pixels in the box (its own pixels) to the screen image and notes
-    // where they are.
-    void refreshScreenImage(const QRect& box);
+    // Copies the back buffer's changed pixels (in its own pixels) to the screen image and notes
+    // the box around them.
+    void refreshScreenImage(const RowSpans& changed);
 
     DialLoader loadDial_;
     ClockStyle style_{};
