@@ -66,7 +66,7 @@ RowSpans ClockFace::recompose(const RgbImage& dial, const HandAngles& angles, Rg
     RowSpans changed = drawn_;
     for (int y = 0; y < changed.height(); ++y) {
         if (const RowSpans::Span span = changed.row(y); !span.isEmpty())
-            std::memcpy(buffer.Row(y) + 3 * span.left, dial.Row(y) + 3 * span.left,
+            std::memcpy(buffer.scanLine(y) + 3 * span.left, dial.scanLine(y) + 3 * span.left,
                         size_t(3 * (span.right - span.left + 1)));
     }
     drawHands(buffer, angles);

@@ -26,19 +26,19 @@ public:
     int bytesPerLine() const { return 3 * width_; }
     bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
-    uint8_t* Row(int y) { return bytes_.data() + std::size_t(y) * std::size_t(bytesPerLine()); }
-    const uint8_t* Row(int y) const { return bytes_.data() + std::size_t(y) * std::size_t(bytesPerLine()); }
+    uint8_t* scanLine(int y) { return bytes_.data() + std::size_t(y) * std::size_t(bytesPerLine()); }
+    const uint8_t* scanLine(int y) const { return bytes_.data() + std::size_t(y) * std::size_t(bytesPerLine()); }
     const uint8_t* bytes() const { return bytes_.data(); }
 
     // The pixel at (x, y); the caller keeps x and y inside the picture.
     Rgb pixel(int x, int y) const
     {
-        const uint8_t* p = Row(y) + 3 * x;
+        const uint8_t* p = scanLine(y) + 3 * x;
         return {p[0], p[1], p[2]};
     }
     void setPixel(int x, int y, Rgb colour)
     {
-        uint8_t* p = Row(y) + 3 * x;
+        uint8_t* p = scanLine(y) + 3 * x;
         p[0] = colour.red;
         p[1] = colour.green;
         p[2] = colour.blue;

@@ -20,7 +20,7 @@ RgbImage toRgbImage(const QImage& image)
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
     RgbImage result(rgb.width(), rgb.height());
     for (int y = 0; y < result.height(); ++y)
-        std::memcpy(result.Row(y), rgb.constScanLine(y), size_t(result.bytesPerLine()));
+        std::memcpy(result.scanLine(y), rgb.constScanLine(y), size_t(result.bytesPerLine()));
     return result;
 }
 
@@ -103,7 +103,7 @@ void AnalogClock::refreshScreenImage(const RowSpans& changed)
         const RowSpans::Span span = changed.row(y);
         if (span.isEmpty())
             continue;
-        const uint8_t* source = backBuffer_.Row(y) + 3 * span.left;
+        const uint8_t* source = backBuffer_.scanLine(y) + 3 * span.left;
         QRgb* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
         for (int x = span.left; x <= span.right; ++x, source += 3) {
             const QRgb pixel = qRgb(source[0], source[1], source[2]);
