@@ -37,7 +37,7 @@ BENCHMARK(buttonFace)->Unit(benchmark::kMicrosecond);
 void comboFace(benchmark::State& state)
 {
     velunor::SkinnedComboBox combo;
-    combo.setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+    combo.setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
     combo.setTextMargins(20, 0, 30, 0);
     combo.setSkin(velunor::Bitmap::ZoneCombo, velunor::palette::kKeyComboFace);
     combo.addItem("(UTC+08:00) Beijing, Chongqing, Hong Kong, Urumqi");

@@ -33,7 +33,7 @@ protected:
     {
         combo = new SkinnedComboBox(&parent);
         combo->move(10, 10);
-        combo->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+        combo->setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
         combo->setTextMargins(20, 0, 30, 0);
         ASSERT_TRUE(combo->setSkin(frameStrip(4, {206, 32}), velunor::palette::kKeyRed));
         combo->addItem("English");

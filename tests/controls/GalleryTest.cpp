@@ -72,7 +72,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     tabs->setCurrentIndex(1);
 
     auto* languageCombo = new SkinnedComboBox(&window);
-    languageCombo->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+    languageCombo->setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
     languageCombo->setTextMargins(20, 0, 30, 0);
     ASSERT_TRUE(languageCombo->setSkin(Bitmap::LanguageCombo, velunor::palette::kKeyRed));
     EXPECT_EQ(languageCombo->cellSize(), QSize(206, 32));
@@ -82,7 +82,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     languageCombo->setCurrentIndex(language);
 
     auto* zoneCombo = new SkinnedComboBox(&window);
-    zoneCombo->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+    zoneCombo->setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
     zoneCombo->setTextMargins(20, 0, 30, 0);
     ASSERT_TRUE(zoneCombo->setSkin(Bitmap::ZoneCombo, velunor::palette::kKeyComboFace));
     EXPECT_EQ(zoneCombo->cellSize(), QSize(209, 32));
@@ -93,7 +93,7 @@ TEST_P(ControlsGallery, EveryControlOnTheRealArtwork)
     zoneCombo->setCurrentIndex(0);
 
     auto* disabledCombo = new SkinnedComboBox(&window);
-    disabledCombo->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+    disabledCombo->setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
     disabledCombo->setTextMargins(20, 0, 30, 0);
     ASSERT_TRUE(disabledCombo->setSkin(Bitmap::WelcomeLanguageCombo, velunor::palette::kKeyRed));
     disabledCombo->move(14, 155);

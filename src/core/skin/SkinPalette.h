@@ -36,6 +36,9 @@ inline const QColor kText(236, 236, 236);
 inline const QColor kTextSoft(196, 199, 204);
 inline const QColor kTextDim(140, 144, 150);
 inline const QColor kTextDisabled(104, 106, 110);
+// Captions drawn on the skinned buttons and drop-down boxes, and the time readout's text.
+inline const QColor kControlText(240, 240, 240);
+inline const QColor kControlTextDisabled(128, 128, 128);
 
 // The accent is the second hand's blue.
 inline const QColor kAccent(51, 166, 209);

@@ -17,7 +17,7 @@ class HyperLink;
 class HelpPanel : public SkinnedDialog {
     Q_OBJECT
 public:
-    // Built in `language` (1 Chinese, anything else English), sized by its picture; the owner
+    // Built in `language`, sized by its picture; the owner
     // places and shows it.
     HelpPanel(Language language, QWidget* owner);
 

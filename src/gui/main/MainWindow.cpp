@@ -120,7 +120,7 @@ void MainWindow::createControls()
         button->setObjectName(QLatin1String(name));
         button->move(at);
         button->setAction(action);
-        button->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+        button->setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
         return button;
     };
     helpButton_ = makeButton("help", {537, 5}, helpAction_);

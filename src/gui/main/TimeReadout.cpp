@@ -31,8 +31,6 @@ const QRect kTimeRect = QRect(330, 150, 300, 62).translated(-kOrigin);
 const QRect kWeekdayRect(330, 208, 300, 30);
 const QPoint kWeekdayStripPos = QPoint(430, 212) - kOrigin;
 
-const QColor kTextColor(240, 240, 240);
-
 constexpr const char* kNoTime = "--:--:--";
 constexpr const char* kNoDate = "----------";
 
@@ -197,7 +195,7 @@ void TimeReadout::paintEvent(QPaintEvent* event)
     if (dirty.intersects(kStatusLabelRect))
         drawStatusLabel(painter);
     if (dirty.intersects(kTimeRect)) {
-        painter.setPen(kTextColor);
+        painter.setPen(velunor::palette::kControlText);
         timeRow_.draw(painter, dirty);
     }
     if (dirty.intersects(kDateRect))
@@ -253,7 +251,7 @@ void TimeReadout::drawWeekday(QPainter& painter) const
         return;
     }
     painter.setFont(weekdayFont_);
-    painter.setPen(kTextColor);
+    painter.setPen(velunor::palette::kControlText);
     painter.drawText(kWeekdayRect.translated(-kOrigin), Qt::AlignCenter | Qt::TextSingleLine,
                      QString::fromStdString(weekdayText_));
 }

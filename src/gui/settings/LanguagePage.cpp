@@ -17,7 +17,7 @@ constexpr QPoint kLanguageComboPos(140, 35);
 LanguagePage::LanguagePage(QWidget* parent) : SkinnedPage(parent), languageCombo_(new SkinnedComboBox(this))
 {
     languageCombo_->setObjectName(QStringLiteral("languageCombo"));
-    languageCombo_->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+    languageCombo_->setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
     languageCombo_->setTextMargins(20, 0, 30, 0);
     languageCombo_->setSkin(Bitmap::LanguageCombo, velunor::palette::kKeyRed);
     languageCombo_->move(kLanguageComboPos);

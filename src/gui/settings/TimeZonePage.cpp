@@ -25,7 +25,7 @@ TimeZonePage::TimeZonePage(QWidget* parent, const ISystemZone& zone)
     dstBox_->setSkin(Bitmap::CheckBox, velunor::palette::kKeyRed, true, true);
     dstBox_->move(kDstBoxPos);
     zoneCombo_->setObjectName(QStringLiteral("zoneCombo"));
-    zoneCombo_->setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+    zoneCombo_->setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
     zoneCombo_->setTextMargins(20, 0, 30, 0);
     zoneCombo_->setSkin(Bitmap::ZoneCombo, velunor::palette::kKeyComboFace);
     zoneCombo_->move(kZoneComboPos);

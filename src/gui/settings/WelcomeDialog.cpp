@@ -29,7 +29,7 @@ constexpr QPoint kDoNotShowBoxPos(30, 231);
 
 void setUpComboFace(SkinnedComboBox& combo, Bitmap face, QPoint pos)
 {
-    combo.setTextColors(QColor(240, 240, 240), QColor(128, 128, 128));
+    combo.setTextColors(velunor::palette::kControlText, velunor::palette::kControlTextDisabled);
     combo.setTextMargins(20, 0, 30, 0);
     combo.setSkin(face, velunor::palette::kKeyRed);
     combo.move(pos);
