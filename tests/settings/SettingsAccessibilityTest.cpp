@@ -2,6 +2,7 @@
 // control with its standard role, its name from the captions and its place in the Tab walk; the
 // tabs as page tabs, selected with their page.
 #include "SettingsDialogFixture.h"
+#include "gui/settings/AddServerDialog.h"
 #include "gui/settings/WelcomeDialog.h"
 #include "gui/skin/SkinnedTabBar.h"
 #include "support/AccessibleTree.h"
@@ -99,6 +100,23 @@ TEST(WelcomeAccessibility, BothLanguagesMatchTheTable)
         dialog.setObjectName(QStringLiteral("welcome"));
         dialog.show();
         EXPECT_TRUE(test::matchesTable(test::accessibleTree(dialog), table, language == Language::Chinese));
+    }
+}
+
+TEST(ServerEditorAccessibility, BothLanguagesMatchTheTable)
+{
+    const std::vector<ExpectedControl> table{
+        {"serverEditor", Role::Dialog, "Edit NTP Server", "编辑NTP服务器地址", false},
+        {"nameEdit", Role::EditableText, "Server name or address:", "服务器名称或地址：", true},
+        {"ntsBox", Role::CheckBox, "Authenticated (NTS) time only", "仅接受经NTS认证的时间", true},
+        {"okButton", Role::Button, "OK", "确定", true}, {"cancelButton", Role::Button, "Cancel", "取消", true},
+        {"closeButton", Role::Button, "Close", "关闭", true},
+    };
+    for (const Language language : {Language::English, Language::Chinese}) {
+        AddServerDialog editor(AddServerDialog::Mode::Edit, language);
+        editor.setObjectName(QStringLiteral("serverEditor"));
+        editor.show();
+        EXPECT_TRUE(test::matchesTable(test::accessibleTree(editor), table, language == Language::Chinese));
     }
 }
 

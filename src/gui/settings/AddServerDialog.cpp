@@ -78,12 +78,12 @@ AddServerDialog::AddServerDialog(Mode mode, Language language, QWidget* parent)
 {
     const bool chinese = language == Language::Chinese;
     setWindowTitle(title(mode, chinese));
-    nameWindow(windowTitle(), language);
     setFixedSize(kDialogSize);
     roundWindowCorners(*this, kCornerDiameter);
     setFont(dialogFaceFont(14));
     setStyleSheet(dialogFaceStyleSheet());
     addCloseButton(QStringLiteral("closeButton"), kClosePlace);
+    nameWindow(windowTitle(), language);
     nameLabel_->setObjectName(QStringLiteral("nameLabel"));
     nameLabel_->setGeometry(kNameLabelRect);
     nameLabel_->setText(nameCaption(chinese));
@@ -102,8 +102,10 @@ AddServerDialog::AddServerDialog(Mode mode, Language language, QWidget* parent)
     hint_->setGeometry(kHintRect);
     hint_->setWordWrap(true);
     hint_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Shown only with a hint in it, so that a screen reader meets no empty text.
+    hint_->hide();
     // What was refused is no longer there once the user changes it.
-    connect(nameEdit_, &QLineEdit::textEdited, hint_, &QLabel::clear);
+    connect(nameEdit_, &QLineEdit::textEdited, this, [this] { showHint({}); });
     connect(okButton_, &QPushButton::clicked, this, &AddServerDialog::accept);
     connect(cancelButton_, &QPushButton::clicked, this, &AddServerDialog::reject);
 }
@@ -113,8 +115,7 @@ std::optional<ServerChoice> AddServerDialog::ask(const ServerChoice& shown)
     const bool editing = mode_ == Mode::Edit;
     nameEdit_->setText(editing ? QString::fromStdString(shown.name) : QString());
     ntsBox_->setChecked(editing && shown.nts);
-    hint_->clear();
-    nameEdit_->setFocus();
+    showHint({});
     centreOverOwner();
     if (exec() != QDialog::Accepted)
         return std::nullopt;
@@ -145,6 +146,7 @@ void AddServerDialog::paintEvent(QPaintEvent*)
 void AddServerDialog::showHint(const QString& text)
 {
     hint_->setText(text);
+    hint_->setVisible(!text.isEmpty());
     nameEdit_->setFocus();
 }
 

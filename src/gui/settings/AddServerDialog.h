@@ -40,6 +40,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Shows the hint (none: hides the empty line) and gives the field back the focus.
     void showHint(const QString& text);
 
     const Mode mode_;
