@@ -164,8 +164,8 @@ TEST(TwoScreens, TheSignalPanelWaitsForTheEndOfItsFrameBeforeItIsDrawnAgain)
             timers.fireDue(std::numeric_limits<int64_t>::max());
             return !panel->emitter().isEmitting();
         }));
-    for (int round = 0; round < 3; ++round)
-        QCoreApplication::processEvents();
+    // The window thread hears of the end by a queued call; on a busy machine that takes a while.
+    processEventsUntil([&] { return differingPixels(window, {0, 0}, denseDark, whole) == 0; }, 5000);
     EXPECT_EQ(differingPixels(window, {0, 0}, denseDark, whole), 0) << "not drawn again after the frame";
 }
 
