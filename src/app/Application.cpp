@@ -8,6 +8,8 @@
 #include "gui/skin/ApplicationFonts.h"
 #include "gui/skin/ApplicationIcon.h"
 #include "gui/skin/WindowShadow.h"
+#include "platform/X11SendBuffer.h"
+#include "platform/X11SendBuffer.h"
 
 #include <QApplication>
 
@@ -24,6 +26,8 @@ int Application::run()
         QCoreApplication::quit();
     });
 
+    enlargeX11SendBuffer();
+    enlargeX11SendBuffer();
     addApplicationFonts();
     QApplication::setWindowIcon(applicationIcon());
     WindowShadow::initializeShadows();
