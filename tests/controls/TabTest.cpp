@@ -149,8 +149,9 @@ TEST_F(TabWidget, TheFocusMarkSitsInTheSelectedHeaderOnceTheKeyboardIsInUse)
 TEST_F(TabWidget, SelectingFromCodeDoesNotNotify)
 {
     QSignalSpy changes(tabs, &SkinnedTabBar::activated);
-    EXPECT_EQ(tabs->setCurrentIndex(3), 0);
-    EXPECT_EQ(tabs->setCurrentIndex(9), -1);
+    tabs->setCurrentIndex(3);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+    tabs->setCurrentIndex(9);
     EXPECT_EQ(tabs->currentIndex(), 3);
     EXPECT_EQ(changes.count(), 0);
 }

@@ -76,10 +76,10 @@ void SkinnedTabBar::setItemText(int index, const QString& text)
     texts_[index] = text;
 }
 
-int SkinnedTabBar::setCurrentIndex(int index)
+void SkinnedTabBar::setCurrentIndex(int index)
 {
     if (index < 0 || index >= count())
-        return -1;
+        return;
     const int previous = current_;
     current_ = index;
     if (hoverTab_ == index)
@@ -87,7 +87,6 @@ int SkinnedTabBar::setCurrentIndex(int index)
     update();
     if (previous != index)
         tellSelectedTab();
-    return previous;
 }
 
 QSize SkinnedTabBar::cellSize() const

@@ -31,8 +31,8 @@ public:
     void setItemText(int index, const QString& text);
     // -1 when there are no tabs.
     int currentIndex() const { return current_; }
-    // Selects without notifying; returns the previous selection, or -1 for an invalid index.
-    int setCurrentIndex(int index);
+    // Selects without notifying; an invalid index changes nothing.
+    void setCurrentIndex(int index);
     QRect tabRect(int index) const;
     // The tab under the pointer, never the selected one; -1 for none.
     int hoverTab() const { return hoverTab_; }
