@@ -16,7 +16,6 @@
 
 namespace {
 
-
 void paint(benchmark::State& state, QWidget& widget)
 {
     QImage surface(widget.size(), QImage::Format_RGB32);

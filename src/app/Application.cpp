@@ -9,7 +9,6 @@
 #include "gui/skin/ApplicationIcon.h"
 #include "gui/skin/WindowShadow.h"
 #include "platform/X11SendBuffer.h"
-#include "platform/X11SendBuffer.h"
 
 #include <QApplication>
 
@@ -26,7 +25,6 @@ int Application::run()
         QCoreApplication::quit();
     });
 
-    enlargeX11SendBuffer();
     enlargeX11SendBuffer();
     addApplicationFonts();
     QApplication::setWindowIcon(applicationIcon());

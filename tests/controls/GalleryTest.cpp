@@ -22,7 +22,6 @@
 namespace velunor::test {
 namespace {
 
-
 QString screenshotDir()
 {
     const QString dir = qEnvironmentVariableIsSet("VELUNOR_SCREENSHOT_DIR")

@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QWidget>
 
-
 #include <gtest/gtest.h>
 
 #include <memory>

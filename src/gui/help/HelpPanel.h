@@ -17,8 +17,7 @@ class HyperLink;
 class HelpPanel : public SkinnedDialog {
     Q_OBJECT
 public:
-    // Built in `language`, sized by its picture; the owner
-    // places and shows it.
+    // Built in `language`, sized by its picture; the owner places and shows it.
     HelpPanel(Language language, QWidget* owner);
 
     // switches the picture and the link's text to `language`; the size and shape stay.

@@ -14,9 +14,6 @@ namespace velunor {
 
 namespace {
 
-// The page's button strips key out black.
-
-
 struct ButtonSkin {
     Bitmap english;
     QPoint pos;

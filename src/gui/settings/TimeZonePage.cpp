@@ -11,8 +11,6 @@ namespace velunor {
 
 namespace {
 
-// This face strip keys out orange-red, not the usual pure red.
-
 constexpr QPoint kDstBoxPos(345, 42);
 constexpr QPoint kZoneComboPos(118, 35);
 

@@ -1,5 +1,6 @@
 #include "gui/skin/AnalogClock.h"
 
+#include "core/skin/SkinPalette.h"
 #include "platform/BitmapResources.h"
 #include "gui/skin/ScreenRatioFollower.h"
 #include "gui/skin/SkinImage.h"
@@ -11,9 +12,6 @@
 namespace velunor {
 
 namespace {
-
-// The colour that the screen copy leaves out, so that the window behind shows through.
-constexpr QRgb kTransparentKey = 0xFF0000FF;  // pure blue
 
 RgbImage toRgbImage(const QImage& image)
 {
@@ -99,6 +97,8 @@ void AnalogClock::refreshScreenImage(const RowSpans& changed)
     const QRect box = changed.box();
     if (box.isEmpty())
         return;
+    // The dial's see-through pixels, which let the window behind show.
+    const QRgb transparentKey = velunor::palette::kClockKeyBlue.rgb();
     for (int y = box.top(); y <= box.bottom(); ++y) {
         const RowSpans::Span span = changed.row(y);
         if (span.isEmpty())
@@ -107,7 +107,7 @@ void AnalogClock::refreshScreenImage(const RowSpans& changed)
         QRgb* line = reinterpret_cast<QRgb*>(screenImage_.scanLine(y));
         for (int x = span.left; x <= span.right; ++x, source += 3) {
             const QRgb pixel = qRgb(source[0], source[1], source[2]);
-            line[x] = pixel == kTransparentKey ? 0 : pixel;
+            line[x] = pixel == transparentKey ? 0 : pixel;
         }
     }
     // Device pixels to the control's own, rounded outward.

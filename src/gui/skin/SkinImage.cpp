@@ -6,7 +6,6 @@
 
 namespace velunor {
 
-
 QImage colorKeyed(const QImage& image, const QColor& key)
 {
     if (image.isNull())
