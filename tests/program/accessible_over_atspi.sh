@@ -25,5 +25,5 @@ wait "$pid" 2>/dev/null
 exit "$status"
 READ
 chmod +x "$folder/read.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$folder/read.sh" "$folder/velunor" \
+"$here/../x11/run_under_xvfb.sh" 1280x1024 dbus-run-session -- "$folder/read.sh" "$folder/velunor" \
   "$here/read_accessible_tree.py"
