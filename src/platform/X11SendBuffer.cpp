@@ -17,8 +17,7 @@ constexpr int kSendBufferBytes = 1 << 20;
 
 void enlargeX11SendBuffer()
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
+    // Off X11 there is no X connection to enlarge.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection)

@@ -25,5 +25,5 @@ wait "$pid" 2>/dev/null
 exit "$status"
 READ
 chmod +x "$folder/read.sh"
-"$here/../x11/run_under_xvfb.sh" 1280x1024 dbus-run-session -- "$folder/read.sh" "$folder/velunor" \
+"$under_xvfb" 1280x1024 dbus-run-session -- "$folder/read.sh" "$folder/velunor" \
   "$here/read_accessible_tree.py"

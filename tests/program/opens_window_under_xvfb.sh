@@ -31,4 +31,4 @@ kill "$pid" 2>/dev/null
 echo "no main window within 20 s"; exit 1
 LOOK
 chmod +x "$folder/look.sh"
-"$(dirname "$0")/../x11/run_under_xvfb.sh" 1024x768 "$folder/look.sh" "$folder/velunor"
+"$under_xvfb" 1024x768 "$folder/look.sh" "$folder/velunor"

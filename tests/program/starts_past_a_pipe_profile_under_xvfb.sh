@@ -48,4 +48,4 @@ done
 echo "started on the reset values past the pipe, left it, and ended on SIGTERM"
 LOOK
 chmod +x "$folder/look.sh"
-"$(dirname "$0")/../x11/run_under_xvfb.sh" 1024x768 "$folder/look.sh" "$folder/velunor"
+"$under_xvfb" 1024x768 "$folder/look.sh" "$folder/velunor"
